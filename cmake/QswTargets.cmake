@@ -85,7 +85,8 @@ function(qsw_test_suite name)
   endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QSW_SOURCE_DIR=${PROJECT_SOURCE_DIR};QSW_BINARY_DIR=${PROJECT_BINARY_DIR}"
+    # One variable only: gtest_discover_tests splits a property value at its ";".
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                LABELS ${ARG_LABEL}
     DISCOVERY_TIMEOUT 60)
 endfunction()

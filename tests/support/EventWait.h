@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include "SimProcess.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -25,8 +27,7 @@ inline void WaitForEvents(int ms) {
 inline bool RunEventsUntil(const std::function<bool()>& done, int seconds) {
     QElapsedTimer timer;
     timer.start();
-    while (!done() && timer.elapsed() < seconds * 1000)
-        WaitForEvents(20);
+    while (!done() && timer.elapsed() < seconds * 1000) WaitForEvents(20);
     return done();
 }
 
@@ -38,10 +39,7 @@ inline void PumpEvents(int ms) {
 }
 
 // A file in the build directory, for screenshots a person looks at.
-inline std::string OutputPath(const std::string& name) {
-    const char* binary = std::getenv("QSW_BINARY_DIR");
-    return std::string(binary ? binary : ".") + "/" + name;
-}
+inline std::string OutputPath(const std::string& name) { return simtest::BuildDirectory() + "/" + name; }
 
 // A picture for the README: saved under $QSW_DOCS_DIR when scripts/docs-pictures runs the tests, else not at all.
 template <typename Widget>

@@ -1,23 +1,22 @@
 #include "SimProcess.h"
 
-#include <csignal>
-#include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
 
 namespace simtest {
 
 Child::Child(const std::vector<std::string>& argv, const std::string& outFile, const std::string& errFile) {
     std::vector<char*> args;
-    for (const std::string& a : argv)
-        args.push_back(const_cast<char*>(a.c_str()));
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     pid_ = fork();
     if (pid_ == 0) {
@@ -28,18 +27,15 @@ Child::Child(const std::vector<std::string>& argv, const std::string& outFile, c
         execv(args[0], args.data());
         _exit(127);
     }
-    if (pid_ < 0)
-        throw std::runtime_error("fork failed");
+    if (pid_ < 0) throw std::runtime_error("fork failed");
 }
 
 Child::~Child() {
-    if (!done_)
-        Terminate();
+    if (!done_) Terminate();
 }
 
 bool Child::Running() {
-    if (done_)
-        return false;
+    if (done_) return false;
     int status = 0;
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
         done_ = true;
@@ -60,8 +56,7 @@ int Child::Wait() {
 }
 
 void Child::Terminate() {
-    if (!done_)
-        kill(pid_, SIGTERM);
+    if (!done_) kill(pid_, SIGTERM);
     Wait();
 }
 
@@ -82,23 +77,35 @@ ToolResult RunProgram(const std::vector<std::string>& argv) {
     return result;
 }
 
+std::string BuildDirectory() {
+    if (const char* binary = std::getenv("QSW_BINARY_DIR"); binary && *binary) return binary;
+    return QSW_DEFAULT_BINARY_DIR;
+}
+
 std::string SimulatorPath() {
     if (const char* path = std::getenv("QSWSIM_PATH"); path && *path) return path;
-    if (const char* binary = std::getenv("QSW_BINARY_DIR"); binary && *binary) return std::string(binary) + "/sim/qswsim";
-    return std::string(QSW_DEFAULT_BINARY_DIR) + "/sim/qswsim";  // a benchmark started by hand
+    return BuildDirectory() + "/sim/qswsim";
 }
 
 SimAgent::SimAgent(std::vector<std::string> extraArgs) {
-    std::vector<std::string> argv = {SimulatorPath(), "--port", "0", "--port-file", dir_.File("port"),
-                                     "--pdu-log", dir_.File("pdu.log"), "--control", dir_.File("control"),
-                                     "--user", std::string(AdminUser) + ":SHA:" + AuthPass + ":DES:" + PrivPass,
-                                     "--user", std::string(Md5User) + ":MD5:" + AuthPass + ":DES:" + PrivPass};
+    std::vector<std::string> argv = {SimulatorPath(),
+                                     "--port",
+                                     "0",
+                                     "--port-file",
+                                     dir_.File("port"),
+                                     "--pdu-log",
+                                     dir_.File("pdu.log"),
+                                     "--control",
+                                     dir_.File("control"),
+                                     "--user",
+                                     std::string(AdminUser) + ":SHA:" + AuthPass + ":DES:" + PrivPass,
+                                     "--user",
+                                     std::string(Md5User) + ":MD5:" + AuthPass + ":DES:" + PrivPass};
     argv.insert(argv.end(), extraArgs.begin(), extraArgs.end());
     child_ = new Child(argv, dir_.File("stdout"), dir_.File("stderr"));
     const bool started = Eventually([&] { return !ReadFile(dir_.File("port")).empty() || !child_->Running(); });
     port_ = std::atoi(ReadFile(dir_.File("port")).c_str());
-    if (!started || port_ <= 0)
-        throw std::runtime_error("qswsim did not start: " + StderrText());
+    if (!started || port_ <= 0) throw std::runtime_error("qswsim did not start: " + StderrText());
 }
 
 SimAgent::~SimAgent() { delete child_; }
@@ -124,8 +131,7 @@ std::string SimAgent::Control(const std::string& command) {
     }
     std::string answer;
     char c;
-    while (read(fd, &c, 1) == 1 && c != '\n')
-        answer += c;
+    while (read(fd, &c, 1) == 1 && c != '\n') answer += c;
     close(fd);
     return answer;
 }
@@ -133,9 +139,8 @@ std::string SimAgent::Control(const std::string& command) {
 std::vector<std::string> SimAgent::PduLog() const {
     std::vector<std::string> lines;
     std::istringstream in(ReadFile(dir_.File("pdu.log")));
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
 }
 
-} // namespace simtest
+}  // namespace simtest

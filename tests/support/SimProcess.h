@@ -22,8 +22,8 @@ public:
     Child& operator=(const Child&) = delete;
 
     bool Running();
-    int Wait();          // exit status, or -1
-    void Terminate();    // SIGTERM, then wait
+    int Wait();        // exit status, or -1
+    void Terminate();  // SIGTERM, then wait
     int Pid() const { return pid_; }
 
 private:
@@ -32,8 +32,10 @@ private:
     bool done_ = false;
 };
 
-// The simulator's program: $QSWSIM_PATH, else $QSW_BINARY_DIR/sim/qswsim (ctest sets QSW_BINARY_DIR for every
-// suite), else the simulator of the build this library belongs to.
+// The build directory: $QSW_BINARY_DIR when set, else the build this library belongs to.
+std::string BuildDirectory();
+
+// The simulator's program: $QSWSIM_PATH, else the build directory's sim/qswsim.
 std::string SimulatorPath();
 
 // Runs a program to its end.
@@ -41,13 +43,14 @@ ToolResult RunProgram(const std::vector<std::string>& argv);
 
 std::string ReadFile(const std::string& path);
 // Polls until pred() holds, for at most a generous time; returns pred().
-template <typename Pred> bool Eventually(Pred pred);
+template <typename Pred>
+bool Eventually(Pred pred);
 
 // qswsim on a free loopback port with a PDU log, a control socket and the given extra options.
 class SimAgent {
 public:
-    static constexpr const char* AdminUser = "admin";      // SHA / DES
-    static constexpr const char* Md5User = "md5user";      // MD5 / DES
+    static constexpr const char* AdminUser = "admin";  // SHA / DES
+    static constexpr const char* Md5User = "md5user";  // MD5 / DES
     static constexpr const char* AuthPass = "authpass1";
     static constexpr const char* PrivPass = "privpass1";
 
@@ -68,16 +71,16 @@ private:
     int port_ = 0;
 };
 
-} // namespace simtest
+}  // namespace simtest
 
 #include <chrono>
 #include <thread>
 
-template <typename Pred> bool simtest::Eventually(Pred pred) {
+template <typename Pred>
+bool simtest::Eventually(Pred pred) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!pred()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
+        if (std::chrono::steady_clock::now() > end) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return true;
