@@ -52,6 +52,15 @@ public:
         return TotalOf(path);
     }
 
+    // The first event's total of a callgrind output file: its "totals:" line, or "summary:" in older formats.
+    static std::optional<long long> TotalOf(const std::string& path) {
+        std::ifstream in(path);
+        for (std::string line; std::getline(in, line);)
+            for (const char* key : {"totals:", "summary:"})
+                if (line.rfind(key, 0) == 0) return std::atoll(line.c_str() + std::string(key).size());
+        return std::nullopt;
+    }
+
 private:
     static std::string& StartDirectory() {
         static std::string directory = std::filesystem::current_path().string();
@@ -60,14 +69,6 @@ private:
     static int& Dumps() {
         static int dumps = 0;
         return dumps;
-    }
-    // The first event's total of a dump: its "totals:" line, or "summary:" in older formats.
-    static std::optional<long long> TotalOf(const std::string& path) {
-        std::ifstream in(path);
-        for (std::string line; std::getline(in, line);)
-            for (const char* key : {"totals:", "summary:"})
-                if (line.rfind(key, 0) == 0) return std::atoll(line.c_str() + std::string(key).size());
-        return std::nullopt;
     }
 };
 

@@ -11,8 +11,13 @@
 // (run from a writable directory, without --callgrind-out-file: the program reads callgrind's dumps there).
 // Targets: steady, standalone <= 0.3 M instructions/s and 1 wake-up/s, 12 units <= 0.8 M/s and 2/s; blinking
 // <= 17 wake-ups/s.
+// Start-up against a plain Qt window (bare_window_bench, a process of its own that shows a QWidget and stops at its
+// first paint): the two are started in turn, wall time from spawn to the first paint; with --startup and valgrind on
+// the PATH, each is also counted once under callgrind over its whole process (no --toggle-collect), and the ratio of
+// the instructions is printed. Target: the module at most 2.0x the plain window's instructions.
 // Usage: main_window_bench [seconds of each stack polling phase, default 300] [start-up runs, default 5]
 //        main_window_bench --idle [seconds of each idle case, default 20]   (the idle figures only)
+//        main_window_bench --startup [start-up runs, default 5]             (the start-up figures only)
 #include "Application.h"
 #include "BenchModule.h"
 #include "BenchSupport.h"
@@ -213,19 +218,81 @@ int StartupChild(long long startNs, const std::string& workDir) {
     return 0;
 }
 
-// Runs the start-up child; its milliseconds from spawn to the first painted panel, or -1.
-double WholeProcessStartup(const std::string& self, const std::string& workDir) {
-    const long long startNs =
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    const std::string out = workDir + "/startup.out";
-    const std::string command =
-        "'" + self + "' --startup-child " + std::to_string(startNs) + " '" + workDir + "' > '" + out + "'";
-    if (std::system(command.c_str()) != 0) return -1;
-    std::ifstream in(out);
-    double ms = -1;
-    in >> ms;
-    return ms;
+long long SteadyNowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// A start-up child: the module (this program again) or the plain window, pointed at the directory of its settings.
+struct StartupChildCommand {
+    std::vector<std::string> Program;  // what goes before the spawn time
+    std::vector<std::string> After;    // what goes after it
+};
+
+StartupChildCommand ModuleStartupCommand(const std::string& self, const std::string& workDir) {
+    return {{self, "--startup-child"}, {workDir}};
+}
+
+StartupChildCommand BareStartupCommand() { return {{QSW_BARE_WINDOW_BENCH}, {}}; }
+
+std::vector<std::string> CommandLine(const StartupChildCommand& child, std::vector<std::string> prefix,
+                                     long long startNs) {
+    prefix.insert(prefix.end(), child.Program.begin(), child.Program.end());
+    prefix.push_back(std::to_string(startNs));
+    prefix.insert(prefix.end(), child.After.begin(), child.After.end());
+    return prefix;
+}
+
+// Runs a start-up child; its milliseconds from spawn to the first painted window, or -1.
+double WholeProcessStartup(const StartupChildCommand& child) {
+    const long long startNs = SteadyNowNs();
+    const bench::ChildRun run = bench::RunChild(CommandLine(child, {}, startNs));
+    if (!run.ok) return -1;
+    return std::atof(run.output.c_str());
+}
+
+// The instructions of a start-up child's whole process under callgrind, or nothing.
+std::optional<long long> WholeProcessInstructions(const StartupChildCommand& child, const std::string& outFile) {
+    const bench::ChildRun run = bench::RunChild(CommandLine(
+        child, {"valgrind", "--tool=callgrind", "--callgrind-out-file=" + outFile}, SteadyNowNs()));
+    if (!run.ok) return std::nullopt;
+    return bench::Callgrind::TotalOf(outFile);
+}
+
+bool ValgrindOnPath() { return std::system("valgrind --version > /dev/null 2>&1") == 0; }
+
+// The module's start-up against the plain window's, both in processes of their own, started in turn.
+void MeasureStartup(const std::string& self, const testsupport::TempDir& work, int runs, bool callgrind) {
+    simtest::SimAgent sim({"--scenario", std::string(QSWSIM_SCENARIOS) + "/standalone-qsw2126p.scn"});
+    const std::string dir = work.File("standalone");
+    PointAt(sim, dir, 1);
+    const StartupChildCommand module = ModuleStartupCommand(self, dir);
+    const StartupChildCommand bare = BareStartupCommand();
+    bench::Series moduleMs, bareMs, ratios;
+    for (int r = 0; r < runs; ++r) {
+        const double moduleRun = WholeProcessStartup(module);
+        const double bareRun = WholeProcessStartup(bare);
+        moduleMs.Add(moduleRun);
+        bareMs.Add(bareRun);
+        if (moduleRun > 0 && bareRun > 0) ratios.Add(moduleRun / bareRun);
+    }
+    std::printf("whole-process start-up, exec to first painted window (standalone), %d pairs, load %s:\n", runs,
+                bench::LoadAverage().c_str());
+    bench::PrintSeriesHeader();
+    bench::PrintSeries("module, to the first painted front panel", moduleMs, 1, "ms");
+    bench::PrintSeries("plain Qt window, to its first paint", bareMs, 1, "ms");
+    bench::PrintSeries("module / plain window, each pair", ratios, 1, "");
+    if (!callgrind) return;
+    const std::optional<long long> moduleIns = WholeProcessInstructions(module, work.File("startup-module.cg"));
+    const std::optional<long long> bareIns = WholeProcessInstructions(bare, work.File("startup-bare.cg"));
+    if (!moduleIns || !bareIns) {
+        std::printf("  callgrind: a run failed\n");
+        return;
+    }
+    std::printf("  callgrind, whole process: module %.1f M instructions, plain window %.1f M, ratio %.2fx "
+                "(target: at most 2.0x)\n",
+                *moduleIns / 1e6, *bareIns / 1e6, static_cast<double>(*moduleIns) / *bareIns);
+    std::fflush(stdout);
 }
 
 }  // namespace
@@ -235,8 +302,10 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "--startup-child") return StartupChild(std::atoll(argv[2]), argv[3]);
     if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const bool idleOnly = argc > 1 && std::string(argv[1]) == "--idle";
+    const bool startupOnly = argc > 1 && std::string(argv[1]) == "--startup";
     const int idleSeconds = idleOnly && argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
-    const int seconds = argc > 1 && !idleOnly ? std::atoi(argv[1]) : 300;
+    const int startupOnlyRuns = startupOnly && argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    const int seconds = argc > 1 && !idleOnly && !startupOnly ? std::atoi(argv[1]) : 300;
     const int startupRuns = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
     const std::string self = fs::canonical("/proc/self/exe").string();
     QApplication qt(argc, argv);
@@ -249,13 +318,15 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (startupOnly) {
+        MeasureStartup(self, work, startupOnlyRuns, ValgrindOnPath());
+        return 0;
+    }
+
+    MeasureStartup(self, work, startupRuns, false);
     {
         simtest::SimAgent sim({"--scenario", std::string(QSWSIM_SCENARIOS) + "/standalone-qsw2126p.scn"});
         PointAt(sim, work.File("standalone"), 1);
-        bench::Series whole;
-        for (int r = 0; r < startupRuns; ++r) whole.Add(WholeProcessStartup(self, work.File("standalone")));
-        std::printf("whole-process start-up, exec to first painted front panel (standalone), %d runs:\n", startupRuns);
-        bench::PrintSeries("min / median / max", whole, 1, "ms");
         QElapsedTimer timer;
         timer.start();
         Module module;
