@@ -32,19 +32,40 @@ private:
 
 // ---- MenuItem ----
 
-MenuItem::MenuItem(Component* owner) : Component(owner), action_(std::make_unique<QAction>()) {
-    QObject::connect(action_.get(), &QAction::triggered, action_.get(), [this] { UserTriggered(); });
-    ApplyAction();
-}
+MenuItem::MenuItem(Component* owner) : Component(owner) {}
 
 MenuItem::~MenuItem() {
     while (!items_.empty()) delete items_.back();
     if (parent_) parent_->Remove(this);
     if (subMenu_) {
-        action_->setMenu(static_cast<QMenu*>(nullptr));
+        if (action_) action_->setMenu(static_cast<QMenu*>(nullptr));
         subMenu_.reset();
     }
     action_.reset();
+}
+
+QAction* MenuItem::Action() {
+    if (!action_) {
+        if (parent_)
+            parent_->PlaceSubItems();
+        else
+            CreateAction();
+    }
+    return action_.get();
+}
+
+QMenu* MenuItem::SubMenu() {
+    if (items_.empty() && !subMenu_) return nullptr;
+    PlaceSubItems();
+    return subMenu_.get();
+}
+
+void MenuItem::CreateAction() {
+    if (action_) return;
+    action_ = std::make_unique<QAction>();
+    QObject::connect(action_.get(), &QAction::triggered, action_.get(), [this] { UserTriggered(); });
+    ApplyAction();
+    if (!items_.empty()) action_->setMenu(&EnsureSubMenu());
 }
 
 void MenuItem::SetCaption(const std::string& caption) {
@@ -80,6 +101,7 @@ void MenuItem::SetAutoCheck(bool autoCheck) {
 }
 
 void MenuItem::ApplyAction() {
+    if (!action_) return;
     // A separator's caption "-" only marks it; drawn, it is a bare line.
     action_->setText(IsSeparator() ? QString() : ToQString(caption_));
     action_->setSeparator(IsSeparator());
@@ -127,6 +149,7 @@ void MenuItem::Remove(MenuItem* item) {
     if (it == items_.end()) return;
     items_.erase(it);
     item->parent_ = nullptr;
+    if (!item->action_) return;
     if (QWidget* host = rootHost_ ? rootHost_ : subMenu_.get()) host->removeAction(item->action_.get());
 }
 
@@ -139,18 +162,34 @@ MenuItem* MenuItem::Find(const std::string& caption) const {
 QMenu& MenuItem::EnsureSubMenu() {
     if (!subMenu_) {
         subMenu_ = std::make_unique<QMenu>();
-        action_->setMenu(subMenu_.get());
+        QObject::connect(subMenu_.get(), &QMenu::aboutToShow, subMenu_.get(), [this] { PlaceSubItems(); });
+        if (action_) action_->setMenu(subMenu_.get());
     }
     return *subMenu_;
 }
 
 QWidget* MenuItem::ActionHost() { return rootHost_ ? rootHost_ : &EnsureSubMenu(); }
 
-void MenuItem::PlaceAction(MenuItem* item) {
+void MenuItem::PlaceSubItems() {
+    if (subItemsPlaced_) return;
     QWidget* host = ActionHost();
+    subItemsPlaced_ = true;
+    for (MenuItem* item : items_) {
+        item->CreateAction();
+        host->addAction(item->action_.get());
+    }
+}
+
+void MenuItem::PlaceAction(MenuItem* item) {
+    if (!subItemsPlaced_) {
+        // A sub-menu shown by an action that exists already; its items come when it first opens.
+        if (action_ && !subMenu_) EnsureSubMenu();
+        return;
+    }
+    item->CreateAction();
     const int index = IndexOf(item);
     QAction* before = index + 1 < Count() ? items_[static_cast<size_t>(index + 1)]->action_.get() : nullptr;
-    host->insertAction(before, item->action_.get());
+    ActionHost()->insertAction(before, item->action_.get());
 }
 
 void MenuItem::Click() {
@@ -174,6 +213,7 @@ void MenuItem::UserTriggered() {
 
 Menu::Menu(Component* owner, QWidget* host) : Component(owner), host_(host), root_(std::make_unique<MenuItem>(nullptr)) {
     root_->rootHost_ = host;
+    root_->subItemsPlaced_ = true;  // the menu's own items show at once
 }
 
 Menu::~Menu() {

@@ -58,14 +58,19 @@ public:
     void Click();
     NotifyEvent OnClick;
 
-    QAction* Action() const { return action_.get(); }
-    // The widget that shows the sub-items (created with the first one).
-    QMenu* SubMenu() const { return subMenu_.get(); }
+    // The Qt side is built when first needed: an item's action when its parent's menu first opens (the top items
+    // of a menu at once), its sub-items' actions when its own sub-menu first opens. Asking for either builds it.
+    QAction* Action();
+    // The widget that shows the sub-items (null while there are none), with their actions.
+    QMenu* SubMenu();
 
 private:
     friend class Menu;
     void ApplyAction();
+    void CreateAction();
     QMenu& EnsureSubMenu();
+    // Gives every sub-item its action, placed in menu order; once done, new sub-items are placed as they come.
+    void PlaceSubItems();
     void PlaceAction(MenuItem* item);
     void UncheckGroup();
     void UserTriggered();
@@ -83,6 +88,7 @@ private:
     std::vector<MenuItem*> items_;
     std::unique_ptr<QAction> action_;
     std::unique_ptr<QMenu> subMenu_;
+    bool subItemsPlaced_ = false;  // every sub-item's action is in ActionHost, in menu order
     QWidget* rootHost_ = nullptr;  // set for the root item of a menu
 };
 

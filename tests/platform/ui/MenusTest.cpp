@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -56,6 +57,77 @@ TEST_F(MenusTest, CaptionsAreKeptExactly) {
     EXPECT_EQ(menu->MenuBar()->actions().value(0), top->Action());
     EXPECT_EQ(top->Action()->menu(), top->SubMenu());
     EXPECT_EQ(top->SubMenu()->actions().size(), 4);
+}
+
+TEST_F(MenusTest, ItemsSetBeforeTheFirstOpeningShowAsSetWhenTheUserOpensTheMenu) {
+    struct Case {
+        const char* Caption;
+        bool Visible;
+        bool Enabled;
+        bool Checked;
+    };
+    const Case cases[] = {
+        {"Shown", true, true, false},
+        {"Hidden", false, true, false},
+        {"Disabled", true, false, false},
+        {"Ticked", true, true, true},
+        {"-", true, true, false},
+    };
+    ui::MenuItem* top = Item(menu->Items(), "Layer 2");
+    std::vector<ui::MenuItem*> items;
+    for (const Case& c : cases) {
+        ui::MenuItem* item = Item(*top, c.Caption);
+        item->SetVisible(c.Visible);
+        item->SetEnabled(c.Enabled);
+        item->SetChecked(c.Checked);
+        items.push_back(item);
+    }
+    ui::MenuItem* vlan = Item(*top, "VLAN");
+    ui::MenuItem* leaf = Item(*vlan, "802.1Q Static VLAN");
+    int clicks = 0;
+    leaf->OnClick = [&clicks](ui::Component*) { ++clicks; };
+    form->Show();
+
+    QMenuBar* bar = menu->MenuBar();
+    QAction* topAction = bar->actions().value(0);
+    ASSERT_NE(topAction, nullptr);
+    EXPECT_EQ(topAction->text(), "Layer 2");
+    QMenu* shown = topAction->menu();
+    ASSERT_NE(shown, nullptr);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(topAction).center());
+    ASSERT_TRUE(shown->isVisible());
+    const QList<QAction*> actions = shown->actions();
+    ASSERT_EQ(actions.size(), static_cast<qsizetype>(std::size(cases)) + 1);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].Caption);
+        const QAction* action = actions[static_cast<qsizetype>(i)];
+        EXPECT_EQ(action, items[i]->Action());
+        EXPECT_EQ(action->isSeparator(), items[i]->IsSeparator());
+        EXPECT_EQ(action->text().toStdString(), items[i]->IsSeparator() ? "" : cases[i].Caption);
+        EXPECT_EQ(action->isVisible(), cases[i].Visible);
+        EXPECT_EQ(action->isEnabled(), cases[i].Enabled && cases[i].Visible);  // Qt disables a hidden action
+        EXPECT_EQ(action->isChecked(), cases[i].Checked);
+    }
+    // A change after the opening shows at once; an item added later takes its place.
+    items[1]->SetVisible(true);
+    EXPECT_TRUE(actions[1]->isVisible());
+    ui::MenuItem* added = new ui::MenuItem(form.get());
+    added->SetCaption("Added");
+    top->Insert(1, added);
+    EXPECT_EQ(shown->actions().value(1)->text(), "Added");
+
+    // The nested menu fills when the user opens it, and its command runs.
+    QAction* vlanAction = shown->actions().value(shown->actions().size() - 1);
+    ASSERT_NE(vlanAction->menu(), nullptr);
+    QTest::keyClick(shown, Qt::Key_Up);  // from no selection to the last item
+    ASSERT_EQ(shown->activeAction(), vlanAction);
+    QTest::keyClick(shown, Qt::Key_Right);
+    QMenu* nested = vlanAction->menu();
+    ASSERT_TRUE(nested->isVisible());
+    ASSERT_EQ(nested->actions().size(), 1);
+    EXPECT_EQ(nested->actions().value(0)->text(), "802.1Q Static VLAN");
+    QTest::keyClick(nested, Qt::Key_Return);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(MenusTest, HiddenItemsCommandsStayCallableAndDisabledOnesDoNothing) {
