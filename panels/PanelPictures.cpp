@@ -8,8 +8,6 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include <map>
-
 namespace panels {
 namespace {
 
@@ -171,13 +169,7 @@ QImage DrawFrontPanel(const PanelGeometry& g) {
     return image;
 }
 
-const QImage& FrontPanelPicture(const std::string& model) {
-    static std::map<std::string, QImage> pictures;
-    auto found = pictures.find(model);
-    if (found == pictures.end())
-        found = pictures.emplace(model, ui::DecodeJpeg(ui::EncodeJpeg(DrawFrontPanel(GeometryOf(model))))).first;
-    return found->second;
-}
+std::string FrontPanelJpeg(const std::string& model) { return ui::EncodeJpeg(DrawFrontPanel(GeometryOf(model))); }
 
 ui::Bitmap PortGlyph(int medium, int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
@@ -211,17 +203,12 @@ ui::Bitmap UnitNumberStrip(const std::vector<std::string>& texts) {
     return bitmap;
 }
 
-ui::Bitmap UnitPictures1() {
+std::vector<std::string> UnitPictureTexts(int list) {
     std::vector<std::string> texts;
-    for (int n = 1; n <= 13; ++n) texts.push_back(std::to_string(n));
-    texts.push_back("F");
-    return UnitNumberStrip(texts);
-}
-
-ui::Bitmap UnitPictures2() {
-    std::vector<std::string> texts{"12"};
-    for (int n = 1; n <= 11; ++n) texts.push_back(std::to_string(n));
-    return UnitNumberStrip(texts);
+    if (list == 2) texts.push_back("12");
+    for (int n = 1; n <= (list == 2 ? 11 : 13); ++n) texts.push_back(std::to_string(n));
+    if (list != 2) texts.push_back("F");
+    return texts;
 }
 
 ui::Bitmap PortStatePicture(bool green, int width, int height) {

@@ -13,7 +13,10 @@ namespace panels {
 
 // The front panel as drawn, before JPEG encoding.
 QImage DrawFrontPanel(const PanelGeometry& geometry);
-// The front panel as the views show it: drawn, encoded as JPEG and decoded; made once per model.
+// The front panel drawn and encoded as JPEG.
+std::string FrontPanelJpeg(const std::string& model);
+// The front panel as the views show it: the JPEG stream made at build time (or, for a model without one, now),
+// decoded once per model.
 const QImage& FrontPanelPicture(const std::string& model);
 
 // Glyph of a port button for its medium, as large as the button.
@@ -22,6 +25,9 @@ ui::Bitmap PortGlyph(int medium, int width, int height);
 // 16 x 16 pictures side by side, one per text, for an image list: ImageList1 shows 1 to 13 and F, ImageList2
 // shows 12, 1, 2, ..., 11.
 ui::Bitmap UnitNumberStrip(const std::vector<std::string>& texts);
+// The texts of image list 1 or 2.
+std::vector<std::string> UnitPictureTexts(int list);
+// The strips of the two image lists, as drawn at build time.
 ui::Bitmap UnitPictures1();
 ui::Bitmap UnitPictures2();
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 using panels::GeometryOf;
@@ -139,6 +141,18 @@ TEST(PanelPictures, FrontPanelsSurviveTheJpegRoundTrip) {
     EXPECT_EQ(ui::EncodeJpeg(panels::DrawFrontPanel(GeometryOf("QSW-2126"))).substr(0, 2), "\xFF\xD8");
     EXPECT_EQ(panels::UnitPictures1().Width(), 14 * 16);
     EXPECT_EQ(panels::UnitPictures2().Width(), 12 * 16);
+}
+
+// The pictures come from the build; they must be what the drawing code draws now.
+TEST(PanelPictures, BuiltPicturesAreTheDrawnOnes) {
+    for (const std::string& model : panels::PanelModelNames())
+        EXPECT_EQ(panels::FrontPanelPicture(model), ui::DecodeJpeg(panels::FrontPanelJpeg(model))) << model;
+    const std::pair<int, ui::Bitmap> strips[] = {{1, panels::UnitPictures1()}, {2, panels::UnitPictures2()}};
+    for (const auto& [list, strip] : strips) {
+        const QImage drawn = panels::UnitNumberStrip(panels::UnitPictureTexts(list)).Image();
+        EXPECT_EQ(strip.Image().convertToFormat(QImage::Format_RGB32), drawn.convertToFormat(QImage::Format_RGB32))
+            << "image list " << list;
+    }
 }
 
 }  // namespace
