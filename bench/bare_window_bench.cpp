@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     QApplication qt(argc, argv);
     QWidget window;
     window.setWindowTitle("QSW2126P");
-    window.resize(771, 322);  // the main window's size with the standalone view
+    window.resize(803, 137);  // about the main window's size with the standalone view
     window.show();
     window.grab();
     const long long now =

@@ -253,8 +253,8 @@ double WholeProcessStartup(const StartupChildCommand& child) {
 
 // The instructions of a start-up child's whole process under callgrind, or nothing.
 std::optional<long long> WholeProcessInstructions(const StartupChildCommand& child, const std::string& outFile) {
-    const bench::ChildRun run = bench::RunChild(CommandLine(
-        child, {"valgrind", "--tool=callgrind", "--callgrind-out-file=" + outFile}, SteadyNowNs()));
+    const bench::ChildRun run = bench::RunChild(
+        CommandLine(child, {"valgrind", "-q", "--tool=callgrind", "--callgrind-out-file=" + outFile}, SteadyNowNs()));
     if (!run.ok) return std::nullopt;
     return bench::Callgrind::TotalOf(outFile);
 }
@@ -289,9 +289,10 @@ void MeasureStartup(const std::string& self, const testsupport::TempDir& work, i
         std::printf("  callgrind: a run failed\n");
         return;
     }
-    std::printf("  callgrind, whole process: module %.1f M instructions, plain window %.1f M, ratio %.2fx "
-                "(target: at most 2.0x)\n",
-                *moduleIns / 1e6, *bareIns / 1e6, static_cast<double>(*moduleIns) / *bareIns);
+    std::printf(
+        "  callgrind, whole process: module %.1f M instructions, plain window %.1f M, ratio %.2fx "
+        "(target: at most 2.0x)\n",
+        *moduleIns / 1e6, *bareIns / 1e6, static_cast<double>(*moduleIns) / *bareIns);
     std::fflush(stdout);
 }
 
