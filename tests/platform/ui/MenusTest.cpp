@@ -67,11 +67,8 @@ TEST_F(MenusTest, ItemsSetBeforeTheFirstOpeningShowAsSetWhenTheUserOpensTheMenu)
         bool Checked;
     };
     const Case cases[] = {
-        {"Shown", true, true, false},
-        {"Hidden", false, true, false},
-        {"Disabled", true, false, false},
-        {"Ticked", true, true, true},
-        {"-", true, true, false},
+        {"Shown", true, true, false}, {"Hidden", false, true, false}, {"Disabled", true, false, false},
+        {"Ticked", true, true, true}, {"-", true, true, false},
     };
     ui::MenuItem* top = Item(menu->Items(), "Layer 2");
     std::vector<ui::MenuItem*> items;
