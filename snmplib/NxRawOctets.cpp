@@ -259,6 +259,8 @@ std::string PortListText(const std::string& hexText, bool withHex) {
     const size_t octets = hexText.size() / 2;
     for (size_t octet = 0; octet < octets; ++octet) {
         const int value = HexDigitOrZero(hexText[2 * octet]) * 16 + HexDigitOrZero(hexText[2 * octet + 1]);
+        // An octet that neither starts nor ends a run needs no look at its bits.
+        if (value == (runFrom == 0 ? 0 : 0xFF)) continue;
         for (size_t bit = 0; bit < 8; ++bit) {
             const size_t port = octet * 8 + bit + 1;  // from 1, the high bit first
             if (value & (0x80 >> bit)) {

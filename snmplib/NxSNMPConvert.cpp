@@ -330,7 +330,8 @@ std::string WireText(const NxSNMPVarItem& var) {
 }
 
 std::string ShownText(const NxSNMPVarItem& var, std::string text) {
-    return var.Options ? var.Options->ValueToText(text) : text;
+    if (var.Options) return var.Options->ValueToText(text);
+    return text;  // moved, not copied
 }
 
 // --- Index columns -------------------------------------------------------------------------------
@@ -349,8 +350,13 @@ std::string OctetsOfArcs(const Arcs& o, size_t from, size_t count) {
 }
 
 std::string DottedArcs(const Arcs& o, size_t from, size_t count) {
-    return snmp::Oid(Arcs(o.begin() + static_cast<ptrdiff_t>(from), o.begin() + static_cast<ptrdiff_t>(from + count)))
-        .ToString();
+    std::string text;
+    char digits[10];  // the most a 32-bit sub-identifier takes
+    for (size_t k = from; k < from + count; ++k) {
+        if (k > from) text += '.';
+        text.append(digits, std::to_chars(digits, digits + sizeof digits, o[k]).ptr);
+    }
+    return text;
 }
 
 double DoubleOfArcs(uint32_t low, uint32_t high) { return BitsToDouble(static_cast<uint64_t>(high) << 32 | low); }
@@ -653,12 +659,12 @@ uint32_t TimeTicksFromText(std::string_view text) {
 
 std::string HexText(std::string_view octets) {
     static const char digits[] = "0123456789ABCDEF";
-    std::string text;
-    text.reserve(octets.size() * 2);
+    std::string text(octets.size() * 2, '0');
+    char* at = text.data();
     for (char c : octets) {
         const auto octet = static_cast<uint8_t>(c);
-        text += digits[octet >> 4];
-        text += digits[octet & 0x0F];
+        *at++ = digits[octet >> 4];
+        *at++ = digits[octet & 0x0F];
     }
     return text;
 }
@@ -718,7 +724,20 @@ bool IsValueOfSyntax(int32_t syntax, const snmp::Value& value) {
         return false;
     if (IsHexSyntax(syntax) || syntax == sxDisplayStr || syntax == sxInetAddress)
         return HasOctets(value);
-    return ReceivedText(syntax, value) != kNull;
+    // The syntaxes whose text is decided by the value's type alone, without printing it.
+    switch (syntax) {
+    case sxBoolean:
+    case sxInteger:
+    case sxCounter:
+    case sxGauge:
+    case sxUInteger:
+    case sxTimeTicks:
+    case sxCounter64: return IsNumber(value);
+    case sxObjectId: return value.type == ValueType::ObjectId;
+    case sxIpAddress:
+    case sxNsapAddr: return OctetsOf(value).size() >= 4;
+    default: return ReceivedText(syntax, value) != kNull;
+    }
 }
 
 bool IsNoValueText(int32_t syntax, const std::string& text) {

@@ -12,11 +12,14 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <memory_resource>
 #include <optional>
+#include <span>
 
 namespace {
 
@@ -89,14 +92,6 @@ T& SlotOf(std::vector<T>& items, int i) {
     if (items.size() <= slot)
         items.resize(slot + 1);
     return items[slot];
-}
-
-// The sub-identifiers of oid below column; nullopt when oid does not lie below it.
-std::optional<snmp::Oid> InstanceBelow(const std::optional<snmp::Oid>& column, const snmp::Oid& oid) {
-    if (!column || oid.size() <= column->size() || !oid.StartsWith(*column))
-        return std::nullopt;
-    const auto& arcs = oid.Arcs();
-    return snmp::Oid(std::vector<uint32_t>(arcs.begin() + static_cast<std::ptrdiff_t>(column->size()), arcs.end()));
 }
 
 // Waits until a session socket is readable, at most a few milliseconds.
@@ -262,20 +257,17 @@ bool NxSNMPRequest::IsColumnEnd(const std::optional<snmp::Oid>& column, const st
     return previous && received <= *previous;
 }
 
-bool NxSNMPRequest::ColumnEnded(int i, const snmp::Oid& received) {
+bool NxSNMPRequest::ColumnEnded(int i, const std::optional<snmp::Oid>& column, const std::optional<snmp::Oid>& cursor,
+                                const snmp::Oid& received) {
     uint8_t& ended = SlotOf(ended_, i);
-    if (!ended && IsColumnEnd(ColumnOid(i), CursorOid(i), received))
-        ended = 1;
+    if (!ended && IsColumnEnd(column, cursor, received)) ended = 1;
     return ended != 0;
 }
 
-bool NxSNMPRequest::OidNotIncreasing(int i, const snmp::VarBind& received) {
+bool NxSNMPRequest::OidNotIncreasing(int i, bool inColumn, const std::optional<snmp::Oid>& cursor,
+                                     const snmp::VarBind& received) {
     if (!IsTableKind() || SlotOf(ended_, i)) return false;
-    const std::optional<snmp::Oid>& column = ColumnOid(i);
-    const std::optional<snmp::Oid>& cursor = CursorOid(i);
-    if (!column || !cursor || cursor->empty() || received.oid.size() <= column->size() ||
-        !received.oid.StartsWith(*column))
-        return false;
+    if (!inColumn || !cursor || cursor->empty()) return false;
     if (*cursor < received.oid) return false;
     return received.oid != *cursor || received.value.type != snmp::ValueType::EndOfMibView;
 }
@@ -284,26 +276,42 @@ const std::optional<snmp::Oid>& NxSNMPRequest::ParsedOid::Of(const std::string& 
     if (text != Text) {
         Text = text;
         Oid = snmp::Oid::Parse(text);
+        Printed = Oid && !Oid->empty() && Oid->ToString() == Text;
     }
     return Oid;
 }
 
+NxSNMPRequest::ParsedOid& NxSNMPRequest::ColumnParse(int i) {
+    const auto slot = static_cast<size_t>(i);
+    return slot < columnOids_.size() ? columnOids_[slot] : SlotOf(columnOids_, i);
+}
+
+NxSNMPRequest::ParsedOid& NxSNMPRequest::CursorParse(int i) {
+    const auto slot = static_cast<size_t>(i);
+    return slot < cursorOids_.size() ? cursorOids_[slot] : SlotOf(cursorOids_, i);
+}
+
 const std::optional<snmp::Oid>& NxSNMPRequest::ColumnOid(int i) {
     // Without an instance the column is the variable's own OID text: no text to build.
-    if (Vars.Instance.empty())
-        return SlotOf(columnOids_, i).Of(Vars.GetVar(i)->Oid);
-    return SlotOf(columnOids_, i).Of(BaseOid(i));
+    if (Vars.Instance.empty()) return ColumnParse(i).Of(Vars.GetVar(i)->Oid);
+    return ColumnParse(i).Of(BaseOid(i));
 }
 
-const std::optional<snmp::Oid>& NxSNMPRequest::CursorOid(int i) {
-    return SlotOf(cursorOids_, i).Of(Vars.GetVar(i)->LastOid);
-}
+const std::optional<snmp::Oid>& NxSNMPRequest::CursorOid(int i) { return CursorParse(i).Of(Vars.GetVar(i)->LastOid); }
 
-void NxSNMPRequest::MoveCursor(int i, const std::string& text, const snmp::Oid& oid) {
-    Vars.GetVar(i)->LastOid = text;
-    ParsedOid& cursor = SlotOf(cursorOids_, i);
+void NxSNMPRequest::MoveCursor(int i, const snmp::Oid& oid, const std::string* instance) {
+    std::string& text = Vars.GetVar(i)->LastOid;
+    // Most cursors are their column's text and the row's instance: only the instance is printed.
+    const ParsedOid& column = ColumnParse(i);
+    if (instance && !instance->empty() && column.Printed) {
+        text.assign(column.Text).append(1, '.').append(*instance);
+    } else {
+        oid.WriteText(text);
+    }
+    ParsedOid& cursor = CursorParse(i);
     cursor.Text = text;
     cursor.Oid = oid;
+    cursor.Printed = !oid.empty();
 }
 
 const snmp::Oid& NxSNMPRequest::NextFrom(int i) {
@@ -353,15 +361,25 @@ NxSNMPRequest::ReplyOutcome NxSNMPRequest::ReplyStep(const snmp::Pdu& reply, NxS
     struct Received {
         int Var = 0;
         const snmp::VarBind* Answer = nullptr;  // in the reply; null when the reply lacks it
-        snmp::VarBind StandIn;                  // what a missing varbind reads as
-        std::string Text;      // Vb's OID, dotted
+        std::optional<snmp::VarBind> StandIn;   // what a missing varbind reads as
         bool Ended = false;
-        std::optional<snmp::Oid> Instance;
         bool Missing = false;
-        const snmp::VarBind& Vb() const { return Answer ? *Answer : StandIn; }
+        bool HasInstance = false;
+        size_t InstanceFrom = 0;  // where the instance starts in Vb's OID: after its column
+        const snmp::VarBind& Vb() const { return Answer ? *Answer : *StandIn; }
+        std::span<const uint32_t> Instance() const {
+            return std::span<const uint32_t>(Vb().oid.Arcs()).subspan(InstanceFrom);
+        }
     };
-    std::vector<Received> received;
+    // The bookkeeping of a usual list lives on the stack: a step allocates nothing for it.
+    std::array<std::byte, 4096> room;
+    std::pmr::monotonic_buffer_resource arena(room.data(), room.size());
+    std::pmr::vector<Received> received(&arena);
     received.reserve(static_cast<size_t>(Vars.GetCount()));
+    // Sized once, so that the column and cursor held below stay where they are.
+    const auto count = static_cast<size_t>(Vars.GetCount());
+    if (columnOids_.size() < count) columnOids_.resize(count);
+    if (cursorOids_.size() < count) cursorOids_.resize(count);
     size_t j = 0;
     size_t ended = 0;
     replyError_ = Success();
@@ -377,37 +395,41 @@ NxSNMPRequest::ReplyOutcome NxSNMPRequest::ReplyStep(const snmp::Pdu& reply, NxS
         if (j < reply.varbinds.size())
             r.Answer = &reply.varbinds[j];
         else
-            r.StandIn.oid = NextFrom(i);
-        r.Text = r.Vb().oid.ToString();
+            r.StandIn.emplace().oid = NextFrom(i);
         ++j;
         if (endOfMibRule) {
             // SNMPv1 answers the GET-NEXT past the last object with noSuchName for the request's own OID.
-            if (var.LastOid == r.Text)
-                return ReplyOutcome::EndOfMib;
+            if (var.LastOid == r.Vb().oid.ToString()) return ReplyOutcome::EndOfMib;
             if (rule == ReplyRule::AsyncGet)
                 return ReplyOutcome::ErrorStop;
             Report(ErrorOf(code));
         }
         r.Missing = j > reply.varbinds.size();
-        if (checked && !r.Missing && OidNotIncreasing(i, r.Vb())) {
+        const std::optional<snmp::Oid>& column = ColumnOid(i);
+        const std::optional<snmp::Oid>& cursor = CursorOid(i);
+        const snmp::Oid& oid = r.Vb().oid;
+        const bool inColumn = column && oid.size() > column->size() && oid.StartsWith(*column);
+        if (checked && !r.Missing && OidNotIncreasing(i, inColumn, cursor, r.Vb())) {
             // An agent that does not move on would walk the same rows for ever: the walk ends, without this row.
             replyError_ = ErrorOf(kInvalidPdu);
             replyError_.Message = NamedErrorText(OidNotIncreasingText, VarName(i));
             replyError_.ErrorIndex = static_cast<int32_t>(j);
             return ReplyOutcome::Finished;
         }
-        r.Ended = ColumnEnded(i, r.Vb().oid);
-        if (!r.Ended && IsTableKind())
-            r.Instance = InstanceBelow(ColumnOid(i), r.Vb().oid);
+        r.Ended = ColumnEnded(i, column, cursor, oid);
+        if (!r.Ended && IsTableKind() && inColumn) {
+            r.HasInstance = true;
+            r.InstanceFrom = column->size();
+        }
         received.push_back(std::move(r));
     }
     // The row is the lowest instance the columns reached: a column that lacks it (a sparse table) has no value
     // in this row and waits for its own next instance.
-    std::optional<snmp::Oid> row;
+    const Received* row = nullptr;
     for (const Received& r : received)
-        if (r.Instance && (!row || *r.Instance < *row))
-            row = r.Instance;
-    const std::string rowInstance = row ? row->ToString() : std::string();
+        if (r.HasInstance && (!row || std::ranges::lexicographical_compare(r.Instance(), row->Instance()))) row = &r;
+    std::string rowInstance;
+    if (row) row->Vb().oid.WriteText(rowInstance, row->InstanceFrom);
     absent_.assign(static_cast<size_t>(Vars.GetCount()), 0);
     for (const Received& r : received) {
         NxSNMPVarItem& var = *Vars.GetVar(r.Var);
@@ -417,7 +439,7 @@ NxSNMPRequest::ReplyOutcome NxSNMPRequest::ReplyStep(const snmp::Pdu& reply, NxS
             // Re-aimed at the last row delivered, so that it stays with the rows the other columns deliver.
             const std::string column = BaseOid(r.Var);
             var.LastOid = lastRowInstance_.empty() ? column : column + "." + lastRowInstance_;
-        } else if (IsTableKind() && r.Instance && *r.Instance != *row) {
+        } else if (IsTableKind() && r.HasInstance && !std::ranges::equal(r.Instance(), row->Instance())) {
             // Its cursor stays: the next step brings the same later instance again. A cursor aimed at another
             // column's instance could make an agent skip this column's rows.
             var.Value.clear();
@@ -425,18 +447,19 @@ NxSNMPRequest::ReplyOutcome NxSNMPRequest::ReplyStep(const snmp::Pdu& reply, NxS
         } else if (!IsTableKind() && r.Vb().value.IsException()) {
             // An object the agent lacks shows nothing (the exchange reports it).
             var.Value.clear();
-            MoveCursor(r.Var, r.Text, r.Vb().oid);
+            MoveCursor(r.Var, r.Vb().oid);
             absent_[static_cast<size_t>(r.Var)] = 1;
         } else if (checked && (r.Missing || !IsValueOfSyntax(var.Syntax, r.Vb().value))) {
             // A value the reply lacks, or one of another type, is no value: shown empty, and the read failed.
             var.Value.clear();
-            MoveCursor(r.Var, r.Text, r.Vb().oid);
+            MoveCursor(r.Var, r.Vb().oid);
             absent_[static_cast<size_t>(r.Var)] = 1;
             const auto varbind = static_cast<size_t>(&r - received.data());
             NoteReplyError(r.Missing ? kInvalidPdu : NxErrBadSyntax, VarName(r.Var), varbind);
         } else {
             VbToValue(r.Var, r.Vb());
-            MoveCursor(r.Var, r.Text, r.Vb().oid);
+            // A column with an instance of its own has the row's (the others were left above).
+            MoveCursor(r.Var, r.Vb().oid, r.HasInstance ? &rowInstance : nullptr);
         }
     }
     if (checked && reply.varbinds.size() != j) {
@@ -505,19 +528,21 @@ snmp::Pdu NxSNMPRequest::BuildPdu(int mode) {
     pdu.varbinds.reserve(static_cast<size_t>(Vars.GetCount()));
     for (int i = 0; i < Vars.GetCount(); ++i) {
         NxSNMPVarItem& var = *Vars.GetVar(i);
+        if (mode == ModeNextGet) {
+            if (!Vars.IsReadable(i)) continue;
+            if (Vars.Kind == SVT_SV || Vars.Kind == MVT_SV) RaiseNxSNMPError(NxErrGetNextSingleValue);
+            // A column that joined after the first step starts from its own OID.
+            const snmp::Oid& from = NextFrom(i);
+            pduVars_.push_back(i);
+            pdu.varbinds.emplace_back().oid = from;
+            continue;
+        }
         snmp::VarBind vb;
         if (mode == ModeFirstGet) {
             if (!Vars.IsReadable(i))
                 continue;
             var.LastOid.clear();
             vb.oid = OidOrRaise(Vars.Kind == SVT_SV ? BaseOid(i) + ".0" : BaseOid(i));
-        } else if (mode == ModeNextGet) {
-            if (!Vars.IsReadable(i))
-                continue;
-            if (Vars.Kind == SVT_SV || Vars.Kind == MVT_SV)
-                RaiseNxSNMPError(NxErrGetNextSingleValue);
-            // A column that joined after the first step starts from its own OID.
-            vb.oid = NextFrom(i);
         } else {
             if ((IsTableKind() && i < Vars.KeyCount) || !Vars.IsSettable(i))
                 continue;
@@ -789,8 +814,9 @@ NxSNMPError NxSNMPRequest::SetAsync(bool& ok, NxSNMPAsyncProc callback, void* co
 
 NxSNMPError NxSNMPRequest::SendAsync(snmp::PduType type, snmp::Pdu pdu, const snmp::Target& target, bool& ok,
                                      NxAsyncCall call) {
-    auto record = std::make_shared<const NxAsyncCall>(std::move(call));
-    snmp::Completion completion = [record](const snmp::AsyncResult& r) { AsyncTrampoline(r, *record); };
+    snmp::Completion completion = [record = std::move(call)](const snmp::AsyncResult& r) {
+        AsyncTrampoline(r, record);
+    };
     snmp::Session& session = Session();
     int sent;
     switch (type) {
@@ -842,7 +868,11 @@ void NxSNMPRequest::AsyncResponse(const snmp::AsyncResult& result, const NxAsync
     error.ErrorIndex = answer == snmp::result::Success ? 0 : result.pdu.errorIndex;
     if (call.IsSet && error.Code != 0)
         error.Message = NameRefused(error.Message, error.ErrorIndex, call.SentVars);
-    error.AgentAddress = result.agent.Host();
+    if (agentShown_ != result.agent) {
+        agentShown_ = result.agent;
+        agentText_ = result.agent.Host();
+    }
+    error.AgentAddress = agentText_;
     error.AgentPort = result.agent.Port();
     const bool walkEnd = !call.IsSet && error.Code == NxErrNoSuchName && EndsWalkAtNoSuchName();
     // A write or a scalar read answered without error but with exception values failed.

@@ -137,23 +137,29 @@ private:
     bool EndsWalkAtNoSuchName() const { return IsTableKind() && Security.Version == snmp::Version1; }
     bool ReadOperation(snmp::PduType& type) const;
     std::string BaseOid(int i) const;
-    bool ColumnEnded(int i, const snmp::Oid& received);
-    // Whether a column still walked received an OID inside itself that does not come after its cursor. The cursor
-    // answered again with endOfMibView is the agent's end of the MIB, not a fault.
-    bool OidNotIncreasing(int i, const snmp::VarBind& received);
+    // Both take variable i's column and cursor as ColumnOid and CursorOid give them.
+    bool ColumnEnded(int i, const std::optional<snmp::Oid>& column, const std::optional<snmp::Oid>& cursor,
+                     const snmp::Oid& received);
+    // Whether a column still walked received an OID inside itself (inColumn) that does not come after its cursor.
+    // The cursor answered again with endOfMibView is the agent's end of the MIB, not a fault.
+    bool OidNotIncreasing(int i, bool inColumn, const std::optional<snmp::Oid>& cursor, const snmp::VarBind& received);
     // A dotted OID text and its parse (nullopt: not an OID), parsed again only when the text changes.
     struct ParsedOid {
         std::string Text;
         std::optional<snmp::Oid> Oid = snmp::Oid();
+        bool Printed = false;  // Text is the non-empty OID's own dotted text: an OID below it prints as Text + "."
         const std::optional<snmp::Oid>& Of(const std::string& text);
     };
     // Variable i's column (its BaseOid) and cursor (its LastOid), parsed.
+    ParsedOid& ColumnParse(int i);
+    ParsedOid& CursorParse(int i);
     const std::optional<snmp::Oid>& ColumnOid(int i);
     const std::optional<snmp::Oid>& CursorOid(int i);
     // Where variable i's next GET-NEXT starts: its cursor, or its column before it has one.
     const snmp::Oid& NextFrom(int i);
-    // Sets variable i's cursor to a received OID, given as text and as parsed.
-    void MoveCursor(int i, const std::string& text, const snmp::Oid& oid);
+    // Sets variable i's cursor to a received OID; instance, when given, is the dotted text of the OID's arcs below
+    // the variable's column.
+    void MoveCursor(int i, const snmp::Oid& oid, const std::string* instance = nullptr);
     void ResetWalk();
     NxSNMPError Report(NxSNMPError error);
     NxSNMPError SendAsync(snmp::PduType type, snmp::Pdu pdu, const snmp::Target& target, bool& ok,
@@ -185,5 +191,7 @@ private:
     std::vector<ParsedOid> columnOids_;  // ColumnOid's, by variable
     std::vector<ParsedOid> cursorOids_;  // CursorOid's, by variable
     std::optional<snmp::UdpAddress> address_;  // the address last built, for addressDevice_
+    std::optional<snmp::UdpAddress> agentShown_;  // the agent of the last answer, and its dotted text
+    std::string agentText_;
     NxSNMPDevice addressDevice_;
 };

@@ -11,9 +11,11 @@
 #include <poll.h>
 #include <sys/select.h>
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <list>
+#include <tuple>
 
 namespace snmp {
 
@@ -183,10 +185,19 @@ Oid FromLibraryOid(const oid* arcs, size_t count) {
 
 // Appends one varbind; false when the library refuses the value.
 bool AddVarBind(netsnmp_pdu* pdu, const VarBind& vb) {
-    const std::vector<oid> name = ToLibraryOid(vb.oid);
+    // The library copies the name: a usual one is converted on the stack.
+    oid shortName[MAX_OID_LEN];
+    std::vector<oid> longName;
+    const oid* name = shortName;
+    if (vb.oid.size() <= MAX_OID_LEN) {
+        std::copy(vb.oid.Arcs().begin(), vb.oid.Arcs().end(), shortName);
+    } else {
+        longName = ToLibraryOid(vb.oid);
+        name = longName.data();
+    }
     const Value& v = vb.value;
     auto add = [&](u_char type, const void* data, size_t len) {
-        return snmp_pdu_add_variable(pdu, name.data(), name.size(), type, data, len) != nullptr;
+        return snmp_pdu_add_variable(pdu, name, vb.oid.size(), type, data, len) != nullptr;
     };
     switch (v.type) {
     case ValueType::None: return add(ASN_NULL, nullptr, 0);
@@ -245,14 +256,20 @@ Value FromLibraryValue(const netsnmp_variable_list* vb) {
     }
 }
 
+// Lays the response over out, which holds the request: its varbinds' storage takes the answer's.
 void CopyResponse(const netsnmp_pdu* response, Pdu& out) {
     out.type = response->command == SNMP_MSG_REPORT ? PduType::Report : PduType::Response;
     out.errorStatus = static_cast<int32_t>(response->errstat);
     out.errorIndex = static_cast<int32_t>(response->errindex);
     out.requestId = static_cast<int32_t>(response->reqid);
-    out.varbinds.clear();
-    for (const netsnmp_variable_list* vb = response->variables; vb; vb = vb->next_variable)
-        out.varbinds.push_back({FromLibraryOid(vb->name, vb->name_length), FromLibraryValue(vb)});
+    size_t k = 0;
+    for (const netsnmp_variable_list* vb = response->variables; vb; vb = vb->next_variable, ++k) {
+        if (k == out.varbinds.size()) out.varbinds.emplace_back();
+        VarBind& into = out.varbinds[k];
+        into.oid.Arcs().assign(vb->name, vb->name + vb->name_length);
+        into.value = FromLibraryValue(vb);
+    }
+    out.varbinds.resize(k);
 }
 
 // A request that got no answer keeps its own varbinds, without values.
@@ -349,8 +366,8 @@ struct Session::Impl {
     static int OnLibraryEvent(int op, netsnmp_session* session, int, netsnmp_pdu* pdu, void* magic) {
         const auto id = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(magic));
         for (Impl* impl : LiveImpls())
-            if (impl->calls.count(id)) {
-                impl->HandleEvent(op, session, pdu, id);
+            if (auto it = impl->calls.find(id); it != impl->calls.end()) {
+                impl->HandleEvent(op, session, pdu, it);
                 break;
             }
         return 1;
@@ -358,15 +375,14 @@ struct Session::Impl {
 
     // Turns the first decisive callback of an exchange into its completion; later ones (the REPORT after a
     // security error, a time-out after a completion, callbacks from closing) find no call and are dropped.
-    void HandleEvent(int op, netsnmp_session* session, netsnmp_pdu* pdu, uint64_t id) {
-        if (closing || id == 0)
-            return;
-        auto it = calls.find(id);
-        if (it == calls.end())
-            return;
+    void HandleEvent(int op, netsnmp_session* session, netsnmp_pdu* pdu, std::map<uint64_t, Call>::iterator it) {
+        if (closing) return;
+        const uint64_t id = it->first;
         AsyncResult r;
         r.agent = it->second.agent;
-        r.pdu = it->second.request;
+        // The call ends with this completion: its request becomes the result's PDU (the answer's varbinds laid
+        // over it, or its own without values).
+        auto takeRequest = [&r, &it] { r.pdu = std::move(it->second.request); };
         switch (op) {
         case NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE:
             if (!pdu)
@@ -377,10 +393,12 @@ struct Session::Impl {
                     SendAgain(id);
                     return;
                 }
+                takeRequest();
                 ClearValues(r.pdu);
             } else {
                 if (it->second.pooled)
                     it->second.pooled->answered = true;
+                takeRequest();
                 CopyResponse(pdu, r.pdu);
                 r.reason = result::AsyncResponse;
                 r.result = r.pdu.errorStatus;
@@ -392,19 +410,23 @@ struct Session::Impl {
                 return;
             }
             r.reason = r.result = it->second.pooled ? SilenceResult(*it->second.pooled) : result::Timeout;
+            takeRequest();
             ClearValues(r.pdu);
             break;
         case NETSNMP_CALLBACK_OP_SEC_ERROR:
             r.reason = r.result = pdu && pdu->command == SNMP_MSG_REPORT ? MapReport(pdu)
                                                                          : SecurityResult(session);
+            takeRequest();
             ClearValues(r.pdu);
             break;
         case NETSNMP_CALLBACK_OP_SEND_FAILED:
             r.reason = r.result = result::TransportFailed;
+            takeRequest();
             ClearValues(r.pdu);
             break;
         case NETSNMP_CALLBACK_OP_DISCONNECT:
             r.reason = r.result = result::SessionDestroyed;
+            takeRequest();
             break;
         default:  // resends and connects are no completion
             return;
@@ -476,11 +498,11 @@ struct Session::Impl {
         return mapped == result::Success || mapped == result::Error ? result::UsmError : mapped;
     }
 
-    void Complete(std::map<uint64_t, Call>::iterator it, AsyncResult r) {
+    void Complete(std::map<uint64_t, Call>::iterator it, AsyncResult&& r) {
         Call& call = it->second;
         if (call.pooled)
             --call.pooled->outstanding;
-        ready.push_back({std::move(call.scope), std::move(call.completion), std::move(r)});
+        ready.emplace_back(std::move(call.scope), std::move(call.completion), std::move(r));
         calls.erase(it);
     }
 
@@ -819,9 +841,9 @@ int Session::SendAsync(PduType type, Pdu pdu, const Target& target, AsyncScope& 
 
     // The call exists before the send: the library may already report on it from inside the send.
     const uint64_t id = Impl::NextCallId();
-    Impl::Call call{scope.state_, std::move(completion), std::move(pdu), target.address, pooled, type, target, false};
-    auto [it, inserted] = impl_->calls.emplace(id, std::move(call));
-    (void)inserted;
+    impl_->calls.emplace(std::piecewise_construct, std::forward_as_tuple(id),
+                         std::forward_as_tuple(scope.state_, std::move(completion), std::move(pdu), target.address,
+                                               pooled, type, target, false));
     ++pooled->outstanding;
     ++scope.state_->pending;
 

@@ -47,24 +47,24 @@ std::optional<Oid> Oid::Parse(std::string_view text) {
 }
 
 std::string Oid::ToString() const {
-    size_t length = arcs_.empty() ? 0 : arcs_.size() - 1;  // the dots
-    for (uint32_t arc : arcs_)
-        length += DecimalDigits(arc);
-    std::string out(length, '.');
-    char* at = out.data();
-    char* const end = at + length;
-    for (size_t i = 0; i < arcs_.size(); ++i)
-        at = std::to_chars(at + (i ? 1 : 0), end, arcs_[i]).ptr;
+    std::string out;
+    WriteText(out);
     return out;
 }
 
+void Oid::WriteText(std::string& out, size_t from) const {
+    from = std::min(from, arcs_.size());
+    size_t length = arcs_.size() - from;  // the dots, and one more
+    for (size_t i = from; i < arcs_.size(); ++i) length += DecimalDigits(arcs_[i]);
+    length = length == 0 ? 0 : length - 1;
+    out.assign(length, '.');
+    char* at = out.data();
+    char* const end = at + length;
+    for (size_t i = from; i < arcs_.size(); ++i) at = std::to_chars(at + (i > from ? 1 : 0), end, arcs_[i]).ptr;
+}
+
 bool Oid::StartsWith(const Oid& prefix) const {
-    if (prefix.arcs_.size() > arcs_.size())
-        return false;
-    for (size_t i = 0; i < prefix.arcs_.size(); ++i)
-        if (arcs_[i] != prefix.arcs_[i])
-            return false;
-    return true;
+    return prefix.arcs_.size() <= arcs_.size() && std::equal(prefix.arcs_.begin(), prefix.arcs_.end(), arcs_.begin());
 }
 
 Oid& Oid::Append(const Oid& tail) {

@@ -17,6 +17,8 @@ public:
     // Parses "1.3.6.1" (a leading "." is allowed). Returns nullopt for anything that is not a numeric OID.
     static std::optional<Oid> Parse(std::string_view text);
     std::string ToString() const;
+    // The dotted text of the arcs from `from` on, written over out (its storage reused).
+    void WriteText(std::string& out, size_t from = 0) const;
 
     const std::vector<uint32_t>& Arcs() const { return arcs_; }
     std::vector<uint32_t>& Arcs() { return arcs_; }

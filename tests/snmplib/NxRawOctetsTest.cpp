@@ -142,6 +142,9 @@ TEST(PortList, MaskToText) {
         {"F0800000", false, "1-4,9"}, {"00000000", false, "0"}, {"FF", false, "1-8"}, {"80000001", false, "1,32"},
         {"E8", true, "1-3,5[E8]"}, {"C0", false, "1-2"}, {"e8", false, "1-3,5"}, {"E8F", false, "1-3,5"},
         {"ZZ80", false, "9"}, {"", false, "0"}, {"01", false, "8"},
+        // Runs over whole octets, starting and ending inside octets or at their edges.
+        {"FFFF00FF", false, "1-16,25-32"}, {"00FF", false, "9-16"}, {"FF00", false, "1-8"}, {"7FFF80", false, "2-17"},
+        {"0000000000000001", false, "64"}, {"01FFFFFE", false, "8-31"}, {"FFFFFFFF", true, "1-32[FFFFFFFF]"},
     };
     for (const Case& c : cases) EXPECT_EQ(PortListText(c.hex, c.withHex), c.text) << c.hex;
 }

@@ -140,6 +140,38 @@ TEST(NxSNMPConvert, ReceivedValuesThatReadOneWay) {
         EXPECT_EQ(Received(c.syntax, c.value), c.text) << c.text;
 }
 
+// Which received values a read takes as values of the declared syntax (a reply of another type fails the read).
+TEST(NxSNMPConvert, ValuesOfTheirSyntax) {
+    const int numbers[] = {sxBoolean, sxInteger, sxCounter, sxGauge, sxUInteger, sxTimeTicks, sxCounter64};
+    const int addresses[] = {sxIpAddress, sxNsapAddr};
+    struct Case {
+        const char* what;
+        Value value;
+        bool number, oid, address;
+    };
+    const Case cases[] = {
+        {"integer", Value::Integer(-1), true, false, false},
+        {"counter", Value::Unsigned32(ValueType::Counter32, 7), true, false, false},
+        {"gauge", Value::Unsigned32(ValueType::Gauge32, 7), true, false, false},
+        {"time ticks", Value::Unsigned32(ValueType::TimeTicks, 7), true, false, false},
+        {"counter64", Value::Counter64(7), true, false, false},
+        {"OID", Value::ObjectId(*snmp::Oid::Parse("1.3.6")), false, true, false},
+        {"empty OID", Value::ObjectId(snmp::Oid()), false, true, false},
+        {"four octets", Value::Octets("abcd"), false, false, true},
+        {"three octets", Value::Octets("abc"), false, false, false},
+        {"IP address", Value::IpAddress(Bytes({10, 0, 0, 1})), false, false, true},
+        {"opaque", Value::Octets("abcd", ValueType::Opaque), false, false, true},
+        {"null", Value::Null(), false, false, false},
+        {"noSuchInstance", Value::Exception(ValueType::NoSuchInstance), false, false, false},
+        {"endOfMibView", Value::Exception(ValueType::EndOfMibView), false, false, false},
+    };
+    for (const Case& c : cases) {
+        for (int syntax : numbers) EXPECT_EQ(IsValueOfSyntax(syntax, c.value), c.number) << c.what << " " << syntax;
+        EXPECT_EQ(IsValueOfSyntax(sxObjectId, c.value), c.oid) << c.what;
+        for (int syntax : addresses) EXPECT_EQ(IsValueOfSyntax(syntax, c.value), c.address) << c.what << " " << syntax;
+    }
+}
+
 // Values shorter than their syntax needs never read past their end.
 TEST(NxSNMPConvert, ShortReceivedValuesShowNull) {
     struct Case { int syntax; std::string octets; };

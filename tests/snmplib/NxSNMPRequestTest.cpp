@@ -863,6 +863,36 @@ TEST(RequestReplyStep, ASparseTableKeepsEachValueInTheRowOfItsOwnInstance) {
     EXPECT_EQ(probe.Vars.GetVar(1)->LastOid, "1.3.6.1.9.1.2.3");
 }
 
+// A cursor is the received OID's own dotted text, however the column's OID was written, for instances of one
+// sub-identifier or more; the walk goes on from it.
+TEST(RequestReplyStep, TheCursorIsTheTextOfTheReceivedOid) {
+    struct Case {
+        const char* column;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {"1.3.6.1.9.1.2", "5", "6"},
+        {".1.3.6.1.9.1.2", "5", "6"},
+        {"1.3.6.1.9.01.2", "5", "6"},
+        {"1.3.6.1.9.1.2", "10.0.39.16", "10.0.39.200"},
+        {"1.3.6.1.9.1.2", "5", "4294967295.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        const NxSNMPVar table[] = {{c.column, "A", sxInteger, readonly}, {}};
+        ReplyProbe probe;
+        probe.Vars = NxSNMPVarList(table, MVT_FMV, 0);
+        for (const char* instance : {c.first, c.second}) {
+            const std::string received = std::string("1.3.6.1.9.1.2.") + instance;
+            ASSERT_EQ(probe.Feed({received}), ReplyProbe::ReplyOutcome::Row) << probe.ReplyError().Message;
+            EXPECT_EQ(probe.Vars.GetVar(0)->LastOid, received);
+        }
+        EXPECT_EQ(probe.Feed({"1.3.6.1.9.1.3.1"}), ReplyProbe::ReplyOutcome::Finished);
+        EXPECT_EQ(probe.ReplyError().Code, 0);
+    }
+}
+
 // ------------------------------------------------------------------------------------------------ expressions
 
 namespace {

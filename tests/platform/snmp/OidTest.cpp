@@ -31,6 +31,30 @@ TEST(Oid, ParsesAndPrintsDottedText) {
     }
 }
 
+// The text of a tail replaces whatever the string held, longer or shorter.
+TEST(Oid, WritesTheTextOfItsArcsFromAnyPlace) {
+    struct Case {
+        const char* oid;
+        size_t from;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"1.3.6.1.4.1.32473.98.1.1.2.4294967295", 0, "1.3.6.1.4.1.32473.98.1.1.2.4294967295"},
+        {"1.3.6.1.4.1.32473.98.1.1.2.17", 11, "17"},
+        {"1.3.6.1.4.1.32473.98.1.1.2.10.0.39.16", 11, "10.0.39.16"},
+        {"1.3.6.1", 4, ""},
+        {"1.3.6.1", 9, ""},
+        {"", 0, ""},
+    };
+    for (const Case& c : cases) {
+        for (const char* before : {"", "x", "a text longer than any OID of these cases, by far"}) {
+            std::string out = before;
+            Oid::Parse(c.oid)->WriteText(out, c.from);
+            EXPECT_EQ(out, c.text) << c.oid << " from " << c.from << " over \"" << before << '"';
+        }
+    }
+}
+
 TEST(Oid, PrefixIsDecidedAtSubIdBoundaries) {
     auto column = *Oid::Parse("1.3.6.1.1.1");
     EXPECT_TRUE(Oid::Parse("1.3.6.1.1.1.5")->StartsWith(column));
