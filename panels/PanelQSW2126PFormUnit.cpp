@@ -49,6 +49,7 @@ TPanelQSW2126PForm::TPanelQSW2126PForm(ui::Component* owner, TPanelHost& host)
 
     Timer1 = new ui::Timer(this);
     Timer1->SetName("Timer1");
+    Timer1->SetShared(true);  // its reads meet the LED polls every 6 s
     Timer1->SetEnabled(false);
     Timer1->SetInterval(PoeModeIntervalMs);
     Timer1->OnTimer = [this](ui::Component* sender) { Timer1Timer(sender); };

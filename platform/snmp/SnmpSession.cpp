@@ -709,14 +709,20 @@ struct Session::Impl {
         snmp_sess_read(p.sessp, &fds);  // the library reads without waiting: nothing there is no harm
     }
 
-    // Reads what has arrived. A socket known readable is read once without asking (its notifier fires again while
-    // more waits). Otherwise one poll over every socket per round, bounded, so one busy agent cannot starve the
-    // others and a burst is read in one go.
+    static bool StillReadable(int sock) {
+        pollfd fd{sock, POLLIN, 0};
+        return ::poll(&fd, 1, 0) > 0 && (fd.revents & POLLIN);
+    }
+
+    // Reads what has arrived. A socket known readable is read without asking, then again while more has come (the
+    // answers to requests sent together are read in one wake-up), bounded. Otherwise one poll over every socket per
+    // round, bounded, so one busy agent cannot starve the others and a burst is read in one go.
     void ReadArrived(int readableSocket) {
         if (readableSocket >= 0) {
             for (Pooled& p : pool)
                 if (!p.closingNow && SocketOf(p) == readableSocket) {
                     ReadOne(p, readableSocket);
+                    for (int more = 0; more < 64 && StillReadable(readableSocket); ++more) ReadOne(p, readableSocket);
                     return;
                 }
         }

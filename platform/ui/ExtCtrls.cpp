@@ -12,6 +12,12 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 namespace ui {
 
 namespace {
@@ -112,19 +118,104 @@ Rect Panel::AlignRect() const {
 
 // ---- Timer ----
 
-Timer::Timer(Component* owner) : Component(owner), timer_(std::make_unique<QTimer>()) {
-    QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] {
-        if (!OnTimer) return;
-        try {
-            OnTimer(this);
-        } catch (...) {
-            detail::HandleCurrentException();
+// The beat of the shared timers: one single-shot timer armed for the earliest tick due. Ticks lie on multiples of
+// each timer's interval counted from the moment the first shared timer started, so ticks that meet are due at the
+// same millisecond and run in one wake-up.
+class SharedBeat {
+public:
+    static SharedBeat& Instance() {
+        static SharedBeat beat;
+        return beat;
+    }
+
+    void Join(Timer* timer) {
+        const std::int64_t now = Now();
+        const std::int64_t interval = timer->Interval();
+        const std::int64_t due = (now + interval + interval / 2) / interval * interval;
+        Leave(timer);
+        members_.push_back({timer, due, ++joins_});
+        Arm();
+    }
+
+    void Leave(Timer* timer) {
+        std::erase_if(members_, [timer](const Member& m) { return m.timer == timer; });
+        if (members_.empty() && clock_) clock_->stop();
+    }
+
+    bool Has(const Timer* timer) const {
+        return std::any_of(members_.begin(), members_.end(), [timer](const Member& m) { return m.timer == timer; });
+    }
+
+private:
+    struct Member {
+        Timer* timer;
+        std::int64_t due;    // milliseconds since the epoch
+        std::uint64_t join;  // which joining: a timer freed during a tick and another made at its address differ
+    };
+
+    // Milliseconds since the epoch, the moment of the first call.
+    std::int64_t Now() {
+        const auto now = std::chrono::steady_clock::now();
+        if (!epoch_) epoch_ = now;
+        return std::chrono::duration_cast<std::chrono::milliseconds>(now - *epoch_).count();
+    }
+
+    void Arm() {
+        if (members_.empty()) return;
+        if (!clock_) {
+            clock_ = std::make_unique<QTimer>();
+            clock_->setSingleShot(true);
+            clock_->setTimerType(Qt::PreciseTimer);
+            QObject::connect(clock_.get(), &QTimer::timeout, clock_.get(), [this] { Tick(); });
         }
-    });
+        const auto next = std::min_element(members_.begin(), members_.end(),
+                                           [](const Member& a, const Member& b) { return a.due < b.due; });
+        clock_->start(static_cast<int>(std::max<std::int64_t>(0, next->due - Now())));
+    }
+
+    // Every timer due now ticks; each is due again on its next beat. A tick may stop, start or free timers.
+    void Tick() {
+        const std::int64_t now = Now();
+        std::vector<std::pair<Timer*, std::uint64_t>> due;
+        for (Member& m : members_) {
+            if (m.due > now) continue;
+            due.emplace_back(m.timer, m.join);
+            m.due = (now / m.timer->Interval() + 1) * m.timer->Interval();
+        }
+        for (const auto& [timer, join] : due)
+            if (IsMember(timer, join)) timer->Fire();
+        Arm();
+    }
+
+    bool IsMember(const Timer* timer, std::uint64_t join) const {
+        return std::any_of(members_.begin(), members_.end(),
+                           [&](const Member& m) { return m.timer == timer && m.join == join; });
+    }
+
+    std::vector<Member> members_;
+    std::uint64_t joins_ = 0;
+    std::unique_ptr<QTimer> clock_;
+    std::optional<std::chrono::steady_clock::time_point> epoch_;
+};
+
+Timer::Timer(Component* owner) : Component(owner), timer_(std::make_unique<QTimer>()) {
+    QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] { Fire(); });
     Update();
 }
 
-Timer::~Timer() { timer_.reset(); }
+Timer::~Timer() {
+    if (shared_) SharedBeat::Instance().Leave(this);
+    timer_.reset();
+}
+
+void Timer::Fire() {
+    if (!OnTimer) return;
+    try {
+        OnTimer(this);
+    } catch (...) {
+        detail::HandleCurrentException();
+    }
+}
 
 void Timer::SetInterval(int interval) {
     if (interval == interval_) return;
@@ -138,13 +229,28 @@ void Timer::SetEnabled(bool enabled) {
     Update();
 }
 
-bool Timer::Running() const { return timer_->isActive(); }
+void Timer::SetShared(bool shared) {
+    if (shared == shared_) return;
+    if (shared_) SharedBeat::Instance().Leave(this);
+    shared_ = shared;
+    Update();
+}
+
+bool Timer::Running() const { return shared_ ? SharedBeat::Instance().Has(this) : timer_->isActive(); }
 
 void Timer::Update() {
-    if (enabled_ && interval_ > 0)
-        timer_->start(interval_);
-    else
+    const bool ticking = enabled_ && interval_ > 0;
+    if (shared_) {
         timer_->stop();
+        if (ticking)
+            SharedBeat::Instance().Join(this);
+        else
+            SharedBeat::Instance().Leave(this);
+    } else if (ticking) {
+        timer_->start(interval_);
+    } else {
+        timer_->stop();
+    }
 }
 
 // ---- SpeedButton ----

@@ -41,6 +41,10 @@ private:
 };
 
 // Fires OnTimer every Interval milliseconds while Enabled; an interval of 0 never fires.
+// A shared timer ticks on the program's beat of its interval instead of a clock of its own: the beats of every
+// interval count from one moment, so shared timers of one interval tick in the same wake-up of the program, and
+// those of other intervals join them where their beats meet (2 s and 3 s every 6 s). Its first tick is the beat
+// nearest to one interval after it was started.
 class Timer : public Component {
 public:
     explicit Timer(Component* owner);
@@ -50,14 +54,19 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool Running() const;  // enabled with an interval above 0: ticks are due
+    bool Shared() const { return shared_; }
+    void SetShared(bool shared);
 
     NotifyEvent OnTimer;
 
 private:
+    friend class SharedBeat;
     void Update();
+    void Fire();  // OnTimer; an exception goes to the application's handler
     std::unique_ptr<QTimer> timer_;
     int interval_ = 1000;
     bool enabled_ = true;
+    bool shared_ = false;
 };
 
 // A flat button that can stay down. Buttons of one parent with the same GroupIndex (not 0) act

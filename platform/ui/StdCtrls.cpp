@@ -15,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QValidator>
 #include <algorithm>
@@ -311,6 +313,33 @@ void Memo::SetText(const std::string& text) {
         CodeChange change(codeChange_);
         TextEdit()->setPlainText(ToQString(text));
     }
+    if (OnChange) OnChange(this);
+}
+
+void Memo::AddLine(const std::string& line, int keepLines) {
+    QTextDocument* document = TextEdit()->document();
+    // Like setPlainText, the edit leaves no undo history behind.
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    {
+        CodeChange change(codeChange_);
+        QTextCursor cursor(document);
+        cursor.beginEditBlock();
+        cursor.movePosition(QTextCursor::End);
+        // An empty last block (an empty text, or one ending in a line feed) takes the line; else a new one does.
+        if (!cursor.block().text().isEmpty()) cursor.insertBlock();
+        cursor.insertText(ToQString(line).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        auto lineCount = [document] {
+            return document->blockCount() - (document->lastBlock().text().isEmpty() ? 1 : 0);
+        };
+        while (keepLines > 0 && lineCount() > keepLines) {
+            cursor.movePosition(QTextCursor::Start);
+            cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+        }
+        cursor.endEditBlock();
+    }
+    document->setUndoRedoEnabled(undo);
     if (OnChange) OnChange(this);
 }
 

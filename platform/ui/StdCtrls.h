@@ -108,6 +108,9 @@ public:
     void SetText(const std::string& text);
     Strings& Lines() { return *lines_; }
     const Strings& Lines() const { return *lines_; }
+    // The text Lines().Add(line) and then Lines().Delete(0) down to keepLines lines (0: no limit) would leave, laid
+    // out only where it changed: a log that grows by a line at a time stays cheap however long it is.
+    void AddLine(const std::string& line, int keepLines);
     bool ReadOnly() const;
     void SetReadOnly(bool readOnly);
     bool WordWrap() const;

@@ -81,10 +81,8 @@ std::string MessageOf(std::exception_ptr error) {
 }  // namespace
 
 void AddMemoLine(ui::Memo& memo, const std::string& line) {
-    ui::Strings& lines = memo.Lines();
-    lines.Add(line);
     // A request that reads on a timer writes a line each time: only the latest are kept.
-    while (lines.Count() > MaxMemoStatusLines) lines.Delete(0);
+    memo.AddLine(line, MaxMemoStatusLines);
 }
 
 std::string RowLimitText(int32_t maxRows) {

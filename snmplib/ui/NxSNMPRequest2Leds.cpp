@@ -30,6 +30,9 @@ struct LedStates {
 
 NxSNMPRequest2Leds::NxSNMPRequest2Leds(ui::Form* owner)
     : NxSNMPRequest2Controls(owner), PollTimer(new ui::Timer(owner)), BlinkTimer(new ui::Timer(owner)) {
+    // Shared beats: the polls of every unit go out in one wake-up, and every blinking LED flashes on one phase.
+    PollTimer->SetShared(true);
+    BlinkTimer->SetShared(true);
     PollTimer->SetEnabled(false);
     PollTimer->OnTimer = [this](ui::Component*) { PollTick(); };
     BlinkTimer->SetInterval(BlinkIntervalMs);
@@ -126,13 +129,27 @@ void NxSNMPRequest2Leds::BeforeGet() {
 void NxSNMPRequest2Leds::RowReceived() {
     BlinkCounter = 0;
     const LedStates before(Leds);
+    readingOctets_.clear();
+    inReading_ = true;
     try {
         for (auto& led : Leds) ComputeLedState(*led);
     } catch (...) {
+        inReading_ = false;
         before.Restore(Leds);  // nothing of a reading that cannot be shown is painted, not even later
         throw;
     }
+    inReading_ = false;
     PaintLeds();
+}
+
+const std::string& NxSNMPRequest2Leds::LedOctets(int32_t varIndex) {
+    if (!inReading_) readingOctets_.clear();
+    for (const auto& [index, octets] : readingOctets_)
+        if (index == varIndex) return octets;
+    const NxSNMPVarItem& variable = *Request.Vars.GetVar(varIndex);
+    const std::string text = variable.Options ? variable.Options->TextToValue(variable.Value) : variable.Value;
+    readingOctets_.emplace_back(varIndex, TextToRaw(text, variable.Syntax));
+    return readingOctets_.back().second;
 }
 
 void NxSNMPRequest2Leds::GetFailed(const NxSNMPError& result) {
@@ -143,9 +160,7 @@ void NxSNMPRequest2Leds::GetFailed(const NxSNMPError& result) {
 
 void NxSNMPRequest2Leds::ComputeLedState(NxLedBinding& led) {
     if (led.VarIndex < 0 || led.VarIndex >= Request.Vars.GetCount()) RaiseNxSNMPError(NxErrPartOutOfRange);
-    const NxSNMPVarItem& variable = *Request.Vars.GetVar(led.VarIndex);
-    const std::string text = variable.Options ? variable.Options->TextToValue(variable.Value) : variable.Value;
-    const std::string octets = TextToRaw(text, variable.Syntax);
+    const std::string& octets = LedOctets(led.VarIndex);
     const NxSNMPLedColorMapList& map = *led.Map;
     const size_t index = static_cast<size_t>(led.StateIndex);
     const bool single = StateLayout != 2 || led.StateIndex < SingleLedCount;

@@ -3,7 +3,8 @@
 // this request reads it on a poll timer, turns each LED's state octet into a colour through its colour map, paints
 // the LED shapes and makes blinking LEDs flash for a moment (seven paintings, 60 ms apart) after each reading.
 // The blink timer runs only while it has a painting to do: from a reading with a blinking LED until the LED is
-// steady again.
+// steady again. Both timers are shared (ui::Timer::SetShared): the polls of all units and the flashes of all
+// blinking LEDs each wake the program once per beat.
 //
 // Layout 1: one state octet per LED. Layout 2: the first SingleLedCount octets are single-octet LEDs; every later
 // LED has a presence octet (1: nothing present; its top bit: blinking) followed by its state octet.
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ui { class Component; class Control; class Panel; class Shape; class Timer; }
@@ -72,6 +74,10 @@ protected:
 
 private:
     void PollTick();
+    // The raw octets of a variable; a reading converts each variable once for all its LEDs.
+    const std::string& LedOctets(int32_t varIndex);
+    std::vector<std::pair<int32_t, std::string>> readingOctets_;
+    bool inReading_ = false;
     std::weak_ptr<void> pollTimerLife_;
     std::weak_ptr<void> blinkTimerLife_;
 };

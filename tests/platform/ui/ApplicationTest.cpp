@@ -7,9 +7,12 @@
 #include "StdCtrls.h"
 #include "TestHooks.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -21,6 +24,16 @@ namespace {
 template <class Done>
 bool PumpUntil(Done done, int maxRounds = 20000) {
     for (int i = 0; i < maxRounds && !done(); ++i) ui::Application::Instance().ProcessMessages();
+    return done();
+}
+
+// Runs passes of the event loop, each waiting for at least one event, until done() holds; counts them in pass.
+template <class Done>
+bool WaitPassesUntil(Done done, int& pass, int maxPasses = 10000) {
+    while (pass < maxPasses && !done()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        ++pass;
+    }
     return done();
 }
 
@@ -105,6 +118,57 @@ TEST_F(ApplicationTest, TimerWithIntervalZeroOrDisabledDoesNotFire) {
     EXPECT_EQ(disabledTicks, 0);
     EXPECT_EQ(zero->Interval(), 0);
     EXPECT_EQ(ui::Timer(nullptr).Interval(), 1000);
+}
+
+// Shared timers of one interval tick in the same pass of the event loop, whatever moment each was started at.
+TEST_F(ApplicationTest, SharedTimersOfOneIntervalTickInOnePass) {
+    auto owner = std::make_unique<ui::Form>(nullptr);
+    int pass = 0;
+    auto shared = [&](std::vector<int>& ticks) {
+        auto* timer = new ui::Timer(owner.get());
+        timer->SetShared(true);
+        timer->SetInterval(20);
+        timer->OnTimer = [&ticks, &pass](ui::Component*) { ticks.push_back(pass); };
+        return timer;
+    };
+    std::vector<int> firstTicks, secondTicks;
+    ui::Timer* first = shared(firstTicks);
+    ASSERT_TRUE(WaitPassesUntil([&] { return firstTicks.size() >= 2; }, pass));
+    QTest::qWait(7);  // the second starts between two beats of the first
+    ++pass;
+    ui::Timer* second = shared(secondTicks);
+    EXPECT_TRUE(second->Running());
+    ASSERT_TRUE(WaitPassesUntil([&] { return secondTicks.size() >= 5; }, pass));
+    for (int tick : secondTicks)
+        EXPECT_NE(std::find(firstTicks.begin(), firstTicks.end(), tick), firstTicks.end()) << tick;
+    first->SetEnabled(false);
+    EXPECT_FALSE(first->Running());
+    EXPECT_TRUE(second->Running());
+}
+
+// A shared timer that another one's tick stops or frees in the same beat does not tick.
+TEST_F(ApplicationTest, ASharedTimerStoppedOrFreedByATickOfTheSameBeatDoesNotTick) {
+    for (const bool freed : {false, true}) {
+        SCOPED_TRACE(freed ? "freed" : "stopped");
+        auto owner = std::make_unique<ui::Form>(nullptr);
+        int stopperTicks = 0, victimTicks = 0, pass = 0;
+        auto* stopper = new ui::Timer(owner.get());
+        auto* victim = new ui::Timer(owner.get());
+        for (ui::Timer* timer : {stopper, victim}) {
+            timer->SetShared(true);
+            timer->SetInterval(10);
+        }
+        victim->OnTimer = [&](ui::Component*) { ++victimTicks; };
+        stopper->OnTimer = [&](ui::Component*) {
+            if (++stopperTicks > 1) return;
+            if (freed)
+                delete victim;
+            else
+                victim->SetEnabled(false);
+        };
+        ASSERT_TRUE(WaitPassesUntil([&] { return stopperTicks >= 3; }, pass));
+        EXPECT_EQ(victimTicks, 0);
+    }
 }
 
 TEST_F(ApplicationTest, ProcessMessagesDeliversPostedWork) {

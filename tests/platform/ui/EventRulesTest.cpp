@@ -81,6 +81,41 @@ TEST_F(EventRules, MemoChangeFiresForCodeAndUser) {
     EXPECT_EQ(changes, 3);
 }
 
+// A log line added at once leaves the text that adding it through Lines() and dropping the first lines would, fires
+// OnChange, and leaves nothing to undo.
+TEST_F(EventRules, MemoAddLineLeavesWhatLinesWouldLeave) {
+    struct Case {
+        const char* text;
+        const char* line;
+        int keep;
+    };
+    const Case cases[] = {
+        {"", "first", 3},           // the first line
+        {"a", "b", 3},              // after a last line without line feed
+        {"a\n", "b", 3},            // after a line feed
+        {"a\n\n", "b", 3},          // after an empty line
+        {"a\nb\nc", "d", 3},        // one line over: the first goes
+        {"a\nb\nc\nd\ne", "f", 2},  // several go
+        {"a\nb", "", 2},            // an empty line
+        {"a", "two\r\nlines", 0},   // a line of two, no limit
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " + " + c.line);
+        auto* expected = Make<ui::Memo>();
+        expected->SetText(c.text);
+        expected->Lines().Add(c.line);
+        while (c.keep > 0 && expected->Lines().Count() > c.keep) expected->Lines().Delete(0);
+        auto* memo = Make<ui::Memo>();
+        memo->SetText(c.text);
+        int changes = 0;
+        memo->OnChange = Count(changes);
+        memo->AddLine(c.line, c.keep);
+        EXPECT_EQ(memo->Text(), expected->Text());
+        EXPECT_EQ(changes, 1);
+        EXPECT_FALSE(static_cast<QPlainTextEdit*>(memo->Widget())->document()->isUndoAvailable());
+    }
+}
+
 TEST_F(EventRules, ComboChangeFiresForUserOnly) {
     auto* combo = Make<ui::ComboBox>();
     combo->SetStyle(ui::csDropDownList);
