@@ -67,7 +67,9 @@ std::string GetAllPortList() {
 }
 
 TStackingPortUitForm::TStackingPortUitForm(ui::Component* owner)
-    : ui::Form(owner), UnitPageControl(new ui::PageControl(this)) {
+    : ui::Form(owner),
+      UnitPageControl(new ui::PageControl(this)),
+      PortCheckBoxes([this](size_t box) { BuildPageOf(box); }) {
     SetName("StackingPortUitForm");
     SetCaption("Form");
     SetBorderStyle(ui::bsNone);
@@ -87,8 +89,9 @@ TStackingPortUitForm::TStackingPortUitForm(ui::Component* owner)
 }
 
 void TStackingPortUitForm::FormCreate(ui::Component*) {
-    PortCheckBoxes.clear();
+    PortCheckBoxes = NxCheckBoxList([this](size_t box) { BuildPageOf(box); });
     UnitTabs.clear();
+    pages_.clear();
 }
 
 void TStackingPortUitForm::AddUnitPage(const std::string& title, int, int portCount, int columns, int) {
@@ -100,22 +103,39 @@ void TStackingPortUitForm::AddUnitPage(const std::string& title, int, int portCo
     scrollBox->SetParent(sheet);
     scrollBox->SetAlign(ui::alClient);
     if (DeviceInfoFilePresent()) columns = StackPortColumns;
-    BuildPortCheckBoxes(scrollBox, portCount, columns);
+    const int count = std::max(portCount, 0);
+    pages_.push_back({scrollBox, PortCheckBoxes.Count(), count, std::max(columns, 1), false});
+    PortCheckBoxes.Append(static_cast<size_t>(count));
     sheet->SetTabVisible(false);
 }
 
-void TStackingPortUitForm::BuildPortCheckBoxes(ui::Control* scrollBox, int count, int columns) {
-    columns = std::max(columns, 1);
-    for (int i = 0; i < count; ++i) {
+void TStackingPortUitForm::BuildPageOf(size_t box) {
+    for (UnitPage& page : pages_)
+        if (box >= page.FirstBox && box < page.FirstBox + static_cast<size_t>(page.BoxCount)) {
+            if (!page.Built) BuildPortCheckBoxes(page);
+            return;
+        }
+}
+
+// The page's hidden check boxes, each taking its entry's state.
+void TStackingPortUitForm::BuildPortCheckBoxes(UnitPage& page) {
+    page.Built = true;
+    ui::ScrollBox* scrollBox = page.Box;
+    int points = 0;
+    int height = 0;
+    for (int i = 0; i < page.BoxCount; ++i) {
         auto* box = new ui::CheckBox(scrollBox);
+        box->Hide();  // before it has a parent: never shown (nor polished) on the way
         box->SetParent(scrollBox);
+        if (i == 0) {  // every box of the page has the page's font
+            points = box->Font().Size;
+            height = box->Height();
+        }
         const std::string caption = std::to_string(i + 1);
         box->SetCaption(caption);
-        const int points = box->Font().Size;
         const int width = static_cast<int>(caption.size()) * points + 3 * points;
-        box->SetBounds((i % columns) * points * 5 + 20, (i / columns) * box->Height() + 4, width, box->Height());
-        box->Hide();
-        PortCheckBoxes.push_back(box);
+        box->SetBounds((i % page.Columns) * points * 5 + 20, (i / page.Columns) * height + 4, width, height);
+        PortCheckBoxes.Place(page.FirstBox + static_cast<size_t>(i), box);
     }
 }
 
@@ -131,20 +151,22 @@ void TStackingPortUitForm::ShowUnitPage(const std::string& unitIdText, const std
         sheet->Show();
     }
     const size_t first = static_cast<size_t>(*unit - 1) * PortsPerUnit;
-    const size_t last = std::min(first + static_cast<size_t>(std::clamp(portCount, 0, PortsPerUnit)), PortCheckBoxes.size());
-    for (size_t k = first; k < last; ++k) PortCheckBoxes[k]->Show();
+    BuildPageOf(first);  // a shown unit's boxes are built with it, its hidden ones too
+    const size_t last =
+        std::min(first + static_cast<size_t>(std::clamp(portCount, 0, PortsPerUnit)), PortCheckBoxes.Count());
+    for (size_t k = first; k < last; ++k) PortCheckBoxes.Box(k)->Show();
 }
 
 void TStackingPortUitForm::UncheckAllPorts() {
-    for (ui::CheckBox* box : PortCheckBoxes) box->SetChecked(false);
+    for (size_t k = 0; k < PortCheckBoxes.Count(); ++k) PortCheckBoxes.SetTicked(k, false);
 }
 
 void TStackingPortUitForm::EnableAllPorts() {
-    for (ui::CheckBox* box : PortCheckBoxes) box->SetEnabled(true);
+    for (size_t k = 0; k < PortCheckBoxes.Count(); ++k) PortCheckBoxes.SetEnabled(k, true);
 }
 
 void TStackingPortUitForm::DisableAllPorts() {
-    for (ui::CheckBox* box : PortCheckBoxes) box->SetEnabled(false);
+    for (size_t k = 0; k < PortCheckBoxes.Count(); ++k) PortCheckBoxes.SetEnabled(k, false);
 }
 
 void FillStackPortPicker(TStackingPortUitForm* selector, ui::TabSheet* sheet) {

@@ -2,6 +2,7 @@
 // The stack-unit port selector and its port helpers. Check box k of a selector stands for bit k of
 // a port-list mask: unit u, port p is check box (u - 1) * 64 + p - 1, port number (u - 1) * 64 + p.
 #include "Form.h"
+#include "NxCheckBoxList.h"
 
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 namespace ui {
 class CheckBox;
 class PageControl;
+class ScrollBox;
 class TabSheet;
 }  // namespace ui
 
@@ -31,15 +33,16 @@ public:
     explicit TStackingPortUitForm(ui::Component* owner);
 
     ui::PageControl* UnitPageControl;
-    std::vector<ui::CheckBox*> PortCheckBoxes;  // every port check box in creation order
-    std::vector<ui::TabSheet*> UnitTabs;        // entry u - 1 for unit u
+    // Every port check box in creation order. A page's boxes are built when the page is shown or one of them is
+    // first asked for (PortCheckBoxes.Box); until then each entry keeps its state in the list.
+    NxCheckBoxList PortCheckBoxes;
+    std::vector<ui::TabSheet*> UnitTabs;  // entry u - 1 for unit u
 
     void FormCreate(ui::Component* sender);
     // Adds a hidden unit page of portCount hidden check boxes captioned from 1, in rows of columns
-    // (of StackPortColumns when "DeviceInfo.ini" is in the current directory). firstPort and
-    // singlePage are carried for the callers' sake.
+    // (of StackPortColumns when "DeviceInfo.ini" is in the current directory), built when the page is
+    // shown or one of its boxes is asked for. firstPort and singlePage are carried for the callers' sake.
     void AddUnitPage(const std::string& title, int firstPort, int portCount, int columns, int singlePage);
-    void BuildPortCheckBoxes(ui::Control* scrollBox, int count, int columns);
     // Shows unit unitIdText's page, its caption followed by a blank and modelName, and its first
     // portCount check boxes; not stacked, the page shows without a tab. A unit ID that is not a number
     // or has no page leaves the selector as it was. startPort and columns are carried, not used.
@@ -49,6 +52,19 @@ public:
     void UncheckAllPorts();
     void EnableAllPorts();
     void DisableAllPorts();
+
+private:
+    struct UnitPage {
+        ui::ScrollBox* Box;
+        size_t FirstBox;
+        int BoxCount;
+        int Columns;
+        bool Built;
+    };
+    std::vector<UnitPage> pages_;
+
+    void BuildPageOf(size_t box);
+    void BuildPortCheckBoxes(UnitPage& page);
 };
 
 // Puts selector on sheet, filling it, and builds its unit pages from the main window's stack state.

@@ -136,8 +136,7 @@ bool AclRuleAction::RxRateInRange(ui::Control* owner) const {
 }
 
 bool RuleHasPort(ui::Control* owner, const TStackingPortUitForm* selector) {
-    const bool ticked = selector && std::any_of(selector->PortCheckBoxes.begin(), selector->PortCheckBoxes.end(),
-                                                [](const ui::CheckBox* box) { return box->Checked(); });
+    const bool ticked = selector && selector->PortCheckBoxes.AnyTicked();
     if (!ticked) ShowMessage(owner, "You must choose at least 1 port!");
     return ticked;
 }

@@ -117,9 +117,7 @@ void TUserMaskInfoForm::AddButtonClick() {
     if (ComboBox1->Text() != "createAndGo") return RefuseInput(this, "Row State must be createAndGo.", ComboBox1);
     if (!TwoWindowsAtMost() || !WindowsValid()) return;
     std::vector<int> leftOut = EmptyWindows();
-    const bool anyPort = std::any_of(Ports->PortCheckBoxes.begin(), Ports->PortCheckBoxes.end(),
-                                     [](const ui::CheckBox* box) { return box->Checked(); });
-    if (!anyPort) leftOut.push_back(PortList);
+    if (!Ports->PortCheckBoxes.AnyTicked()) leftOut.push_back(PortList);
     Write(leftOut);
 }
 

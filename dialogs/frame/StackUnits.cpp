@@ -40,9 +40,9 @@ std::vector<StackUnit> UnitsAsTheyStand(AbsentUnit absent) {
 bool AnyBoxTicked(const TStackingPortUitForm& selector, const StackUnit& unit) {
     const size_t first = static_cast<size_t>(unit.Number - 1) * PortsPerUnit;
     const size_t end = std::min(first + static_cast<size_t>(std::clamp(unit.PortCount, 0, PortsPerUnit)),
-                                selector.PortCheckBoxes.size());
+                                selector.PortCheckBoxes.Count());
     for (size_t k = first; k < end; ++k)
-        if (selector.PortCheckBoxes[k]->Checked()) return true;
+        if (selector.PortCheckBoxes.Ticked(k)) return true;
     return false;
 }
 

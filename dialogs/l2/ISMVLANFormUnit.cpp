@@ -32,10 +32,7 @@ enum Column {
     ReplacePriority
 };
 
-bool AnyPortTicked(const TStackingPortUitForm* selector) {
-    return std::any_of(selector->PortCheckBoxes.begin(), selector->PortCheckBoxes.end(),
-                       [](const ui::CheckBox* box) { return box->Checked(); });
-}
+bool AnyPortTicked(const TStackingPortUitForm* selector) { return selector->PortCheckBoxes.AnyTicked(); }
 
 }  // namespace
 

@@ -135,18 +135,18 @@ bool TPortTrunkForm::CheckMasterUnitPort(long long unit, long long port) {
 
 // 2 to 8 ticked members: all units' boxes when stacked, else the unit's own.
 bool TPortTrunkForm::CheckTrunkMembers(long long unit) {
-    std::vector<ui::CheckBox*>& boxes = MemberPorts->PortCheckBoxes;
+    NxCheckBoxList& boxes = MemberPorts->PortCheckBoxes;
     size_t first = 0;
-    size_t end = boxes.size();
+    size_t end = boxes.Count();
     if (!StackingEnabled()) {
-        first = std::min(static_cast<size_t>(std::max(unit - 1, 0LL)) * PortsPerUnit, boxes.size());
-        end = std::min(first + PortsPerUnit, boxes.size());
+        first = std::min(static_cast<size_t>(std::max(unit - 1, 0LL)) * PortsPerUnit, boxes.Count());
+        end = std::min(first + PortsPerUnit, boxes.Count());
     }
     int members = 0;
     for (size_t k = first; k < end; ++k) {
-        if (!boxes[k]->Checked()) continue;
+        if (!boxes.Ticked(k)) continue;
         if (++members > MaxMembers) {
-            boxes[k]->SetChecked(false);
+            boxes.SetTicked(k, false);
             ShowMessage(this, "The trunk member can't over eight!");
             return false;
         }
@@ -160,7 +160,7 @@ bool TPortTrunkForm::CheckTrunkMembers(long long unit) {
 
 bool TPortTrunkForm::MasterPortIsMember(int masterPort) {
     const size_t box = static_cast<size_t>(masterPort - 1);
-    if (masterPort >= 1 && box < MemberPorts->PortCheckBoxes.size() && MemberPorts->PortCheckBoxes[box]->Checked())
+    if (masterPort >= 1 && box < MemberPorts->PortCheckBoxes.Count() && MemberPorts->PortCheckBoxes.Ticked(box))
         return true;
     RefuseInput(this, "Master port must be checked.", PortEdit);
     return false;

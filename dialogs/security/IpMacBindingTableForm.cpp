@@ -13,10 +13,7 @@ namespace {
 
 enum Column { Address, Mac, PortList };
 
-bool AnyPortTicked(const TStackingPortUitForm& selector) {
-    return std::any_of(selector.PortCheckBoxes.begin(), selector.PortCheckBoxes.end(),
-                       [](const ui::CheckBox* box) { return box->Checked(); });
-}
+bool AnyPortTicked(const TStackingPortUitForm& selector) { return selector.PortCheckBoxes.AnyTicked(); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "ExtCtrls.h"
 #include "ListView.h"
+#include "NxCheckBoxList.h"
 #include "NxOptionList.h"
 #include "NxRawOctets.h"
 #include "NxSNMPError.h"
@@ -214,24 +215,52 @@ void NxSNMPRequest2Edits::ShowMissingBitsClear(int n) {
         if (binding->VarIndex == n && binding->HasBits()) binding->MissingBitsClear = true;
 }
 
+namespace {
+std::vector<int32_t> BitNumbersOf(const std::string& bitNumbers) {
+    NxNumList bits;
+    bits.Delimiter = ',';
+    bits.Parse(bitNumbers);
+    return bits.Items();
+}
+}  // namespace
+
+std::unique_ptr<NxControlBinding> NxSNMPRequest2Edits::NewBitBinding(int n, std::vector<int32_t> bits) const {
+    auto binding = std::make_unique<NxControlBinding>();
+    binding->VarIndex = n;
+    binding->Syntax = Request.Vars.GetVar(n)->Syntax;
+    binding->Count = static_cast<int32_t>(bits.size());
+    binding->Bits = std::move(bits);
+    return binding;
+}
+
 // Check box i shows bit number i of the list; a list longer than the boxes given (or than maxBits) raises -522.
 void NxSNMPRequest2Edits::AddBitBinding(int n, const std::string& bitNumbers,
                                         const std::vector<ui::CheckBox*>& checkBoxes, size_t maxBits) {
     CheckVariable(n);
-    NxNumList bits;
-    bits.Delimiter = ',';
-    bits.Parse(bitNumbers);
-    const size_t count = static_cast<size_t>(bits.Count());
+    std::vector<int32_t> bits = BitNumbersOf(bitNumbers);
+    const size_t count = bits.size();
     if (count > maxBits || count > checkBoxes.size()) RaiseNxSNMPError(NxErrTooFewControls);
     for (size_t i = 0; i < count; ++i)
         if (!checkBoxes[i]) RaiseNxSNMPError(NxErrTooFewControls);
     if (count == 0) return;
-    auto binding = std::make_unique<NxControlBinding>();
-    binding->VarIndex = n;
-    binding->Syntax = Request.Vars.GetVar(n)->Syntax;
-    binding->Count = static_cast<int32_t>(count);
-    binding->Bits = bits.Items();
+    auto binding = NewBitBinding(n, std::move(bits));
     for (size_t i = 0; i < count; ++i) Hook(*binding, checkBoxes[i]);
+    Bindings.push_back(std::move(binding));
+}
+
+// Only the boxes built so far are hooked: a box built later has no handler of its own for the binding to run.
+void NxSNMPRequest2Edits::BindCheckBoxList(int n, const std::string& bitNumbers, NxCheckBoxList& checkBoxes) {
+    CheckVariable(n);
+    std::vector<int32_t> bits = BitNumbersOf(bitNumbers);
+    const size_t count = bits.size();
+    if (count > checkBoxes.Count()) RaiseNxSNMPError(NxErrTooFewControls);
+    if (count == 0) return;
+    auto binding = NewBitBinding(n, std::move(bits));
+    binding->MissingBitsClear = true;
+    binding->BoxList = &checkBoxes;
+    binding->BoxListLife = checkBoxes.Life();
+    for (size_t i = 0; i < count; ++i)
+        if (ui::CheckBox* box = checkBoxes.BuiltBox(i)) Hook(*binding, box);
     Bindings.push_back(std::move(binding));
 }
 
@@ -260,9 +289,15 @@ void NxSNMPRequest2Edits::Unbind(int n) {
 void NxSNMPRequest2Edits::SetConstraintOwner(ui::Form* owner) { EditConstraint->SetOwner(owner); }
 
 void NxSNMPRequest2Edits::SetControlsEnabled(bool enabled) {
-    for (const auto& binding : Bindings)
+    for (const auto& binding : Bindings) {
+        if (binding->BoxList) {
+            if (binding->BoxListLife.expired()) continue;
+            for (size_t i = 0; i < static_cast<size_t>(binding->Count); ++i) binding->BoxList->SetEnabled(i, enabled);
+            continue;
+        }
         for (size_t k = 0; k < binding->Controls.size(); ++k)
             if (!binding->ControlLives[k].expired()) binding->Controls[k]->SetEnabled(enabled);
+    }
 }
 
 // ------------------------------------------------------------------------------------------------ list view

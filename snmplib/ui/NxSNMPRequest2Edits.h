@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+class NxCheckBoxList;
 class NxOptionList;
 namespace ui {
 class CheckBox;
@@ -45,6 +46,8 @@ struct NxControlBinding {
     std::vector<int32_t> Bits;        // check-box bit numbers (bit 0: the top bit of the first octet); else empty
     bool MissingBitsClear = false;    // bits beyond a shorter value show clear (port lists) instead of raising -519
     std::vector<ui::Control*> Controls;
+    NxCheckBoxList* BoxList = nullptr;  // the bits' check boxes when bound as a list built on demand; else null
+    std::weak_ptr<void> BoxListLife;
     std::vector<ui::NotifyEvent> SavedEvents;  // the hooked event each control had; empty for edits and labels
     std::vector<std::weak_ptr<void>> ControlLives;
 
@@ -87,6 +90,8 @@ public:
     void BindCheckBoxes(int n, const std::string& bitNumbers, const std::vector<ui::CheckBox*>& checkBoxes);
     // A port list: bits beyond a shorter value show clear; reading back writes every listed bit's octet.
     void BindCheckBoxList(int n, const std::string& bitNumbers, const std::vector<ui::CheckBox*>& checkBoxes);
+    // The same over a list whose boxes are built on demand: an entry without its box keeps the bit in the list.
+    void BindCheckBoxList(int n, const std::string& bitNumbers, NxCheckBoxList& checkBoxes);
     // The check boxes bound to bits of variable n so far show a bit beyond a shorter value (an empty one included)
     // clear, as a port list's do, instead of raising -519.
     void ShowMissingBitsClear(int n);
@@ -139,6 +144,7 @@ private:
                         const std::vector<ui::Edit*>& edits, NxTextChecker checker);
     void AddBitBinding(int n, const std::string& bitNumbers, const std::vector<ui::CheckBox*>& checkBoxes,
                        size_t maxBits);
+    std::unique_ptr<NxControlBinding> NewBitBinding(int n, std::vector<int32_t> bits) const;
     void Hook(NxControlBinding& binding, ui::Control* control);
     void Release(NxControlBinding& binding);
     void ReleaseListView();

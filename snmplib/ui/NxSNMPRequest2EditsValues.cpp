@@ -4,6 +4,7 @@
 #include "NxSNMPRequest2Edits.h"
 #include "NxOptionListControls.h"
 
+#include "NxCheckBoxList.h"
 #include "NxDateTime.h"
 #include "NxOptionList.h"
 #include "NxRawOctets.h"
@@ -261,6 +262,21 @@ void ShowChecked(ui::CheckBox* box, bool checked) {
     box->SetEnabled(enabled);
 }
 
+// Check box i of a bit binding: its box, or for a list built on demand its entry.
+bool BitTicked(const NxControlBinding& binding, size_t i) {
+    if (binding.BoxList) return binding.BoxList->Ticked(i);
+    return static_cast<ui::CheckBox*>(binding.Controls[i])->Checked();
+}
+
+void ShowBitTicked(const NxControlBinding& binding, size_t i, bool ticked) {
+    ui::CheckBox* box =
+        binding.BoxList ? binding.BoxList->BuiltBox(i) : static_cast<ui::CheckBox*>(binding.Controls[i]);
+    if (box)
+        ShowChecked(box, ticked);
+    else
+        binding.BoxList->SetTicked(i, ticked);
+}
+
 std::string SelectedItemText(const ui::Strings& items, int index) {
     if (index < 0 || index >= items.Count())
         throw Exception("List index out of bounds (" + std::to_string(index) + ")", 0);
@@ -326,18 +342,21 @@ void NxSNMPRequest2Edits::ShowBinding(const NxControlBinding& binding) {
     }
     if (list) text = list->ValueToText(text);
 
+    if (binding.HasBits()) {
+        if (binding.BoxList && binding.BoxListLife.expired()) return;
+        for (int32_t i = 0; i < binding.Count; ++i) {
+            const int32_t bit = binding.Bits[static_cast<size_t>(i)];
+            const bool beyond = bit >= 0 && static_cast<size_t>(bit) / 8 >= octets.size();
+            ShowBitTicked(binding, static_cast<size_t>(i),
+                          beyond && binding.MissingBitsClear ? false : BitOf(octets, bit));
+        }
+        return;
+    }
     ui::Control* first = binding.Controls.front();
     if (auto* label = dynamic_cast<ui::Label*>(first)) {
         label->SetCaption(text);
     } else if (dynamic_cast<ui::CheckBox*>(first)) {
-        if (binding.HasBits()) {
-            for (int32_t i = 0; i < binding.Count; ++i) {
-                const int32_t bit = binding.Bits[static_cast<size_t>(i)];
-                const bool beyond = bit >= 0 && static_cast<size_t>(bit) / 8 >= octets.size();
-                ShowChecked(static_cast<ui::CheckBox*>(binding.Controls[static_cast<size_t>(i)]),
-                            beyond && binding.MissingBitsClear ? false : BitOf(octets, bit));
-            }
-        } else if (list) {
+        if (list) {
             int index = list->IndexOfText(text);
             if (index < 0) index = list->IndexOfValue(text);
             ShowChecked(static_cast<ui::CheckBox*>(first), index > 0);
@@ -398,6 +417,7 @@ bool NxSNMPRequest2Edits::EditsLeftEmpty(int i) const {
     bool any = false;
     for (const auto& binding : Bindings) {
         if (binding->VarIndex != i) continue;
+        if (binding->HasBits()) return false;
         for (ui::Control* control : binding->Controls) {
             auto* edit = dynamic_cast<ui::Edit*>(control);
             if (!edit || !edit->Text().empty()) return false;
@@ -437,24 +457,27 @@ std::string NxSNMPRequest2Edits::ReadBinding(const NxControlBinding& binding, co
                                              const std::string& current, const std::string& currentOctets) {
     const NxOptionList* list = binding.Options;
     if (!binding.IsPart(variable.Syntax) && !list) list = variable.Options;
+    if (binding.HasBits()) {
+        // Only the bound bits change; the others keep the value the controls are laid over.
+        std::string octets = currentOctets;
+        if (binding.BoxList && binding.BoxListLife.expired()) return octets;
+        for (int32_t i = 0; i < binding.Count; ++i) {
+            const int32_t bit = binding.Bits[static_cast<size_t>(i)];
+            const size_t octet = static_cast<size_t>(std::max(bit, 0)) / 8;
+            if (octets.size() <= octet) octets.resize(octet + 1, '\0');
+            const auto mask = static_cast<char>(0x80 >> (bit % 8));
+            if (BitTicked(binding, static_cast<size_t>(i)))
+                octets[octet] |= mask;
+            else
+                octets[octet] &= static_cast<char>(~mask);
+        }
+        return octets;
+    }
     ui::Control* first = binding.Controls.front();
     std::string part;
     if (auto* label = dynamic_cast<ui::Label*>(first)) {
         part = label->Caption();
     } else if (dynamic_cast<ui::CheckBox*>(first)) {
-        if (binding.HasBits()) {
-            // Only the bound bits change; the others keep the value the controls are laid over.
-            std::string octets = currentOctets;
-            for (int32_t i = 0; i < binding.Count; ++i) {
-                const int32_t bit = binding.Bits[static_cast<size_t>(i)];
-                const size_t octet = static_cast<size_t>(std::max(bit, 0)) / 8;
-                if (octets.size() <= octet) octets.resize(octet + 1, '\0');
-                const auto mask = static_cast<char>(0x80 >> (bit % 8));
-                if (static_cast<ui::CheckBox*>(binding.Controls[static_cast<size_t>(i)])->Checked()) octets[octet] |= mask;
-                else octets[octet] &= static_cast<char>(~mask);
-            }
-            return octets;
-        }
         const bool checked = static_cast<ui::CheckBox*>(first)->Checked();
         if (list) {
             const int option = checked ? 1 : 0;

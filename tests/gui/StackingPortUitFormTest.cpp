@@ -34,8 +34,8 @@ protected:
 
     std::vector<int> VisibleBoxes() const {
         std::vector<int> visible;
-        for (size_t k = 0; k < selector->PortCheckBoxes.size(); ++k)
-            if (selector->PortCheckBoxes[k]->Visible()) visible.push_back(static_cast<int>(k));
+        for (size_t k = 0; k < selector->PortCheckBoxes.Count(); ++k)
+            if (selector->PortCheckBoxes.Box(k)->Visible()) visible.push_back(static_cast<int>(k));
         return visible;
     }
 
@@ -47,21 +47,21 @@ protected:
 
     // The port list as a binding of the check boxes would write and read it: box k is bit k.
     void TickFromPortList(const std::string& list) {
-        const std::string templateHex(selector->PortCheckBoxes.size() / 4, '0');
+        const std::string templateHex(selector->PortCheckBoxes.Count() / 4, '0');
         const std::optional<std::string> mask = ParsePortList(list, templateHex);
         ASSERT_TRUE(mask) << list;
-        for (size_t k = 0; k < selector->PortCheckBoxes.size(); ++k) {
+        for (size_t k = 0; k < selector->PortCheckBoxes.Count(); ++k) {
             const int nibble = std::stoi(mask->substr(k / 4, 1), nullptr, 16);
-            selector->PortCheckBoxes[k]->SetChecked((nibble & (8 >> (k % 4))) != 0);
+            selector->PortCheckBoxes.Box(k)->SetChecked((nibble & (8 >> (k % 4))) != 0);
         }
     }
 
     std::string PortListFromTicks() const {
         std::string hex;
-        for (size_t k = 0; k < selector->PortCheckBoxes.size(); k += 4) {
+        for (size_t k = 0; k < selector->PortCheckBoxes.Count(); k += 4) {
             int nibble = 0;
             for (size_t b = 0; b < 4; ++b)
-                if (selector->PortCheckBoxes[k + b]->Checked()) nibble |= 8 >> b;
+                if (selector->PortCheckBoxes.Box(k + b)->Checked()) nibble |= 8 >> b;
             hex += "0123456789abcdef"[nibble];
         }
         return PortListText(hex, false);
@@ -90,20 +90,20 @@ TEST_F(PortSelector, StandaloneUnitShowsOnePageWithoutTab) {
     EXPECT_EQ(selector->UnitPageControl->ActivePage(), unit);
     EXPECT_EQ(selector->UnitPageControl->TabIndex(), -1);
 
-    ASSERT_EQ(selector->PortCheckBoxes.size(), 64u);
-    const auto* scrollBox = dynamic_cast<const ui::ScrollBox*>(selector->PortCheckBoxes[0]->Parent());
+    ASSERT_EQ(selector->PortCheckBoxes.Count(), 64u);
+    const auto* scrollBox = dynamic_cast<const ui::ScrollBox*>(selector->PortCheckBoxes.Box(0)->Parent());
     ASSERT_NE(scrollBox, nullptr);
     EXPECT_EQ(scrollBox->Parent(), unit);
     EXPECT_EQ(scrollBox->Align(), ui::alClient);
     EXPECT_EQ(VisibleBoxes().size(), 26u);
     EXPECT_EQ(VisibleBoxes().back(), 25);
-    EXPECT_EQ(selector->PortCheckBoxes[63]->Caption(), "64");
+    EXPECT_EQ(selector->PortCheckBoxes.Box(63)->Caption(), "64");
 }
 
 TEST_F(PortSelector, ChecksBoxesInRowsOfTwelve) {
     StackStateScope state("disabled");
     Build();
-    const std::vector<ui::CheckBox*>& boxes = selector->PortCheckBoxes;
+    const std::vector<ui::CheckBox*> boxes = selector->PortCheckBoxes.Boxes();
     ASSERT_EQ(boxes[0]->Font().Size, 8);
     const int height = boxes[0]->Height();
     struct Case {
@@ -121,7 +121,7 @@ TEST_F(PortSelector, ThreeUnitStackShowsOnePagePerUnitWithItsModelsPorts) {
     StackStateScope state("enabled", {Unit(1, "QSW-2126P"), Unit(2, "QSW-2350"), Unit(3, "QSW-2312")});
     Build();
     ASSERT_EQ(selector->UnitTabs.size(), 12u);
-    ASSERT_EQ(selector->PortCheckBoxes.size(), 768u);
+    ASSERT_EQ(selector->PortCheckBoxes.Count(), 768u);
     std::vector<bool> expectedTabs(12, false);
     expectedTabs[0] = expectedTabs[1] = expectedTabs[2] = true;
     EXPECT_EQ(TabsShown(), expectedTabs);
@@ -135,7 +135,7 @@ TEST_F(PortSelector, ThreeUnitStackShowsOnePagePerUnitWithItsModelsPorts) {
     for (const auto& [unit, ports] : {std::pair{1, 24}, std::pair{2, 48}, std::pair{3, 12}})
         for (int p = 1; p <= ports; ++p) expectedBoxes.push_back((unit - 1) * 64 + p - 1);
     EXPECT_EQ(VisibleBoxes(), expectedBoxes);
-    EXPECT_EQ(selector->PortCheckBoxes[128]->Caption(), "1");  // unit 3, port 1: port 129
+    EXPECT_EQ(selector->PortCheckBoxes.Box(128)->Caption(), "1");  // unit 3, port 1: port 129
 }
 
 TEST_F(PortSelector, AbsentUnitsGetNoTab) {
@@ -145,21 +145,22 @@ TEST_F(PortSelector, AbsentUnitsGetNoTab) {
     expectedTabs[0] = expectedTabs[2] = true;
     EXPECT_EQ(TabsShown(), expectedTabs);
     EXPECT_EQ(selector->UnitTabs[1]->Caption(), "Unit2");
-    EXPECT_TRUE(selector->PortCheckBoxes[128]->Visible());
-    EXPECT_TRUE(selector->PortCheckBoxes[128 + 24]->Visible());  // QSW-2127 stacked: 25 ports
-    EXPECT_FALSE(selector->PortCheckBoxes[128 + 25]->Visible());
-    EXPECT_FALSE(selector->PortCheckBoxes[64]->Visible());
+    EXPECT_TRUE(selector->PortCheckBoxes.Box(128)->Visible());
+    EXPECT_TRUE(selector->PortCheckBoxes.Box(128 + 24)->Visible());  // QSW-2127 stacked: 25 ports
+    EXPECT_FALSE(selector->PortCheckBoxes.Box(128 + 25)->Visible());
+    EXPECT_FALSE(selector->PortCheckBoxes.Box(64)->Visible());
 }
 
 TEST_F(PortSelector, PortListsGoInAndComeOutInStackedNumbering) {
     StackStateScope state("enabled", {Unit(1, "QSW-2126P"), Unit(2, "QSW-2350"), Unit(3, "QSW-2312")});
     Build();
     TickFromPortList("1-3,65,129-130,768");
-    for (int k : {0, 1, 2, 64, 128, 129, 767}) EXPECT_TRUE(selector->PortCheckBoxes[static_cast<size_t>(k)]->Checked()) << k;
-    EXPECT_FALSE(selector->PortCheckBoxes[3]->Checked());
+    for (int k : {0, 1, 2, 64, 128, 129, 767})
+        EXPECT_TRUE(selector->PortCheckBoxes.Box(static_cast<size_t>(k))->Checked()) << k;
+    EXPECT_FALSE(selector->PortCheckBoxes.Box(3)->Checked());
     EXPECT_EQ(PortListFromTicks(), "1-3,65,129-130,768");
 
-    selector->PortCheckBoxes[64 + 4]->SetChecked(true);  // unit 2, port 5
+    selector->PortCheckBoxes.Box(64 + 4)->SetChecked(true);  // unit 2, port 5
     EXPECT_EQ(PortListFromTicks(), "1-3,65,69,129-130,768");
 
     TickFromPortList("all");
@@ -174,7 +175,7 @@ TEST_F(PortSelector, StandalonePortListCoversOneUnit) {
     StackStateScope state("disabled");
     Build();
     TickFromPortList("2,26,64");
-    EXPECT_TRUE(selector->PortCheckBoxes[25]->Checked());
+    EXPECT_TRUE(selector->PortCheckBoxes.Box(25)->Checked());
     EXPECT_EQ(PortListFromTicks(), "2,26,64");
     TickFromPortList("all");
     EXPECT_EQ(PortListFromTicks(), "1-64");
@@ -199,8 +200,8 @@ TEST_F(PortSelector, BadUnitIdsAndUnknownModelsLeaveNoPortsShown) {
     selector->ShowUnitPage("4", "QSW-2312", 193, 12, 12);  // a second time: the model is appended again
     EXPECT_EQ(selector->UnitTabs[3]->Caption(), "Unit4 QSW-9999 QSW-2312");
     selector->ShowUnitPage("5", "QSW-2312", 257, 500, 12);  // never beyond the unit's own 64 boxes
-    EXPECT_TRUE(selector->PortCheckBoxes[4 * 64 + 63]->Visible());
-    EXPECT_FALSE(selector->PortCheckBoxes[5 * 64]->Visible());
+    EXPECT_TRUE(selector->PortCheckBoxes.Box(4 * 64 + 63)->Visible());
+    EXPECT_FALSE(selector->PortCheckBoxes.Box(5 * 64)->Visible());
 }
 
 TEST_F(PortSelector, StartPortThatIsNoNumberIsSkippedAndLaterUnitsStillShow) {
@@ -212,7 +213,7 @@ TEST_F(PortSelector, StartPortThatIsNoNumberIsSkippedAndLaterUnitsStillShow) {
     expectedTabs[0] = expectedTabs[1] = expectedTabs[2] = true;
     EXPECT_EQ(TabsShown(), expectedTabs);
     EXPECT_EQ(selector->UnitTabs[2]->Caption(), "Unit3 QSW-2126");
-    EXPECT_TRUE(selector->PortCheckBoxes[2 * 64]->Visible());
+    EXPECT_TRUE(selector->PortCheckBoxes.Box(2 * 64)->Visible());
 }
 
 TEST_F(PortSelector, UnitCountLimitsTheRowsRead) {
@@ -231,13 +232,51 @@ TEST_F(PortSelector, UnitCountLimitsTheRowsRead) {
 TEST_F(PortSelector, DisableEnableAndUncheckReachHiddenBoxes) {
     StackStateScope state("disabled");
     Build();
-    for (ui::CheckBox* box : selector->PortCheckBoxes) box->SetChecked(true);
+    for (ui::CheckBox* box : selector->PortCheckBoxes.Boxes()) box->SetChecked(true);
     selector->DisableAllPorts();
-    for (ui::CheckBox* box : selector->PortCheckBoxes) EXPECT_FALSE(box->Enabled());
+    for (ui::CheckBox* box : selector->PortCheckBoxes.Boxes()) EXPECT_FALSE(box->Enabled());
     selector->EnableAllPorts();
-    for (ui::CheckBox* box : selector->PortCheckBoxes) EXPECT_TRUE(box->Enabled());
+    for (ui::CheckBox* box : selector->PortCheckBoxes.Boxes()) EXPECT_TRUE(box->Enabled());
     selector->UncheckAllPorts();
-    for (ui::CheckBox* box : selector->PortCheckBoxes) EXPECT_FALSE(box->Checked());
+    for (ui::CheckBox* box : selector->PortCheckBoxes.Boxes()) EXPECT_FALSE(box->Checked());
+}
+
+// The pages of units that are not present hold no boxes until one of their boxes is asked for; the box then starts
+// from what its entry was given, and the entries of the other absent units stay without boxes.
+TEST_F(PortSelector, AbsentUnitsGetTheirBoxesWhenOneIsAskedFor) {
+    StackStateScope state("enabled", {Unit(1, "QSW-2126"), Unit(2, "QSW-2126", "no-exist"), Unit(3, "QSW-2127")});
+    Build();
+    const auto built = [this] {
+        std::vector<bool> pages;
+        for (ui::TabSheet* tab : selector->UnitTabs) pages.push_back(tab->Controls(0)->ControlCount() > 0);
+        return pages;
+    };
+    std::vector<bool> expected(12, false);
+    expected[0] = expected[2] = true;
+    EXPECT_EQ(built(), expected);
+
+    selector->DisableAllPorts();
+    selector->PortCheckBoxes.SetTicked(64 + 3, true);
+    EXPECT_TRUE(selector->PortCheckBoxes.AnyTicked());
+    EXPECT_TRUE(selector->PortCheckBoxes.Ticked(64 + 3));
+    EXPECT_EQ(built(), expected);
+
+    ui::CheckBox* box = selector->PortCheckBoxes.Box(64 + 3);
+    expected[1] = true;
+    EXPECT_EQ(built(), expected);
+    EXPECT_EQ(box->Caption(), "4");
+    EXPECT_TRUE(box->Checked());
+    EXPECT_FALSE(box->Enabled());
+    EXPECT_FALSE(box->Visible());
+    EXPECT_FALSE(selector->UnitTabs[1]->TabVisible());
+    EXPECT_EQ(selector->UnitTabs[1]->Controls(0)->ControlCount(), 64);
+    EXPECT_FALSE(selector->PortCheckBoxes.Box(64)->Checked());
+
+    selector->EnableAllPorts();
+    selector->UncheckAllPorts();
+    EXPECT_TRUE(box->Enabled());
+    EXPECT_FALSE(box->Checked());
+    EXPECT_FALSE(selector->PortCheckBoxes.AnyTicked());
 }
 
 // Runs the test in a fresh directory, optionally holding "DeviceInfo.ini".
@@ -265,8 +304,8 @@ TEST(PortSelectorPage, DeviceInfoFileTurnsRowsToTwelveColumns) {
         InDirectory dir(withFile);
         TStackingPortUitForm selector(nullptr);
         selector.AddUnitPage("Unit1", 1, 20, 8, 0);
-        ASSERT_EQ(selector.PortCheckBoxes.size(), 20u);
-        const ui::CheckBox* ninth = selector.PortCheckBoxes[8];
+        ASSERT_EQ(selector.PortCheckBoxes.Count(), 20u);
+        const ui::CheckBox* ninth = selector.PortCheckBoxes.Box(8);
         EXPECT_EQ(ninth->Top() == 4, withFile) << withFile;  // row 0 of 12, or row 1 of 8
         EXPECT_EQ(ninth->Left(), withFile ? 20 + 8 * 40 : 20) << withFile;
         EXPECT_FALSE(ninth->Visible());
@@ -277,8 +316,8 @@ TEST(PortSelectorPage, DeviceInfoFileTurnsRowsToTwelveColumns) {
 TEST(PortSelectorPage, ZeroColumnsStillLaysOutOnePerRow) {
     TStackingPortUitForm selector(nullptr);
     selector.AddUnitPage("Unit1", 1, 3, 0, 0);
-    EXPECT_EQ(selector.PortCheckBoxes[2]->Left(), 20);
-    EXPECT_GT(selector.PortCheckBoxes[2]->Top(), selector.PortCheckBoxes[1]->Top());
+    EXPECT_EQ(selector.PortCheckBoxes.Box(2)->Left(), 20);
+    EXPECT_GT(selector.PortCheckBoxes.Box(2)->Top(), selector.PortCheckBoxes.Box(1)->Top());
 }
 
 }  // namespace

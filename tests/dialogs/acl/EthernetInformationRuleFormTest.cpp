@@ -71,7 +71,7 @@ protected:
         form.MaskIDEdit->SetText(mask);
         form.AccessEdit->SetText(access);
         form.cbxPermit->SetChecked(true);
-        form.Ports->PortCheckBoxes[0]->SetChecked(true);
+        form.Ports->PortCheckBoxes.Box(0)->SetChecked(true);
     }
     std::string OneSet() const {
         const std::vector<std::string> sets = Pdus("SET");
@@ -99,7 +99,7 @@ TEST_F(EthernetInformationRuleFormTest, OpensWithTheRulesListedTheActionPermitAn
         EXPECT_FALSE(form.cbxPriority->Enabled());
         ASSERT_EQ(form.PageControl1->PageCount(), 1);
         EXPECT_EQ(form.PageControl1->Pages(0)->Caption(), "Static Ports");
-        EXPECT_EQ(form.Ports->PortCheckBoxes.size(), 64u);
+        EXPECT_EQ(form.Ports->PortCheckBoxes.Count(), 64u);
 
         form.ListView1->SetItemIndex(2);
         EXPECT_EQ(form.MaskIDEdit->Text(), "2");
@@ -167,7 +167,7 @@ TEST_F(EthernetInformationRuleFormTest, PriorityGoesOutOnlyWhenEnabledByTheFormO
         ASSERT_EQ(form.EnablePriorityComboBox->Text(), "enabled");
         ChooseItem(form.EnablePriorityComboBox, "enabled");  // ticks the two priority boxes
         form.cbxEnablePriority->SetChecked(false);
-        form.Ports->PortCheckBoxes[0]->SetChecked(true);
+        form.Ports->PortCheckBoxes.Box(0)->SetChecked(true);
         EXPECT_TRUE(UserClick(form.EditButton));
         std::string set = OneSet();
         EXPECT_THAT(Columns(set, Entry), ElementsAre(Priority, ReplacePriority, RulePort, RowStatus));
@@ -178,7 +178,7 @@ TEST_F(EthernetInformationRuleFormTest, PriorityGoesOutOnlyWhenEnabledByTheFormO
         ChooseItem(form.EnablePriorityComboBox, "enabled");
         form.cbxEnablePriority->SetChecked(false);
         ASSERT_TRUE(form.cbxPriority->Checked());
-        form.Ports->PortCheckBoxes[0]->SetChecked(true);
+        form.Ports->PortCheckBoxes.Box(0)->SetChecked(true);
         EXPECT_TRUE(UserClick(form.EditButton));
         EXPECT_THAT(Columns(OneSet(), Entry), ElementsAre(RulePort, RowStatus));
     });
@@ -192,7 +192,7 @@ TEST_F(EthernetInformationRuleFormTest, EditToDenySendsTheActionWithoutPriorityD
         form.ListView1->SetItemIndex(1);
         ASSERT_EQ(form.PermitComboBox->Text(), "permit");
         FillAll(form);
-        form.Ports->PortCheckBoxes[0]->SetChecked(true);
+        form.Ports->PortCheckBoxes.Box(0)->SetChecked(true);
         ChooseItem(form.EnableReplComboBox, "enabled");
         EXPECT_TRUE(UserClick(form.AddCheckButton));
         ASSERT_TRUE(form.cbxRxRate->Checked());
@@ -244,7 +244,7 @@ TEST_F(EthernetInformationRuleFormTest, AFailedCheckShowsItsMessageFocusesTheCon
          "Priority value should between 0-7", [](F& f) -> ui::Control* { return f.PriorityEdit; }},
         {"RX rate 156250", ticked(&F::cbxRxRate, &F::RxRateEdit, "156250"), "RX Rate should between 0-156249",
          [](F& f) -> ui::Control* { return f.RxRateEdit; }},
-        {"no port", [](F& f) { f.Ports->PortCheckBoxes[0]->SetChecked(false); }, "You must choose at least 1 port!",
+        {"no port", [](F& f) { f.Ports->PortCheckBoxes.Box(0)->SetChecked(false); }, "You must choose at least 1 port!",
          [](F& f) -> ui::Control* { return f.AddButton; }},
         {"listed IDs",
          [](F& f) {
@@ -295,11 +295,11 @@ TEST_F(EthernetInformationRuleFormTest, InATwelveUnitStackAPortOfUnitTwelveIsEno
     StackStateScope stack("enabled", units);
     ui::MessageBoxRecorder boxes;
     Open([&](F& form) {
-        ASSERT_EQ(form.Ports->PortCheckBoxes.size(), 768u);
+        ASSERT_EQ(form.Ports->PortCheckBoxes.Count(), 768u);
         form.MaskIDEdit->SetText("8");
         form.AccessEdit->SetText("1");
         form.cbxPermit->SetChecked(true);
-        form.Ports->PortCheckBoxes[11 * 64]->SetChecked(true);  // unit 12, port 1
+        form.Ports->PortCheckBoxes.Box(11 * 64)->SetChecked(true);  // unit 12, port 1
         EXPECT_TRUE(UserClick(form.AddButton));
         EXPECT_TRUE(boxes.Calls().empty());
         EXPECT_EQ(OctetsHex(ValueOf(OneSet(), Entry, RulePort)), std::string(176, '0') + "80" + std::string(14, '0'));
@@ -346,7 +346,7 @@ TEST_F(EthernetInformationRuleFormTest, ARefusedEditIsReportedAndTheTableReadAga
         form.ListView1->SetItemIndex(0);
         form.cbxVlan->SetChecked(true);
         form.VlanRuleEdit->SetText("v1");
-        form.Ports->PortCheckBoxes[0]->SetChecked(true);
+        form.Ports->PortCheckBoxes.Box(0)->SetChecked(true);
         ASSERT_EQ(Control("error " + Entry + " wrongValue 1"), "ok");
         EXPECT_TRUE(UserClick(form.EditButton));
         ASSERT_EQ(boxes.Calls().size(), 1u);

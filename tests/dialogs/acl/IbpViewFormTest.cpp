@@ -102,19 +102,19 @@ TEST_F(IbpViewFormTest, ARuleRowShowsItsPortsPerUnit) {
     ASSERT_EQ(Control(std::string("set ") + IpRuleEntry + ".6.1.2 hex " + ports), "ok");
     ASSERT_EQ(Control(std::string("set ") + IpRuleEntry + ".5.1.2 int 2"), "ok");
     RunCommand<TIBPIPRuleForm>("IPMACBindingIPRule1Click", [&](TIBPIPRuleForm& form) {
-        ASSERT_EQ(form.Ports->PortCheckBoxes.size(), 768u);
+        ASSERT_EQ(form.Ports->PortCheckBoxes.Count(), 768u);
         form.ListView1->SetItemIndex(1);
         EXPECT_EQ(form.edtMaskID->Text(), "1");
         EXPECT_EQ(form.edtAccessID->Text(), "2");
         EXPECT_EQ(form.cbxPermit->Text(), "permit");
         EXPECT_FALSE(form.cbxPermit->Enabled());
-        EXPECT_TRUE(form.Ports->PortCheckBoxes[0]->Checked());
-        EXPECT_TRUE(form.Ports->PortCheckBoxes[11 * 64 + 2]->Checked());
-        EXPECT_FALSE(form.Ports->PortCheckBoxes[1]->Checked());
-        form.Ports->PortCheckBoxes[5]->SetChecked(true);
+        EXPECT_TRUE(form.Ports->PortCheckBoxes.Box(0)->Checked());
+        EXPECT_TRUE(form.Ports->PortCheckBoxes.Box(11 * 64 + 2)->Checked());
+        EXPECT_FALSE(form.Ports->PortCheckBoxes.Box(1)->Checked());
+        form.Ports->PortCheckBoxes.Box(5)->SetChecked(true);
         form.ListView1->ClearSelection();
-        EXPECT_FALSE(form.Ports->PortCheckBoxes[0]->Checked());
-        EXPECT_FALSE(form.Ports->PortCheckBoxes[5]->Checked());
+        EXPECT_FALSE(form.Ports->PortCheckBoxes.Box(0)->Checked());
+        EXPECT_FALSE(form.Ports->PortCheckBoxes.Box(5)->Checked());
         EXPECT_EQ(form.edtMaskID->Text(), "");
         EXPECT_TRUE(NothingSent("SET"));
     });

@@ -68,7 +68,7 @@ protected:
         form.IPRuleEdit->SetText(profile);
         form.AccessIDEdit->SetText(access);
         form.cbxPermit->SetChecked(true);
-        form.Ports->PortCheckBoxes[0]->SetChecked(true);
+        form.Ports->PortCheckBoxes.Box(0)->SetChecked(true);
     }
     // The one SET sent since the mark.
     std::string OneSet() const {
@@ -109,7 +109,7 @@ TEST_F(IpRuleFormTest, OpensWithTheRulesListedTheActionPermitAndOnePortPage) {
         EXPECT_GT(form.EditorPanel->Height(), 300);
         ASSERT_EQ(form.PageControl1->PageCount(), 1);
         EXPECT_EQ(form.PageControl1->Pages(0)->Caption(), "Ports");
-        EXPECT_EQ(form.Ports->PortCheckBoxes.size(), 64u);
+        EXPECT_EQ(form.Ports->PortCheckBoxes.Count(), 64u);
     });
     EXPECT_NE(seen, nullptr);
     EXPECT_EQ(IPRuleForm, nullptr);
@@ -170,7 +170,7 @@ TEST_F(IpRuleFormTest, AddWithTheActionAndOnePortSendsThemWithCreateAndGoOnly) {
         ASSERT_EQ(form.ListView1->Items().Count(), 4);
         EXPECT_EQ(form.IPRuleEdit->Text(), "");
         EXPECT_FALSE(form.cbxPermit->Checked());
-        EXPECT_FALSE(form.Ports->PortCheckBoxes[0]->Checked());
+        EXPECT_FALSE(form.Ports->PortCheckBoxes.Box(0)->Checked());
         EXPECT_TRUE(NoInvalidBits(form.Rules));
     });
 }
@@ -338,7 +338,7 @@ TEST_F(IpRuleFormTest, AFailedCheckShowsItsMessageFocusesTheControlAndSendsNothi
         {"empty mirror group",
          [](F& f) { ChooseItem(f.PermitComboBox, "mirror"); f.MirrorIDCheckBox->SetChecked(true); f.MirrorIDEdit->SetText(""); },
          "Mirror Group ID checked but it is empty", [](F& f) -> ui::Control* { return f.MirrorIDEdit; }},
-        {"no port", [](F& f) { f.Ports->PortCheckBoxes[0]->SetChecked(false); }, "You must choose at least 1 port!",
+        {"no port", [](F& f) { f.Ports->PortCheckBoxes.Box(0)->SetChecked(false); }, "You must choose at least 1 port!",
          [](F& f) -> ui::Control* { return f.AddButton; }},
         {"listed IDs", [](F& f) { f.IPRuleEdit->SetText("1"); f.AccessIDEdit->SetText("2"); },
          "Has already a record with the same IP Rule ID and Access ID. Please change eithor of them.",
@@ -388,13 +388,13 @@ TEST_F(IpRuleFormTest, InATwelveUnitStackAPortOfUnitTwelveIsEnough) {
     StackStateScope stack("enabled", units);
     ui::MessageBoxRecorder boxes;
     Open([&](TIPRuleForm& form) {
-        ASSERT_EQ(form.Ports->PortCheckBoxes.size(), 768u);
+        ASSERT_EQ(form.Ports->PortCheckBoxes.Count(), 768u);
         form.IPRuleEdit->SetText("8");
         form.AccessIDEdit->SetText("1");
         form.cbxPermit->SetChecked(true);
         EXPECT_TRUE(UserClick(form.AddButton));
         EXPECT_EQ(BoxTexts(boxes), std::vector<std::string>{"You must choose at least 1 port!"});
-        form.Ports->PortCheckBoxes[11 * 64 + 4]->SetChecked(true);  // unit 12, port 5
+        form.Ports->PortCheckBoxes.Box(11 * 64 + 4)->SetChecked(true);  // unit 12, port 5
         EXPECT_TRUE(UserClick(form.AddButton));
         EXPECT_EQ(boxes.Calls().size(), 1u);
         const std::string ports = OctetsHex(ValueOf(OneSet(), Entry, Ports));

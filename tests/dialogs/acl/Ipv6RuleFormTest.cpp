@@ -58,7 +58,7 @@ protected:
         form.edtRuleID->SetText(profile);
         form.edtRuleAccessID->SetText(access);
         form.cbxPermit->SetChecked(true);
-        form.Ports->PortCheckBoxes[0]->SetChecked(true);
+        form.Ports->PortCheckBoxes.Box(0)->SetChecked(true);
     }
     std::string OneSet() const {
         const std::vector<std::string> sets = Pdus("SET");
@@ -150,7 +150,7 @@ TEST_F(Ipv6RuleFormTest, EditSendsTheRowStatusOfTheRowAndAcceptsProfilesUpTo14) 
         ASSERT_EQ(form.edtRuleID->Text(), "1");
         ASSERT_EQ(form.edtRuleAccessID->Text(), "2");
         EXPECT_FALSE(form.edtRuleID->Enabled());
-        form.Ports->PortCheckBoxes[1]->SetChecked(true);
+        form.Ports->PortCheckBoxes.Box(1)->SetChecked(true);
         form.cbxTimeRange->SetChecked(true);
         form.edtTimeRange->SetText("night");
         EXPECT_TRUE(UserClick(form.EditButton));
@@ -204,7 +204,7 @@ TEST_F(Ipv6RuleFormTest, AFailedCheckShowsItsMessageAndSendsNothing) {
          [](F& f) -> ui::Control* { return f.edtRuleSrcIpv6addr; }},
         {"RX rate 156250", address(&F::cbxRxRate, &F::RxRateEdit, "156250"), "RX Rate should between 0-156249",
          [](F& f) -> ui::Control* { return f.RxRateEdit; }},
-        {"no port", [](F& f) { f.Ports->PortCheckBoxes[0]->SetChecked(false); }, "You must choose at least 1 port!",
+        {"no port", [](F& f) { f.Ports->PortCheckBoxes.Box(0)->SetChecked(false); }, "You must choose at least 1 port!",
          nullptr},
         {"listed IDs",
          [](F& f) {

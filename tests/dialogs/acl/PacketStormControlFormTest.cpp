@@ -44,9 +44,9 @@ TEST_F(PacketStormControlFormTest, OpensWithTheThreeObjectsShown) {
         EXPECT_EQ(form.rgPktStromTrapCtrl->Items().Count(), 4);
         EXPECT_EQ(form.rgPktStromTrapCtrl->ItemIndex(), 2);  // stormCleared
         EXPECT_EQ(form.TimeEdit->Text(), "60");
-        ASSERT_EQ(form.Ports->PortCheckBoxes.size(), 64u);
-        EXPECT_TRUE(form.Ports->PortCheckBoxes[1]->Checked());
-        EXPECT_FALSE(form.Ports->PortCheckBoxes[0]->Checked());
+        ASSERT_EQ(form.Ports->PortCheckBoxes.Count(), 64u);
+        EXPECT_TRUE(form.Ports->PortCheckBoxes.Box(1)->Checked());
+        EXPECT_FALSE(form.Ports->PortCheckBoxes.Box(0)->Checked());
         EXPECT_EQ(form.PageControl1->Pages(0)->Caption(), "Ports");
     });
     EXPECT_NE(seen, nullptr);
@@ -57,7 +57,7 @@ TEST_F(PacketStormControlFormTest, OpensWithTheThreeObjectsShown) {
 TEST_F(PacketStormControlFormTest, SetSendsTheThreeObjectsInOneSetAndReadsThemAgain) {
     ui::MessageBoxRecorder boxes;
     Open([&](F& form) {
-        form.Ports->PortCheckBoxes[1]->SetChecked(false);
+        form.Ports->PortCheckBoxes.Box(1)->SetChecked(false);
         form.rgPktStromTrapCtrl->SetItemIndex(3);  // both
         form.TimeEdit->SetText("65535");
         ASSERT_TRUE(UserClick(form.btnSet));

@@ -81,12 +81,12 @@ TEST_F(PayloadMaskFormTest, AddAndDeleteCarryWhatTheyShould) {
 
         MarkLog();
         form.Edit1->SetText("201");
-        form.Ports->PortCheckBoxes[2]->SetChecked(true);
+        form.Ports->PortCheckBoxes.Box(2)->SetChecked(true);
         EXPECT_TRUE(UserClick(form.AddButton));
         set = OneSet();
         EXPECT_THAT(Columns(set, Entry), ElementsAre(Ports, RowStatus));
         EXPECT_EQ(OctetsHex(ValueOf(set, Entry, Ports)), "2000000000000000");
-        EXPECT_FALSE(form.Ports->PortCheckBoxes[2]->Checked());
+        EXPECT_FALSE(form.Ports->PortCheckBoxes.Box(2)->Checked());
 
         MarkLog();
         form.ListView1->SetItemIndex(3);
@@ -103,7 +103,7 @@ TEST_F(PayloadMaskFormTest, AddAndDeleteCarryWhatTheyShould) {
 TEST_F(PayloadMaskFormTest, EditSendsThePortsAlways) {
     Open([&](F& form) {
         form.ListView1->SetItemIndex(1);
-        for (ui::CheckBox* box : form.Ports->PortCheckBoxes) box->SetChecked(false);
+        for (ui::CheckBox* box : form.Ports->PortCheckBoxes.Boxes()) box->SetChecked(false);
         for (ui::Edit* window : Windows(form)) window->SetText("");
         form.Edit7->SetText("00ff");
         EXPECT_TRUE(UserClick(form.OperButton));

@@ -57,7 +57,7 @@ protected:
         form.edtProfile->SetText(profile);
         form.edtAccess->SetText(access);
         form.cbxPermit->SetChecked(true);
-        form.Ports->PortCheckBoxes[0]->SetChecked(true);
+        form.Ports->PortCheckBoxes.Box(0)->SetChecked(true);
     }
     static void FillAll(F& form) {
         for (ui::Edit* chunk : {form.edtChunk1Offset, form.edtChunk2Offset, form.edtChunk3Offset, form.edtChunk4Offset})
@@ -181,7 +181,7 @@ TEST_F(PktContentRuleFormTest, AFailedCheckShowsItsMessageFocusesTheControlAndSe
          [](F& f) -> ui::Control* { return f.RxRateEdit; }},
         {"time range empty", ticked(&F::cbxTimeRange, &F::edtTimeRange, ""), "Some checked field is empty",
          [](F& f) -> ui::Control* { return f.edtTimeRange; }},
-        {"no port", [](F& f) { f.Ports->PortCheckBoxes[0]->SetChecked(false); }, "You must choose at least 1 port!",
+        {"no port", [](F& f) { f.Ports->PortCheckBoxes.Box(0)->SetChecked(false); }, "You must choose at least 1 port!",
          nullptr},
         {"listed IDs",
          [](F& f) {
@@ -230,12 +230,12 @@ TEST_F(PktContentRuleFormTest, InATwelveUnitStackThePortsAreNinetySixOctets) {
     StackStateScope stack("enabled", units);
     ui::MessageBoxRecorder boxes;
     Open([&](F& form) {
-        ASSERT_EQ(form.Ports->PortCheckBoxes.size(), 768u);
+        ASSERT_EQ(form.Ports->PortCheckBoxes.Count(), 768u);
         form.edtProfile->SetText("8");
         form.edtAccess->SetText("1");
         form.cbxPermit->SetChecked(true);
-        form.Ports->PortCheckBoxes[11 * 64 + 63]->SetChecked(true);  // unit 12, port 64
-        form.Ports->PortCheckBoxes[1 * 64]->SetChecked(true);        // unit 2, port 1
+        form.Ports->PortCheckBoxes.Box(11 * 64 + 63)->SetChecked(true);  // unit 12, port 64
+        form.Ports->PortCheckBoxes.Box(1 * 64)->SetChecked(true);        // unit 2, port 1
         EXPECT_TRUE(UserClick(form.AddButton));
         EXPECT_TRUE(boxes.Calls().empty());
         const std::string ports = OctetsHex(ValueOf(OneSet(), Entry, RulePort));
@@ -247,7 +247,7 @@ TEST_F(PktContentRuleFormTest, EditSendsTheRowStatusOfTheRowAndDeleteDestroysIt)
     ASSERT_EQ(Control("set-rw " + Cell(EnablePriority, "1.2") + " int 2"), "ok");
     Open([&](F& form) {
         form.ListView1->SetItemIndex(1);
-        form.Ports->PortCheckBoxes[0]->SetChecked(true);
+        form.Ports->PortCheckBoxes.Box(0)->SetChecked(true);
         form.cbxChunk1Offset->SetChecked(true);
         form.edtChunk1Offset->SetText("12345678");
         EXPECT_TRUE(UserClick(form.EditButton));
@@ -272,7 +272,7 @@ TEST_F(PktContentRuleFormTest, AnExceptionInAWriteIsShownInPanelZero) {
     ui::MessageBoxRecorder boxes;
     Open([&](F& form) {
         form.ListView1->SetItemIndex(0);
-        form.Ports->PortCheckBoxes[0]->SetChecked(true);
+        form.Ports->PortCheckBoxes.Box(0)->SetChecked(true);
         form.Rules.Request()->Request.Device.Address = "256.256.256.256";
         ASSERT_TRUE(UserClick(form.EditButton));
         EXPECT_TRUE(NothingSent());

@@ -187,7 +187,7 @@ TEST(DialogFrame, AnEditorAreaWithoutAListHoldsTheEditorRowAndThePortPages) {
     EXPECT_EQ(probe.PageControl1->Parent(), probe.EditorPanel);
     ASSERT_EQ(probe.PageControl1->PageCount(), 1);
     EXPECT_EQ(probe.PageControl1->Pages(0)->Caption(), "Ports");
-    EXPECT_EQ(probe.Ports->PortCheckBoxes.size(), 64u);
+    EXPECT_EQ(probe.Ports->PortCheckBoxes.Count(), 64u);
     ui::TestHooks::SetPixelsPerInch(0);
 }
 

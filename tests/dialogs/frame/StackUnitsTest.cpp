@@ -256,7 +256,7 @@ TEST_F(TickedPortTest, OnlyTheTickedPortsOfPresentUnitsWithinTheirModelCount) {
         TStackingPortUitForm& ports = Build();
         // Boxes of hidden pages are ticked as a row's port list ticks them.
         for (const UnitPort& port : c.ticked)
-            ports.PortCheckBoxes.at(static_cast<size_t>(GlobalPortOf(port.Unit, port.Port) - 1))->SetChecked(true);
+            ports.PortCheckBoxes.Box(static_cast<size_t>(GlobalPortOf(port.Unit, port.Port) - 1))->SetChecked(true);
         EXPECT_EQ(PresentUnitPortTicked(ports, c.absent), c.expected);
     }
 }
@@ -264,7 +264,7 @@ TEST_F(TickedPortTest, OnlyTheTickedPortsOfPresentUnitsWithinTheirModelCount) {
 TEST_F(TickedPortTest, ReadsNoUnitTable) {
     StackStateScope state("enabled", {Row("1", "QSW-2126")});
     TStackingPortUitForm& ports = Build();
-    ports.PortCheckBoxes[0]->SetChecked(true);
+    ports.PortCheckBoxes.Box(0)->SetChecked(true);
     state.values.UnitCount = 0;
     DeviceWindowValues window;
     DeviceWindowScope published(window);
@@ -453,9 +453,9 @@ TEST_F(StackUnitsSimTest, TheAbsentUnitIsSkippedAndPortsGoBetweenGlobalAndUnitNu
         }
 
         // A tick on the absent unit's (hidden) page is no port; one on unit 8 is.
-        dialog.Ports->PortCheckBoxes[static_cast<size_t>(GlobalPortOf(7, 1) - 1)]->SetChecked(true);
+        dialog.Ports->PortCheckBoxes.Box(static_cast<size_t>(GlobalPortOf(7, 1) - 1))->SetChecked(true);
         EXPECT_FALSE(PresentUnitPortTicked(*dialog.Ports, AbsentUnit::PresenceNoExist));
-        dialog.Ports->PortCheckBoxes[static_cast<size_t>(GlobalPortOf(8, 12) - 1)]->SetChecked(true);
+        dialog.Ports->PortCheckBoxes.Box(static_cast<size_t>(GlobalPortOf(8, 12) - 1))->SetChecked(true);
         EXPECT_TRUE(PresentUnitPortTicked(*dialog.Ports, AbsentUnit::PresenceNoExist));
     });
     EXPECT_EQ(window.UnitRereads, 1);  // the rows counted since

@@ -122,9 +122,9 @@ TEST_F(DoubleVlanFormsTest, EnabledStateAllowsConfigurationAndLocksTheIdAndNameO
         EXPECT_FALSE(form.AddBtn->Enabled());
         EXPECT_FALSE(form.edtID->Enabled());
         EXPECT_FALSE(form.edtName->Enabled());
-        EXPECT_TRUE(form.UplinkPorts->PortCheckBoxes[0]->Checked());
-        EXPECT_FALSE(form.UnknownPorts->PortCheckBoxes[0]->Checked());
-        EXPECT_FALSE(form.UnknownPorts->PortCheckBoxes[0]->Enabled());
+        EXPECT_TRUE(form.UplinkPorts->PortCheckBoxes.Box(0)->Checked());
+        EXPECT_FALSE(form.UnknownPorts->PortCheckBoxes.Box(0)->Checked());
+        EXPECT_FALSE(form.UnknownPorts->PortCheckBoxes.Box(0)->Enabled());
     });
 }
 
@@ -136,8 +136,8 @@ TEST_F(DoubleVlanFormsTest, DisabledStateShowsTheUnknownPortsAndWritesNothing) {
         for (ui::Button* button : {form.SetBtn, form.AddBtn, form.DeleteBtn}) EXPECT_FALSE(button->Enabled());
         form.lvDoubleVLAN->SetItemIndex(1);
         for (ui::Button* button : {form.SetBtn, form.AddBtn, form.DeleteBtn}) EXPECT_FALSE(button->Enabled());
-        EXPECT_TRUE(form.UnknownPorts->PortCheckBoxes[1]->Checked());
-        EXPECT_FALSE(form.UplinkPorts->PortCheckBoxes[1]->Checked());
+        EXPECT_TRUE(form.UnknownPorts->PortCheckBoxes.Box(1)->Checked());
+        EXPECT_FALSE(form.UplinkPorts->PortCheckBoxes.Box(1)->Checked());
         ASSERT_TRUE(UserClick(form.RefreshBtn));
         ASSERT_TRUE(WaitWalk(form.DoubleVlanTable));
         for (ui::Button* button : {form.SetBtn, form.AddBtn, form.DeleteBtn}) EXPECT_FALSE(button->Enabled());
@@ -186,7 +186,7 @@ TEST_F(DoubleVlanFormsTest, AddNeedsCreateAndGoAndLeavesAnEmptyTpidOut) {
                                                              "Status should be createAndGo"}));
         EXPECT_TRUE(NothingSent());
         ChooseItem(form.cbxStatus, "createAndGo");
-        form.UplinkPorts->PortCheckBoxes[2]->SetChecked(true);
+        form.UplinkPorts->PortCheckBoxes.Box(2)->SetChecked(true);
         ASSERT_TRUE(UserClick(form.AddBtn));
         ASSERT_TRUE(WaitWalk(form.DoubleVlanTable));
         const std::vector<std::string> sets = Pdus("SET");

@@ -113,7 +113,7 @@ TEST_F(IGMPSnoopingStaticGroupTest, AddSendsTheMemberListAndCreateAndGoForAnyDot
             SCOPED_TRACE(c.group);
             MarkLog();
             TypeKeys(form, c.vlan, c.group);
-            form.MemberPorts->PortCheckBoxes[2]->SetChecked(c.portTicked);
+            form.MemberPorts->PortCheckBoxes.Box(2)->SetChecked(c.portTicked);
             ASSERT_TRUE(UserClick(form.btnAdd));
             ASSERT_TRUE(WaitWalk(form.StaticGroupTable));
             const std::vector<std::string> sets = Pdus("SET");
@@ -132,7 +132,7 @@ TEST_F(IGMPSnoopingStaticGroupTest, SetSendsMembersWithActiveAndDeleteSendsDestr
     ui::MessageBoxRecorder boxes;
     Open([&](TIGMPSnoopingStaticGroupForm& form) {
         form.LV_IGMPStaticGroupEntry->SetItemIndex(0);
-        form.MemberPorts->PortCheckBoxes[5]->SetChecked(true);
+        form.MemberPorts->PortCheckBoxes.Box(5)->SetChecked(true);
         ASSERT_TRUE(UserClick(form.btnSet));
         ASSERT_TRUE(WaitWalk(form.StaticGroupTable));
         std::vector<std::string> sets = Pdus("SET");

@@ -80,7 +80,7 @@ TEST_F(ISMVLANFormTest, AddRefusesMissingKeysReadsAgainAndNeverSendsSourceOrMemb
         ASSERT_TRUE(TypeText(form.ED_VLANID, "100"));
         ASSERT_TRUE(TypeText(form.ED_VLANName, "Mcast"));
         ASSERT_TRUE(TypeText(form.RemapPriorityEdit, "3"));
-        for (TStackingPortUitForm* selector : form.PortSelectors) selector->PortCheckBoxes[3]->SetChecked(true);
+        for (TStackingPortUitForm* selector : form.PortSelectors) selector->PortCheckBoxes.Box(3)->SetChecked(true);
         ASSERT_TRUE(UserClick(form.AddBtn));
         ASSERT_TRUE(WaitWalk(form.MulticastVlanTable));
         EXPECT_TRUE(boxes.Calls().empty());
@@ -98,9 +98,9 @@ TEST_F(ISMVLANFormTest, AddRefusesMissingKeysReadsAgainAndNeverSendsSourceOrMemb
 TEST_F(ISMVLANFormTest, SetLeavesOutEveryListWithoutATickedPortAndSendsTheRemapPriority) {
     Open([&](TISMVLANForm& form) {
         form.lvISMVLAN->SetItemIndex(0);  // every list of row 1 holds port 1
-        form.MemberPorts->PortCheckBoxes[0]->SetChecked(false);
-        form.UntaggedSourcePorts->PortCheckBoxes[0]->SetChecked(false);
-        form.SourcePorts->PortCheckBoxes[1]->SetChecked(true);
+        form.MemberPorts->PortCheckBoxes.Box(0)->SetChecked(false);
+        form.UntaggedSourcePorts->PortCheckBoxes.Box(0)->SetChecked(false);
+        form.SourcePorts->PortCheckBoxes.Box(1)->SetChecked(true);
         form.RemapPriorityEdit->SetText("");
         ASSERT_TRUE(TypeText(form.RemapPriorityEdit, "8"));
         ASSERT_TRUE(UserClick(form.SetBtn));
@@ -127,7 +127,7 @@ TEST_F(ISMVLANFormTest, ARefusedSetIsReportedWithEveryAccessBitBackAndTheTableRe
     Open([&](TISMVLANForm& form) {
         ASSERT_EQ(Control(std::string("error ") + Entry + " wrongValue 1"), "ok");
         form.lvISMVLAN->SetItemIndex(1);
-        form.MemberPorts->PortCheckBoxes[1]->SetChecked(false);
+        form.MemberPorts->PortCheckBoxes.Box(1)->SetChecked(false);
         ASSERT_TRUE(UserClick(form.SetBtn));
         ASSERT_TRUE(WaitWalk(form.MulticastVlanTable));
         ASSERT_EQ(boxes.Calls().size(), 1u);

@@ -40,7 +40,7 @@ protected:
     }
     static bool Locked(TMirrorGroupForm& form) {
         return !form.TargetEdit->Enabled() && !form.groupStateComboBox->Enabled() &&
-               !form.IngressPorts->PortCheckBoxes[0]->Enabled() && !form.EgressPorts->PortCheckBoxes[0]->Enabled();
+               !form.IngressPorts->PortCheckBoxes.Box(0)->Enabled() && !form.EgressPorts->PortCheckBoxes.Box(0)->Enabled();
     }
 };
 
@@ -85,9 +85,9 @@ TEST_F(MirrorGroupFormTest, SetSendsTheRowAndACloseRightAfterItIsNotRefused) {
         ASSERT_TRUE(TypeText(form.TargetEdit, "5"));
         ChooseItem(form.groupStateComboBox, "enabled");
         for (TStackingPortUitForm* selector : {form.IngressPorts, form.EgressPorts})
-            for (ui::CheckBox* box : selector->PortCheckBoxes) box->SetChecked(false);
-        form.IngressPorts->PortCheckBoxes[1]->SetChecked(true);
-        form.EgressPorts->PortCheckBoxes[2]->SetChecked(true);
+            for (ui::CheckBox* box : selector->PortCheckBoxes.Boxes()) box->SetChecked(false);
+        form.IngressPorts->PortCheckBoxes.Box(1)->SetChecked(true);
+        form.EgressPorts->PortCheckBoxes.Box(2)->SetChecked(true);
         ASSERT_TRUE(UserClick(form.btnSet));
         EXPECT_TRUE(Locked(form));
         EXPECT_FALSE(form.btnSet->Enabled());
@@ -137,7 +137,7 @@ protected:
         form.ListView1->SetItemIndex(RowOf(*form.ListView1, vlan));
     }
     static bool SourcesOpen(TRSPANForm& form) {
-        return form.IngressPorts->PortCheckBoxes[0]->Enabled() && form.EgressPorts->PortCheckBoxes[0]->Enabled();
+        return form.IngressPorts->PortCheckBoxes.Box(0)->Enabled() && form.EgressPorts->PortCheckBoxes.Box(0)->Enabled();
     }
     // The columns a SET names, for the instance vlan.
     static std::vector<int> ColumnsSent(const std::string& set) {
@@ -156,12 +156,12 @@ TEST_F(RspanFormTest, TheGroupRuleDecidesWhatASelectedRowOffersAndWhatSetSends) 
         EXPECT_EQ(RSPANForm, &form);
         EXPECT_EQ(form.Caption(), "RSPAN Table: 127.0.0.1");
         EXPECT_FALSE(form.MirrorIDEdit->Enabled());
-        EXPECT_FALSE(form.RedirectPorts->PortCheckBoxes[0]->Enabled());
+        EXPECT_FALSE(form.RedirectPorts->PortCheckBoxes.Box(0)->Enabled());
         // VLAN 20 is in no group while VLAN 10 is: the redirect ports alone.
         Select(form, "20");
         EXPECT_FALSE(SourcesOpen(form));
         EXPECT_FALSE(form.MirrorIDEdit->Enabled());
-        EXPECT_TRUE(form.RedirectPorts->PortCheckBoxes[0]->Enabled());
+        EXPECT_TRUE(form.RedirectPorts->PortCheckBoxes.Box(0)->Enabled());
         ASSERT_TRUE(UserClick(form.btnSet));
         ASSERT_TRUE(RunUntil([&] { return Pdus("SET").size() == 1 && !form.RspanTable.Busy(); }));
         EXPECT_THAT(ColumnsSent(Pdus("SET")[0]), ElementsAre(4));

@@ -58,7 +58,7 @@ TEST_F(MulticastReplicationFormsTest, AddNeedsNameVlanAndCreateAndGoAndKeysTheEn
         EXPECT_TRUE(NothingSent());
         boxes.Clear();
         ChooseItem(form.Status, "createAndGo");
-        form.Ports->PortCheckBoxes[1]->SetChecked(true);
+        form.Ports->PortCheckBoxes.Box(1)->SetChecked(true);
         ASSERT_TRUE(UserClick(form.AddBtn));
         ASSERT_TRUE(RunUntil(
             [&] { return form.LV_IPMcastVLANRepDstEntry->Items().Count() == 4 && !form.DestinationTable.Busy(); }));
@@ -124,12 +124,12 @@ TEST_F(MulticastReplicationFormsTest, ForwardAllSetSendsTheStaticAndForbiddenLis
             ASSERT_EQ(form.LV_dot1qForwardUnregisteredEntry->Items().Count(), 3);
             ASSERT_EQ(form.PageControl1->PageCount(), 3);
             EXPECT_EQ(form.PageControl1->Pages(0)->Caption(), "Forward Ports");
-            EXPECT_EQ(form.ForwardPorts->PortCheckBoxes.size(), 64u);
+            EXPECT_EQ(form.ForwardPorts->PortCheckBoxes.Count(), 64u);
             EXPECT_FALSE(form.SetBtn->Enabled());
             form.LV_dot1qForwardUnregisteredEntry->SetItemIndex(1);
-            EXPECT_TRUE(form.ForwardPorts->PortCheckBoxes[1]->Checked());
-            form.StaticPorts->PortCheckBoxes[3]->SetChecked(true);
-            form.ForwardPorts->PortCheckBoxes[5]->SetChecked(true);
+            EXPECT_TRUE(form.ForwardPorts->PortCheckBoxes.Box(1)->Checked());
+            form.StaticPorts->PortCheckBoxes.Box(3)->SetChecked(true);
+            form.ForwardPorts->PortCheckBoxes.Box(5)->SetChecked(true);
             ASSERT_TRUE(UserClick(form.SetBtn));
             ASSERT_TRUE(WaitIdle(form.ForwardAllTable));
             const std::vector<std::string> sets = Pdus("SET");
@@ -179,9 +179,9 @@ TEST_F(MulticastReplicationFormsTest, TheTpGroupViewShowsPortsAndNeverWrites) {
             EXPECT_EQ(form.RoleButton(ButtonRole::Set), nullptr);
             EXPECT_EQ(form.PageControl1->Pages(1)->Caption(), "GMRP Learning Ports");
             form.LV_dot1qTpGroupEntry->SetItemIndex(2);
-            EXPECT_TRUE(form.EgressPorts->PortCheckBoxes[2]->Checked());
-            EXPECT_TRUE(form.GmrpLearntPorts->PortCheckBoxes[2]->Checked());
-            form.EgressPorts->PortCheckBoxes[0]->SetChecked(true);
+            EXPECT_TRUE(form.EgressPorts->PortCheckBoxes.Box(2)->Checked());
+            EXPECT_TRUE(form.GmrpLearntPorts->PortCheckBoxes.Box(2)->Checked());
+            form.EgressPorts->PortCheckBoxes.Box(0)->SetChecked(true);
             EXPECT_TRUE(NothingSent());
         });
 }

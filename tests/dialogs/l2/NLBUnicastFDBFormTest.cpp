@@ -50,7 +50,7 @@ TEST_F(NLBUnicastFDBFormTest, AddSendsCreateAndGoAloneAndTheEgressPortsFollowWit
 
         form.ED_UnicastVID->SetText("30");
         form.UnicastAddress->SetText(NewMac);
-        form.EgressPorts->PortCheckBoxes[3]->SetChecked(true);  // not part of the Add
+        form.EgressPorts->PortCheckBoxes.Box(3)->SetChecked(true);  // not part of the Add
         ASSERT_TRUE(UserClick(form.AddBtn));
         EXPECT_EQ(form.ED_UnicastVID->Text(), "");
         ASSERT_TRUE(WaitIdle(form));
@@ -69,7 +69,7 @@ TEST_F(NLBUnicastFDBFormTest, AddSendsCreateAndGoAloneAndTheEgressPortsFollowWit
         EXPECT_TRUE(form.SetBtn->Enabled());
         EXPECT_FALSE(form.AddBtn->Enabled());
         form.EgressPorts->UncheckAllPorts();
-        form.EgressPorts->PortCheckBoxes[3]->SetChecked(true);
+        form.EgressPorts->PortCheckBoxes.Box(3)->SetChecked(true);
         MarkLog();
         ASSERT_TRUE(UserClick(form.SetBtn));
         ASSERT_TRUE(WaitIdle(form));
@@ -90,7 +90,7 @@ TEST_F(NLBUnicastFDBFormTest, SetNeverSendsBackARowActionTheAgentReported) {
         Open([&](TNLBUnicastFDBForm& form) {
             form.LV_dot1qStaticUnicastEntry->SetItemIndex(1);
             form.EgressPorts->UncheckAllPorts();
-            form.EgressPorts->PortCheckBoxes[2]->SetChecked(true);
+            form.EgressPorts->PortCheckBoxes.Box(2)->SetChecked(true);
             ASSERT_TRUE(UserClick(form.SetBtn));
             ASSERT_TRUE(WaitIdle(form));
             ASSERT_EQ(Pdus("SET").size(), 1u);

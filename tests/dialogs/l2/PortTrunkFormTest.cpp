@@ -38,12 +38,12 @@ protected:
         form.UnitEdit->SetText(unit);
         form.PortEdit->SetText(port);
         ChooseItem(form.Combo_Type, "static");
-        for (ui::CheckBox* box : form.MemberPorts->PortCheckBoxes) box->SetChecked(false);
-        for (int box : members) form.MemberPorts->PortCheckBoxes.at(static_cast<size_t>(box))->SetChecked(true);
+        for (ui::CheckBox* box : form.MemberPorts->PortCheckBoxes.Boxes()) box->SetChecked(false);
+        for (int box : members) form.MemberPorts->PortCheckBoxes.Box(static_cast<size_t>(box))->SetChecked(true);
     }
-    static int Ticked(const TStackingPortUitForm& selector) {
+    static int Ticked(TStackingPortUitForm& selector) {
         int ticked = 0;
-        for (const ui::CheckBox* box : selector.PortCheckBoxes) ticked += box->Checked() ? 1 : 0;
+        for (const ui::CheckBox* box : selector.PortCheckBoxes.Boxes()) ticked += box->Checked() ? 1 : 0;
         return ticked;
     }
 };
@@ -164,7 +164,7 @@ TEST_F(PortTrunkFormTest, ATrunkHasTwoToEightMembersAndTheNinthTickIsCleared) {
                 EXPECT_EQ(BoxTexts(boxes), std::vector<std::string>{c.message});
                 EXPECT_TRUE(NothingSent("SET"));
                 if (c.members.size() > 8) {
-                    EXPECT_FALSE(form.MemberPorts->PortCheckBoxes[66]->Checked());  // the ninth in port order
+                    EXPECT_FALSE(form.MemberPorts->PortCheckBoxes.Box(66)->Checked());  // the ninth in port order
                     EXPECT_EQ(Ticked(*form.MemberPorts), 8);
                 }
                 return;
@@ -220,9 +220,9 @@ TEST_F(PortTrunkFormTest, SetWritesTheSelectedTrunkWithTheChosenState) {
     ui::MessageBoxRecorder boxes;
     Open([&](TPortTrunkForm& form) {
         form.LV_PortTrunk->SetItemIndex(2);  // master 65: unit 2 port 1
-        for (ui::CheckBox* box : form.MemberPorts->PortCheckBoxes) box->SetChecked(false);
-        form.MemberPorts->PortCheckBoxes[64]->SetChecked(true);
-        form.MemberPorts->PortCheckBoxes[65]->SetChecked(true);
+        for (ui::CheckBox* box : form.MemberPorts->PortCheckBoxes.Boxes()) box->SetChecked(false);
+        form.MemberPorts->PortCheckBoxes.Box(64)->SetChecked(true);
+        form.MemberPorts->PortCheckBoxes.Box(65)->SetChecked(true);
         ChooseItem(form.ComboBox1, "disable");
         ASSERT_TRUE(UserClick(form.SetBtn));
         const std::vector<std::string> sets = Pdus("SET");
@@ -256,7 +256,7 @@ TEST_F(PortTrunkFormTest, WithNoUnitCountedTheUnitTableIsReadAgain) {
     Open([&](TPortTrunkForm& form) {
         EXPECT_EQ(window.UnitRereads, 1);
         EXPECT_TRUE(form.UnitInformationTrunkList.empty());
-        EXPECT_EQ(form.MemberPorts->PortCheckBoxes.size(), 768u);
+        EXPECT_EQ(form.MemberPorts->PortCheckBoxes.Count(), 768u);
     });
     SetDeviceWindow(nullptr);
 }

@@ -36,8 +36,8 @@ const Twin Mld{"DataDrivenLearningGroupTable2Click", "1.3.6.1.4.1.32473.12.34.3.
                "1.254.128.0.0.0.0.0.0.0.0.0.0.0.0.0.1 2.254.128.0.0.0.0.0.0.0.0.0.0.0.0.0.2 "
                "3.254.128.0.0.0.0.0.0.0.0.0.0.0.0.0.3"};
 
-bool AllBoxesDisabled(const TStackingPortUitForm* selector) {
-    for (const ui::CheckBox* box : selector->PortCheckBoxes)
+bool AllBoxesDisabled(TStackingPortUitForm* selector) {
+    for (const ui::CheckBox* box : selector->PortCheckBoxes.Boxes())
         if (box->Enabled()) return false;
     return true;
 }
@@ -73,7 +73,7 @@ TEST_P(SnoopingDataDrivenGroupTest, ARowShowsItsKeysAndRouterPortsOnBoxesThatSta
         EXPECT_EQ(form.stVID->Caption(), "2");
         EXPECT_EQ(form.edtIPAddress->Text(), form.ListView1->Items()[1]->SubItems()[0]);
         EXPECT_TRUE(form.edtIPAddress->Enabled());
-        EXPECT_TRUE(form.RouterPorts->PortCheckBoxes[1]->Checked());
+        EXPECT_TRUE(form.RouterPorts->PortCheckBoxes.Box(1)->Checked());
         EXPECT_TRUE(AllBoxesDisabled(form.RouterPorts));
         EXPECT_TRUE(form.btnSet->Enabled());
         EXPECT_TRUE(NothingSent());

@@ -23,8 +23,8 @@ constexpr const char* MldGroupEntry = "1.3.6.1.4.1.32473.12.34.3.5.1";
 constexpr const char* ForwardingEntry = "1.3.6.1.4.1.32473.11.70.7.2.11.8.1";
 const std::string MldFirstRow = "1.254.128.0.0.0.0.0.0.0.0.0.0.0.0.0.1.254.128.0.0.0.0.0.0.0.0.0.0.0.0.0.1";
 
-bool AllBoxesEnabled(const TStackingPortUitForm* selector, bool enabled) {
-    for (const ui::CheckBox* box : selector->PortCheckBoxes)
+bool AllBoxesEnabled(TStackingPortUitForm* selector, bool enabled) {
+    for (const ui::CheckBox* box : selector->PortCheckBoxes.Boxes())
         if (box->Enabled() != enabled) return false;
     return true;
 }
@@ -59,12 +59,12 @@ TEST_F(SnoopingGroupViewsTest, IgmpGroupRowShowsItsAddressesUnderTheirLabelsOnLo
             EXPECT_EQ(form.stSourceIP->Caption(), "10.0.0.9");
             EXPECT_EQ(row.SubItems()[0], form.stGroupIP->Caption());
             EXPECT_EQ(row.SubItems()[1], form.stSourceIP->Caption());
-            EXPECT_TRUE(form.IncludePorts->PortCheckBoxes[3]->Checked());  // a row's lists hold port "VLAN ID"
+            EXPECT_TRUE(form.IncludePorts->PortCheckBoxes.Box(3)->Checked());  // a row's lists hold port "VLAN ID"
             EXPECT_TRUE(AllBoxesEnabled(form.IncludePorts, false));
             EXPECT_TRUE(AllBoxesEnabled(form.ExcludePorts, false));
             form.ListView1->ClearSelection();
             EXPECT_EQ(form.stGroupIP->Caption(), "");
-            EXPECT_FALSE(form.IncludePorts->PortCheckBoxes[3]->Checked());
+            EXPECT_FALSE(form.IncludePorts->PortCheckBoxes.Box(3)->Checked());
         });
 }
 
@@ -117,7 +117,7 @@ TEST_F(SnoopingGroupViewsTest, MldGroupViewShowsStatusInTheBarAndLeavesItsPortBo
             EXPECT_EQ(form.edtIPAddress->Text(), form.ListView1->Items()[2]->SubItems()[0]);
             EXPECT_EQ(form.edtMAC->Text(), form.ListView1->Items()[2]->SubItems()[1]);
             EXPECT_TRUE(AllBoxesEnabled(form.IncludePorts, true));
-            form.IncludePorts->PortCheckBoxes[7]->SetChecked(true);
+            form.IncludePorts->PortCheckBoxes.Box(7)->SetChecked(true);
             EXPECT_TRUE(NothingSent());
         });
 }
@@ -148,7 +148,7 @@ TEST_F(SnoopingGroupViewsTest, ForwardingRowShowsItsKeysInOrderAndItsPortsOnEnab
             ASSERT_EQ(form.ListView1->Items().Count(), 2);
             EXPECT_EQ(form.StaticText1->Caption(), "2");
             EXPECT_EQ(form.PageControl1->Pages(0)->Caption(), "Static Ports");
-            EXPECT_EQ(form.PortMember->PortCheckBoxes.size(), 64u);
+            EXPECT_EQ(form.PortMember->PortCheckBoxes.Count(), 64u);
             EXPECT_TRUE(AllBoxesEnabled(form.PortMember, true));
             form.ListView1->SetItemIndex(1);
             const ui::ListItem& row = *form.ListView1->Items()[1];
@@ -157,9 +157,9 @@ TEST_F(SnoopingGroupViewsTest, ForwardingRowShowsItsKeysInOrderAndItsPortsOnEnab
             EXPECT_EQ(form.stSRCIP->Caption(), "10.0.0.8");
             EXPECT_EQ(row.SubItems()[0], "225.2.2.2");                   // "Group Address"
             EXPECT_EQ(row.SubItems()[1], "10.0.0.8");                    // "Source IP"
-            EXPECT_TRUE(form.PortMember->PortCheckBoxes[5]->Checked());  // a row's list holds port "VLAN ID"
+            EXPECT_TRUE(form.PortMember->PortCheckBoxes.Box(5)->Checked());  // a row's list holds port "VLAN ID"
             EXPECT_TRUE(AllBoxesEnabled(form.PortMember, true));
-            form.PortMember->PortCheckBoxes[4]->SetChecked(true);
+            form.PortMember->PortCheckBoxes.Box(4)->SetChecked(true);
             EXPECT_TRUE(NothingSent());
 
             ASSERT_TRUE(HoldWalkAfterFirstRow(form.ForwardingTable, *form.ListView1, form.btnGet,

@@ -37,8 +37,8 @@ std::string Column(const Twin& twin, int column) {
     return std::string(twin.entry) + "." + std::to_string(column) + ".";
 }
 
-bool AllBoxes(const TStackingPortUitForm* selector, bool enabled, bool checked) {
-    for (const ui::CheckBox* box : selector->PortCheckBoxes)
+bool AllBoxes(TStackingPortUitForm* selector, bool enabled, bool checked) {
+    for (const ui::CheckBox* box : selector->PortCheckBoxes.Boxes())
         if (box->Enabled() != enabled || box->Checked() != checked) return false;
     return true;
 }
@@ -68,15 +68,15 @@ TEST_P(SnoopingRouterPortsTest, AfterTheWalkEveryPortBoxIsEnabledAndARowShowsIts
         EXPECT_EQ(form.PageControl1->Pages(1)->Caption(), "Forbidden Ports");
         EXPECT_EQ(form.PageControl1->Pages(2)->Caption(), "Dynamic Ports");
         for (TStackingPortUitForm* selector : form.PortSelectors) {
-            EXPECT_EQ(selector->PortCheckBoxes.size(), 64u);
+            EXPECT_EQ(selector->PortCheckBoxes.Count(), 64u);
             EXPECT_TRUE(AllBoxes(selector, true, false));
         }
         EXPECT_FALSE(form.btnSet->Enabled());
         form.ListView1->SetItemIndex(1);
         EXPECT_EQ(form.stVlanID->Caption(), "2");
-        EXPECT_TRUE(form.StaticPorts->PortCheckBoxes[1]->Checked());
-        EXPECT_TRUE(form.DynamicPorts->PortCheckBoxes[1]->Checked());
-        EXPECT_TRUE(form.ForbiddenPorts->PortCheckBoxes[1]->Checked());
+        EXPECT_TRUE(form.StaticPorts->PortCheckBoxes.Box(1)->Checked());
+        EXPECT_TRUE(form.DynamicPorts->PortCheckBoxes.Box(1)->Checked());
+        EXPECT_TRUE(form.ForbiddenPorts->PortCheckBoxes.Box(1)->Checked());
         EXPECT_TRUE(form.btnSet->Enabled());
         form.ListView1->ClearSelection();
         EXPECT_EQ(form.stVlanID->Caption(), "");
@@ -89,9 +89,9 @@ TEST_P(SnoopingRouterPortsTest, SetSendsTheStaticAndForbiddenListsButNeverTheDyn
     ui::MessageBoxRecorder boxes;
     Open([&](TSnoopingRouterPortsForm& form) {
         form.ListView1->SetItemIndex(2);
-        form.StaticPorts->PortCheckBoxes[2]->SetChecked(false);  // nothing ticked: an all-clear list
-        form.ForbiddenPorts->PortCheckBoxes[9]->SetChecked(true);
-        form.DynamicPorts->PortCheckBoxes[0]->SetChecked(true);
+        form.StaticPorts->PortCheckBoxes.Box(2)->SetChecked(false);  // nothing ticked: an all-clear list
+        form.ForbiddenPorts->PortCheckBoxes.Box(9)->SetChecked(true);
+        form.DynamicPorts->PortCheckBoxes.Box(0)->SetChecked(true);
         ASSERT_TRUE(UserClick(form.btnSet));
         ASSERT_TRUE(WaitWalk(form.RouterPortsTable));
         const std::vector<std::string> sets = Pdus("SET");

@@ -70,8 +70,8 @@ TEST_F(UnicastFilterTest, AddCreatesWithPermanentAndReceivePortZeroAndReadsTheTa
         form.ED_UnicastVID->SetText("20");
         form.UnicastAddress->SetText(NewMac);
         form.UStatus->SetItemIndex(2);  // permanent
-        form.AllowedPorts->PortCheckBoxes[0]->SetChecked(true);
-        form.AllowedPorts->PortCheckBoxes[2]->SetChecked(true);
+        form.AllowedPorts->PortCheckBoxes.Box(0)->SetChecked(true);
+        form.AllowedPorts->PortCheckBoxes.Box(2)->SetChecked(true);
         ASSERT_TRUE(UserClick(form.SetBtn));
         EXPECT_EQ(form.UnicastAddress->Text(), "");
         ASSERT_TRUE(WaitWrite(form));
@@ -218,7 +218,7 @@ TEST_F(MulticastFilterTest, AddChecksStatusThenKeysAndCreatesWithPermanent) {
         form.ED_MulticastVID->SetText("20");
         form.ED_MACAddress->SetText(NewMac);
         form.Status->SetItemIndex(2);
-        form.EgressPorts->PortCheckBoxes[4]->SetChecked(true);
+        form.EgressPorts->PortCheckBoxes.Box(4)->SetChecked(true);
         form.AddBtn->Click();
         EXPECT_EQ(form.ED_MulticastVID->Text(), "");
         ASSERT_TRUE(WaitWrite(form));
@@ -241,7 +241,7 @@ TEST_F(MulticastFilterTest, SetWritesTheSelectedRowsPortsAndDeleteItsPortsWithIn
         EXPECT_TRUE(form.SetBtn->Enabled());
         EXPECT_FALSE(form.AddBtn->Enabled());
         form.EgressPorts->UncheckAllPorts();
-        form.EgressPorts->PortCheckBoxes[1]->SetChecked(true);
+        form.EgressPorts->PortCheckBoxes.Box(1)->SetChecked(true);
         ASSERT_TRUE(UserClick(form.SetBtn));
         EXPECT_TRUE(form.ED_MulticastVID->Enabled());
         EXPECT_TRUE(form.Status->Enabled());

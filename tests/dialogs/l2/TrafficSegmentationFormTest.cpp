@@ -78,7 +78,7 @@ TEST_F(TrafficSegmentationFormTest, TheSelectedRowShowsItsUnitAndPortInAStack) {
     };
     const Case cases[] = {{"1", "1", "1"}, {"64", "1", "64"}, {"65", "2", "1"}, {"128", "2", "64"}, {"129", "3", "1"}};
     Open([&](TTrafficSegmentationForm& form) {
-        EXPECT_EQ(form.ForwardPorts->PortCheckBoxes.size(), 768u);
+        EXPECT_EQ(form.ForwardPorts->PortCheckBoxes.Count(), 768u);
         for (const Case& c : cases) {
             SCOPED_TRACE(c.port);
             const int row = RowOf(form, c.port);
@@ -101,12 +101,12 @@ TEST_F(TrafficSegmentationFormTest, SetSendsOnlyTheForwardPortsAndTheTableIsRead
     ui::MessageBoxRecorder boxes;
     Open([&](TTrafficSegmentationForm& form) {
         form.LV_TrafficForward->SetItemIndex(RowOf(form, "65"));
-        for (ui::CheckBox* box : form.ForwardPorts->PortCheckBoxes) box->SetChecked(false);
-        form.ForwardPorts->PortCheckBoxes[0]->SetChecked(true);
-        form.ForwardPorts->PortCheckBoxes[9]->SetChecked(true);
+        for (ui::CheckBox* box : form.ForwardPorts->PortCheckBoxes.Boxes()) box->SetChecked(false);
+        form.ForwardPorts->PortCheckBoxes.Box(0)->SetChecked(true);
+        form.ForwardPorts->PortCheckBoxes.Box(9)->SetChecked(true);
         ASSERT_TRUE(UserClick(form.BT_Set));
         EXPECT_FALSE(form.BT_Set->Enabled());
-        EXPECT_FALSE(form.ForwardPorts->PortCheckBoxes[0]->Checked());
+        EXPECT_FALSE(form.ForwardPorts->PortCheckBoxes.Box(0)->Checked());
         EXPECT_EQ(form.Combo_Port->Text(), "");
         ASSERT_TRUE(RunUntil([&] { return Walks(PortColumn) == 1 && !form.SegmentationTable.Busy(); }));
         const std::vector<std::string> sets = Pdus("SET");

@@ -66,14 +66,14 @@ TEST_F(VLanCurrentTableFormTest, SelectingARowShowsItsIndexAndPortsAndNothingIsW
     Open([&](TVLanCurrentTableForm& form) {
         form.LV_dot1qVlanCurrentEntry->SetItemIndex(2);  // one hour, VLAN 5
         EXPECT_EQ(form.StaticText1->Caption(), "5");
-        EXPECT_TRUE(form.EgressPorts->PortCheckBoxes[1]->Checked());
-        EXPECT_TRUE(form.EgressPorts->PortCheckBoxes[7]->Checked());
-        EXPECT_FALSE(form.EgressPorts->PortCheckBoxes[0]->Checked());
-        EXPECT_TRUE(form.UntaggedPorts->PortCheckBoxes[7]->Checked());
-        EXPECT_FALSE(form.UntaggedPorts->PortCheckBoxes[1]->Checked());
+        EXPECT_TRUE(form.EgressPorts->PortCheckBoxes.Box(1)->Checked());
+        EXPECT_TRUE(form.EgressPorts->PortCheckBoxes.Box(7)->Checked());
+        EXPECT_FALSE(form.EgressPorts->PortCheckBoxes.Box(0)->Checked());
+        EXPECT_TRUE(form.UntaggedPorts->PortCheckBoxes.Box(7)->Checked());
+        EXPECT_FALSE(form.UntaggedPorts->PortCheckBoxes.Box(1)->Checked());
         form.LV_dot1qVlanCurrentEntry->ClearSelection();
         EXPECT_EQ(form.StaticText1->Caption(), "");
-        EXPECT_FALSE(form.EgressPorts->PortCheckBoxes[1]->Checked());
+        EXPECT_FALSE(form.EgressPorts->PortCheckBoxes.Box(1)->Checked());
         // Refresh reads both requests again and clears the editors.
         form.LV_dot1qVlanCurrentEntry->SetItemIndex(0);
         MarkLog();

@@ -62,8 +62,8 @@ TEST_F(VlanFormTest, SetSendsOnlyTheAdvertisementStateAndTheListKeepsItsValuesUn
         EXPECT_FALSE(form.cbxType->Enabled());
         EXPECT_TRUE(form.cbxStatus->Enabled());
         EXPECT_TRUE(form.SetButton->Enabled());
-        EXPECT_TRUE(form.PortPages[1]->PortCheckBoxes[2]->Checked());  // static ports: port 3
-        EXPECT_FALSE(form.PortPages[1]->PortCheckBoxes[0]->Checked());
+        EXPECT_TRUE(form.PortPages[1]->PortCheckBoxes.Box(2)->Checked());  // static ports: port 3
+        EXPECT_FALSE(form.PortPages[1]->PortCheckBoxes.Box(0)->Checked());
 
         form.ED_VLANName->SetText("renamed");  // shown only
         form.cbxStatus->SetItemIndex(1);       // disabled

@@ -69,7 +69,7 @@ TEST_F(VlanStaticFormTest, TheMenuCommandOpensTheDialogWhichWalksTheTableAndClos
         EXPECT_EQ(form.PageControl1->Pages(0)->Caption(), "Egress Ports");
         EXPECT_EQ(form.PageControl1->Pages(1)->Caption(), "Forbidden Egress Ports");
         EXPECT_EQ(form.PageControl1->Pages(2)->Caption(), "Untagged Ports");
-        EXPECT_EQ(form.EgressPorts->PortCheckBoxes.size(), 64u);
+        EXPECT_EQ(form.EgressPorts->PortCheckBoxes.Count(), 64u);
         EXPECT_EQ(form.PortIndexList, GetAllPortList());
         testsupport::SaveDocsPicture(*form.Widget(), "dedicated-dialog.png");
     });
@@ -83,8 +83,8 @@ TEST_F(VlanStaticFormTest, SelectingARowShowsItAndLocksTheVlanId) {
         Select(form, 1);
         EXPECT_EQ(form.ED_VLANID->Text(), "2");
         EXPECT_EQ(form.ED_VLANName->Text(), "VLAN Name 2");
-        EXPECT_TRUE(form.EgressPorts->PortCheckBoxes[1]->Checked());
-        EXPECT_FALSE(form.EgressPorts->PortCheckBoxes[0]->Checked());
+        EXPECT_TRUE(form.EgressPorts->PortCheckBoxes.Box(1)->Checked());
+        EXPECT_FALSE(form.EgressPorts->PortCheckBoxes.Box(0)->Checked());
         EXPECT_FALSE(form.ED_VLANID->Enabled());
         EXPECT_EQ(form.ED_VLANID->Color(), ui::clMenu);
         EXPECT_TRUE(form.SetBtn->Enabled());
@@ -93,7 +93,7 @@ TEST_F(VlanStaticFormTest, SelectingARowShowsItAndLocksTheVlanId) {
         form.LV_dot1qVlanStaticEntry->ClearSelection();
         EXPECT_EQ(form.ED_VLANID->Text(), "");
         EXPECT_EQ(form.ED_VLANName->Text(), "");
-        EXPECT_FALSE(form.EgressPorts->PortCheckBoxes[1]->Checked());
+        EXPECT_FALSE(form.EgressPorts->PortCheckBoxes.Box(1)->Checked());
         EXPECT_TRUE(form.ED_VLANID->Enabled());
         EXPECT_EQ(form.ED_VLANID->Color(), ui::clWindow);
         EXPECT_FALSE(form.SetBtn->Enabled());
@@ -205,10 +205,10 @@ TEST_F(VlanStaticFormTest, AddSendsNameEgressUntaggedAndCreateAndGoButNeverTheFo
         EXPECT_TRUE(Pdus("SET").empty());
         boxes.Clear();
         form.ED_VLANName->SetText("Lab");
-        form.EgressPorts->PortCheckBoxes[0]->SetChecked(true);
-        form.EgressPorts->PortCheckBoxes[9]->SetChecked(true);
-        form.ForbiddenEgressPorts->PortCheckBoxes[3]->SetChecked(true);
-        form.UntaggedPorts->PortCheckBoxes[9]->SetChecked(true);
+        form.EgressPorts->PortCheckBoxes.Box(0)->SetChecked(true);
+        form.EgressPorts->PortCheckBoxes.Box(9)->SetChecked(true);
+        form.ForbiddenEgressPorts->PortCheckBoxes.Box(3)->SetChecked(true);
+        form.UntaggedPorts->PortCheckBoxes.Box(9)->SetChecked(true);
         form.AddBtn->Click();
         ASSERT_TRUE(WaitWalk(form));
         EXPECT_TRUE(boxes.Calls().empty());
@@ -221,7 +221,7 @@ TEST_F(VlanStaticFormTest, AddSendsNameEgressUntaggedAndCreateAndGoButNeverTheFo
         ASSERT_EQ(form.LV_dot1qVlanStaticEntry->Items().Count(), 4);
         EXPECT_EQ(form.LV_dot1qVlanStaticEntry->Items()[3]->Caption(), "100");
         EXPECT_EQ(form.ED_VLANID->Text(), "");
-        EXPECT_FALSE(form.EgressPorts->PortCheckBoxes[0]->Checked());
+        EXPECT_FALSE(form.EgressPorts->PortCheckBoxes.Box(0)->Checked());
         EXPECT_EQ(form.StaticTable.Vars().GetVar(3)->Access, readwrite);
     });
 }
@@ -230,9 +230,9 @@ TEST_F(VlanStaticFormTest, SetSendsEgressAndUntaggedBeforeTheForbiddenList) {
     Open([&](TVlanStaticForm& form) {
         Select(form, 0);
         // Port 1 moves from egress to forbidden within one click.
-        form.EgressPorts->PortCheckBoxes[0]->SetChecked(false);
-        form.ForbiddenEgressPorts->PortCheckBoxes[0]->SetChecked(true);
-        form.ForbiddenEgressPorts->PortCheckBoxes[1]->SetChecked(true);
+        form.EgressPorts->PortCheckBoxes.Box(0)->SetChecked(false);
+        form.ForbiddenEgressPorts->PortCheckBoxes.Box(0)->SetChecked(true);
+        form.ForbiddenEgressPorts->PortCheckBoxes.Box(1)->SetChecked(true);
         form.ED_VLANName->SetText("Renamed");
         // The SETs' answers come late: the re-read must wait for them, or it would read the old row.
         form.StaticTable.Request()->Request.Timeout = 1000;
@@ -333,23 +333,23 @@ TEST_F(VlanStaticFormTest, AStackGivesOneTabPerPresentUnitAndShortListsShowAsCle
                                       {"3", "129", "QSW-2126", "no-exist"}});
     Open([&](TVlanStaticForm& form) {
         for (TStackingPortUitForm* selector : form.PortSelectors) {
-            ASSERT_EQ(selector->PortCheckBoxes.size(), 768u);
+            ASSERT_EQ(selector->PortCheckBoxes.Count(), 768u);
             ASSERT_EQ(selector->UnitTabs.size(), 12u);
             EXPECT_TRUE(selector->UnitTabs[0]->TabVisible());
             EXPECT_EQ(selector->UnitTabs[0]->Caption(), "Unit1 QSW-2126P");
             EXPECT_TRUE(selector->UnitTabs[1]->TabVisible());
             EXPECT_EQ(selector->UnitTabs[1]->Caption(), "Unit2 QSW-2150");
             EXPECT_FALSE(selector->UnitTabs[2]->TabVisible());
-            EXPECT_TRUE(selector->PortCheckBoxes[64 + 47]->Visible());
-            EXPECT_FALSE(selector->PortCheckBoxes[64 + 48]->Visible());
+            EXPECT_TRUE(selector->PortCheckBoxes.Box(64 + 47)->Visible());
+            EXPECT_FALSE(selector->PortCheckBoxes.Box(64 + 48)->Visible());
         }
         // The simulator's lists have 8 octets: the ports of units 2 to 12 show unticked.
         Select(form, 1);
         EXPECT_THAT(Status(form), HasSubstr("Ok!"));
-        EXPECT_TRUE(form.EgressPorts->PortCheckBoxes[1]->Checked());
-        EXPECT_FALSE(form.EgressPorts->PortCheckBoxes[65]->Checked());
+        EXPECT_TRUE(form.EgressPorts->PortCheckBoxes.Box(1)->Checked());
+        EXPECT_FALSE(form.EgressPorts->PortCheckBoxes.Box(65)->Checked());
         // Written lists keep the selector's 96 octets.
-        form.EgressPorts->PortCheckBoxes[64]->SetChecked(true);
+        form.EgressPorts->PortCheckBoxes.Box(64)->SetChecked(true);
         form.SetBtn->Click();
         ASSERT_TRUE(WaitWalk(form));
         const std::vector<std::string> sets = Pdus("SET");
@@ -357,6 +357,55 @@ TEST_F(VlanStaticFormTest, AStackGivesOneTabPerPresentUnitAndShortListsShowAsCle
         EXPECT_THAT(Varbinds(sets[0])[1], ::testing::StartsWith(Egress + "2=HEX:40000000000000008000"));
         EXPECT_EQ(Varbinds(sets[0])[1].size(), (Egress + "2=HEX:").size() + 192);
     });
+}
+
+// The ports of units that are not present get no boxes when the dialog opens; their bits are written back as the
+// agent sent them, unless a box of theirs is asked for and changed.
+TEST_F(VlanStaticFormTest, AbsentUnitsPortsAreWrittenBackAsReadUnlessTheirBoxChanges) {
+    StackStateScope stack(
+        "enabled",
+        {{"1", "1", "QSW-2126P", "exist"}, {"2", "65", "QSW-2150", "exist"}, {"3", "129", "QSW-2126", "no-exist"}});
+    // 96 octets: unit 1 port 2, unit 3 port 1 (absent), unit 5 port 64 (no row in the unit table).
+    const auto Ports = [](std::initializer_list<std::pair<size_t, const char*>> octets) {
+        std::string hex(192, '0');
+        for (const auto& [octet, digits] : octets) hex.replace(octet * 2, 2, digits);
+        return hex;
+    };
+    const std::string read = Ports({{0, "40"}, {16, "80"}, {39, "01"}});
+    struct Case {
+        const char* Name;
+        std::function<void(TVlanStaticForm&)> Change;
+        std::string Written;
+    };
+    const Case cases[] = {
+        {"a present port ticked",
+         [](TVlanStaticForm& form) { form.EgressPorts->PortCheckBoxes.Box(0)->SetChecked(true); },
+         Ports({{0, "C0"}, {16, "80"}, {39, "01"}})},
+        {"an absent unit's port unticked",
+         [](TVlanStaticForm& form) {
+             ui::CheckBox* box = form.EgressPorts->PortCheckBoxes.Box(128);
+             EXPECT_TRUE(box->Checked());
+             EXPECT_FALSE(box->Visible());
+             box->SetChecked(false);
+         },
+         Ports({{0, "40"}, {39, "01"}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_EQ(Control("set " + Egress + "2 hex " + read), "ok");
+        Open([&](TVlanStaticForm& form) {
+            Select(form, 1);
+            for (TStackingPortUitForm* selector : form.PortSelectors)
+                for (size_t unit : {2u, 4u, 11u})
+                    EXPECT_EQ(selector->UnitTabs[unit]->Controls(0)->ControlCount(), 0) << unit;
+            c.Change(form);
+            form.SetBtn->Click();
+            ASSERT_TRUE(WaitWalk(form));
+            const std::vector<std::string> sets = Pdus("SET");
+            ASSERT_EQ(sets.size(), 2u);
+            EXPECT_EQ(Varbinds(sets[0])[1], Egress + "2=HEX:" + c.Written);
+        });
+    }
 }
 
 TEST_F(VlanStaticFormTest, TwelveUnitsGive768Boxes) {
@@ -367,9 +416,9 @@ TEST_F(VlanStaticFormTest, TwelveUnitsGive768Boxes) {
     Open([&](TVlanStaticForm& form) {
         EXPECT_EQ(form.PortIndexList, GetAllPortList());
         for (TStackingPortUitForm* selector : form.PortSelectors) {
-            ASSERT_EQ(selector->PortCheckBoxes.size(), 768u);
+            ASSERT_EQ(selector->PortCheckBoxes.Count(), 768u);
             for (int u = 0; u < 12; ++u) EXPECT_TRUE(selector->UnitTabs[static_cast<size_t>(u)]->TabVisible()) << u;
-            EXPECT_TRUE(selector->PortCheckBoxes[11 * 64 + 47]->Visible());
+            EXPECT_TRUE(selector->PortCheckBoxes.Box(11 * 64 + 47)->Visible());
         }
     });
 }

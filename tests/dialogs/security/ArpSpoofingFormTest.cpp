@@ -60,9 +60,9 @@ TEST_F(ArpSpoofingFormTest, ASelectedRowLocksBothKeysSoSetActsOnIt) {
         EXPECT_FALSE(form.edtIpAddr->Enabled());
         EXPECT_FALSE(form.edtMacAddr->Enabled());
         EXPECT_FALSE(form.btnAdd->Enabled());
-        EXPECT_TRUE(form.Ports->PortCheckBoxes[0]->Checked());
+        EXPECT_TRUE(form.Ports->PortCheckBoxes.Box(0)->Checked());
         // Set sends the boxes as they stand (none: an empty list) and the row's status.
-        form.Ports->PortCheckBoxes[0]->SetChecked(false);
+        form.Ports->PortCheckBoxes.Box(0)->SetChecked(false);
         MarkLog();
         ASSERT_TRUE(UserClick(form.btnEdit));
         EXPECT_THAT(OneSet(), ElementsAre(Cell(3, Gateway) + "=HEX:0000000000000000", Cell(4, Gateway) + "=INTEGER:1"));
@@ -70,7 +70,7 @@ TEST_F(ArpSpoofingFormTest, ASelectedRowLocksBothKeysSoSetActsOnIt) {
         EXPECT_EQ(form.edtMacAddr->Text(), "");
         // Delete sends the boxes with destroy.
         form.ListView1->SetItemIndex(1);
-        form.Ports->PortCheckBoxes[2]->SetChecked(true);
+        form.Ports->PortCheckBoxes.Box(2)->SetChecked(true);
         MarkLog();
         ASSERT_TRUE(UserClick(form.btnDelete));
         EXPECT_THAT(OneSet(), ElementsAre(Cell(3, Other) + "=HEX:2000000000000000", Cell(4, Other) + "=INTEGER:6"));
@@ -125,10 +125,10 @@ TEST_F(ArpSpoofingFormTest, AddSendsThePortListOnlyForATickedPortOfAPresentUnit)
         SeedRows(Entry, Gateway);
         ui::MessageBoxRecorder boxes;
         Open([&](TARPSpoofingPreventMgmtForm& form) {
-            ASSERT_EQ(form.Ports->PortCheckBoxes.size(), 768u);
+            ASSERT_EQ(form.Ports->PortCheckBoxes.Count(), 768u);
             ASSERT_TRUE(TypeText(form.edtIpAddr, "10.0.0.9"));
             ASSERT_TRUE(TypeText(form.edtMacAddr, "AABBCCDDEEFF"));
-            for (size_t box : c.ticked) form.Ports->PortCheckBoxes[box]->SetChecked(true);
+            for (size_t box : c.ticked) form.Ports->PortCheckBoxes.Box(box)->SetChecked(true);
             ASSERT_TRUE(UserClick(form.btnAdd));
             const std::vector<std::string> sent = OneSet();
             ASSERT_EQ(sent.size(), c.portsSent ? 2u : 1u);

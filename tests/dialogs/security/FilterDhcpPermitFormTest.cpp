@@ -60,7 +60,7 @@ TEST_F(FilterDhcpPermitFormTest, AddAndEditNeedAPortAndAddClosesAfterARefresh) {
 
         form.ListView1->ClearSelection();
         NewKeys(form);
-        form.Ports->PortCheckBoxes[3]->SetChecked(true);
+        form.Ports->PortCheckBoxes.Box(3)->SetChecked(true);
         MarkLog();
         ASSERT_TRUE(UserClick(form.btnAdd));
         ASSERT_EQ(Pdus("SET").size(), 1u);
@@ -79,7 +79,7 @@ TEST_F(FilterDhcpPermitFormTest, DeleteSendsDestroyAloneAfterTheKeyChecks) {
     ui::MessageBoxRecorder boxes;
     Open([&](TFilterDHCPPermitForm& form) {
         form.ListView1->SetItemIndex(0);
-        form.Ports->PortCheckBoxes[0]->SetChecked(true);
+        form.Ports->PortCheckBoxes.Box(0)->SetChecked(true);
         ASSERT_TRUE(UserClick(form.btnDelete));
         ASSERT_EQ(Pdus("SET").size(), 1u);
         EXPECT_THAT(Varbinds(Pdus("SET")[0]), ElementsAre(Cell(4, Permit) + "=INTEGER:6"));
@@ -94,13 +94,13 @@ TEST_F(FilterDhcpPermitFormTest, APortOfTheAbsentUnitIsNoPort) {
     StackStateScope stack("enabled", TwelveUnitsWithoutUnitSeven("Not_Exist", "exist"));
     ui::MessageBoxRecorder boxes;
     Open([&](TFilterDHCPPermitForm& form) {
-        ASSERT_EQ(form.Ports->PortCheckBoxes.size(), 768u);
+        ASSERT_EQ(form.Ports->PortCheckBoxes.Count(), 768u);
         NewKeys(form);
-        form.Ports->PortCheckBoxes[PortBox(7, 3)]->SetChecked(true);
+        form.Ports->PortCheckBoxes.Box(PortBox(7, 3))->SetChecked(true);
         ASSERT_TRUE(UserClick(form.btnAdd));
         EXPECT_EQ(BoxTexts(boxes), std::vector<std::string>{"Please select at least one port to add."});
         EXPECT_TRUE(NothingSent("SET"));
-        form.Ports->PortCheckBoxes[PortBox(12, 48)]->SetChecked(true);
+        form.Ports->PortCheckBoxes.Box(PortBox(12, 48))->SetChecked(true);
         ASSERT_TRUE(UserClick(form.btnAdd));
         EXPECT_EQ(Pdus("SET").size(), 1u);
         EXPECT_EQ(boxes.Calls().size(), 1u);

@@ -75,8 +75,8 @@ TEST_F(GuestVlanFormTest, SetSendsTheNameOnlyWhenNoneIsStored) {
             EXPECT_FALSE(form.Edit1->Visible());
             form.edtName->SetText("guests");
             form.Ports->UncheckAllPorts();
-            form.Ports->PortCheckBoxes[0]->SetChecked(true);
-            form.Ports->PortCheckBoxes[1]->SetChecked(true);
+            form.Ports->PortCheckBoxes.Box(0)->SetChecked(true);
+            form.Ports->PortCheckBoxes.Box(1)->SetChecked(true);
             ASSERT_TRUE(UserClick(form.SetBtn));
             EXPECT_EQ(Sets(), c.sets);
             EXPECT_EQ(form.edtName->Text(), *c.stored ? c.stored : "guests");

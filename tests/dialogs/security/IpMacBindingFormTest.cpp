@@ -105,7 +105,7 @@ TEST_F(IpMacBindingFormTest, APortListGoesOnlyWithATickedPort) {
                 ASSERT_TRUE(TypeText(form.edtIpAddr, added));
             }
             form.edtMacAddr->SetText("AABBCCDDEEFF");
-            if (c.ticked) form.Ports->PortCheckBoxes[1]->SetChecked(true);
+            if (c.ticked) form.Ports->PortCheckBoxes.Box(1)->SetChecked(true);
             ASSERT_TRUE(UserClick(c.edit ? form.btnEdit : form.btnAdd));
             EXPECT_THAT(OneSet(), ElementsAreArray(c.sent));
             EXPECT_TRUE(NoInvalidBits(form.Bindings));
@@ -167,7 +167,7 @@ TEST_F(IpMacBindingFormTest, TheIpv6TableTakesHexAddressesAndItsOwnStatusColumn)
                     ElementsAre(Cell(V6Entry, 2, added) + "=HEX:AABBCCDDEEFF", Cell(V6Entry, 6, added) + "=INTEGER:4"));
         ASSERT_EQ(form.ListView1->Items().Count(), 2);
         form.ListView1->SetItemIndex(0);
-        form.Ports->PortCheckBoxes[0]->SetChecked(true);
+        form.Ports->PortCheckBoxes.Box(0)->SetChecked(true);
         MarkLog();
         ASSERT_TRUE(UserClick(form.btnDelete));
         ASSERT_EQ(Pdus("SET").size(), 1u);

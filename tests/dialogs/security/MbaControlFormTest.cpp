@@ -64,7 +64,7 @@ TEST_F(MbaControlFormTest, SetSendsTheGlobalSettingsThenTheVlanByItsStoredAndTyp
             ChooseItem(form.Cbox_ClearAllAction, "start");
             form.edtName->SetText(c.typed);
             form.Ports->UncheckAllPorts();
-            for (size_t port = 0; port < 4; ++port) form.Ports->PortCheckBoxes[port]->SetChecked(true);
+            for (size_t port = 0; port < 4; ++port) form.Ports->PortCheckBoxes.Box(port)->SetChecked(true);
             ASSERT_TRUE(UserClick(form.SetBtn));
             std::vector<std::vector<std::string>> expected = {global};
             if (!c.vlanSet.empty()) expected.push_back(c.vlanSet);

@@ -41,7 +41,7 @@ protected:
     }
     static void TickFirstPorts(TMultpAuthGuestVlanForm& form, int count) {
         for (int port = 0; port < count; ++port)
-            form.Ports->PortCheckBoxes[static_cast<size_t>(port)]->SetChecked(true);
+            form.Ports->PortCheckBoxes.Box(static_cast<size_t>(port))->SetChecked(true);
     }
 };
 
@@ -77,8 +77,8 @@ TEST_F(MultpAuthGuestVlanFormTest, ARefusedCreateSendsNothingMore) {
         EXPECT_THAT(sent[0], ElementsAre(Cell(3, "20") + "=INTEGER:4"));
         EXPECT_EQ(boxes.Calls().size(), 1u);  // the switch's refusal
         form.ListView1->SetItemIndex(0);
-        EXPECT_TRUE(form.Ports->PortCheckBoxes[7]->Checked());
-        EXPECT_FALSE(form.Ports->PortCheckBoxes[0]->Checked());
+        EXPECT_TRUE(form.Ports->PortCheckBoxes.Box(7)->Checked());
+        EXPECT_FALSE(form.Ports->PortCheckBoxes.Box(0)->Checked());
         EXPECT_TRUE(NoInvalidBits(form.GuestVlans));
     });
 }
