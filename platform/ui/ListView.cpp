@@ -137,6 +137,8 @@ public:
         listModel_ = model;
         setModel(model);
     }
+    // The model is about to go: the views take it from its destroyed signal.
+    void ForgetListModel() { listModel_ = nullptr; }
     // Lays out and repaints now: rows, scroll bars and column widths changed together show in one repaint.
     void LayOutNow() {
         if (listModel_) listModel_->TakeOnlyAppendedBelowView();
@@ -586,7 +588,10 @@ ListView::~ListView() {
     HoldFollower(false);
     flushTimer_.reset();
     View()->viewport()->removeEventFilter(viewportBridge_.get());
-    Table()->SetListModel(nullptr);
+    // The model goes first and the views (table, headers, selection) drop it as it does: a detach by setModel
+    // would cost more than the view itself.
+    Table()->ForgetListModel();
+    model_.reset();
 }
 
 QTableView* ListView::View() const { return static_cast<QTableView*>(Widget()); }
