@@ -17,6 +17,7 @@
 #include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
@@ -160,8 +161,23 @@ public:
         }
         QTableView::doItemsLayout();
     }
+    // Headers and scroll bars are laid out for a view on screen; one not shown (yet) lays them out as it shows,
+    // once for every column and row change before (each would measure every header section again).
+    void updateGeometries() override {
+        if (!isVisible()) {
+            geometriesPending_ = true;
+            return;
+        }
+        geometriesPending_ = false;
+        QTableView::updateGeometries();
+    }
 
 protected:
+    void showEvent(QShowEvent* event) override {
+        if (geometriesPending_) updateGeometries();
+        QTableView::showEvent(event);
+    }
+
     void paintEvent(QPaintEvent* event) override {
         QTableView::paintEvent(event);
         if (showGrid() && gridStyle() == Qt::NoPen) PaintGrid(event->region());
@@ -217,6 +233,7 @@ private:
     }
 
     ListModel* listModel_ = nullptr;
+    bool geometriesPending_ = false;
 };
 
 // Mouse events land on the view's viewport; the list view reports them in its client coordinates. A handler that
