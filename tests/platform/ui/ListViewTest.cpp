@@ -605,6 +605,42 @@ TEST_F(ListViewTest, DestroyingTheListViewFiresNoHandler) {
     QTest::qWait(ui::ListView::BatchIntervalMs + 10);  // a pending batch must not outlive the list
 }
 
+// A list view given its columns and rows while not on screen lays out its header, rows and scroll bar as it shows:
+// the user clicks the row under the mouse.
+TEST_F(ListViewTest, AListViewFilledWhileNotShownLaysOutAsItShows) {
+    enum class Hidden { FormNotShownYet, ListHiddenInShownForm, ListHiddenAfterShowing };
+    const Hidden cases[] = {Hidden::FormNotShownYet, Hidden::ListHiddenInShownForm, Hidden::ListHiddenAfterShowing};
+    for (const Hidden hidden : cases) {
+        SCOPED_TRACE(static_cast<int>(hidden));
+        auto other = std::make_unique<ui::Form>(nullptr);
+        other->SetBounds(0, 0, 500, 400);
+        if (hidden != Hidden::FormNotShownYet) other->Show();
+        list = new ui::ListView(other.get());
+        if (hidden == Hidden::ListHiddenInShownForm) list->SetVisible(false);  // never on screen
+        list->SetParent(other.get());
+        list->SetBounds(0, 0, 400, 300);
+        if (hidden == Hidden::ListHiddenAfterShowing) {
+            ASSERT_TRUE(View()->isVisible());
+            list->SetVisible(false);
+        }
+        for (const char* caption : {"Unit", "Type", "State"}) list->Columns().Add()->SetCaption(caption);
+        AddRows(40);
+        list->FlushRows();
+        if (hidden == Hidden::FormNotShownYet) other->Show();
+        list->SetVisible(true);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(other->Widget()));
+
+        const QHeaderView* header = View()->horizontalHeader();
+        EXPECT_EQ(header->height(), header->sizeHint().height());
+        EXPECT_EQ(View()->viewport()->geometry().top(), header->geometry().bottom() + 1);
+        EXPECT_GT(View()->verticalScrollBar()->maximum(), 0);
+        QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, ViewportCentreOf(2));
+        EXPECT_EQ(list->Selected(), list->Items()[2]);
+        other.reset();
+        list = nullptr;
+    }
+}
+
 // A list view goes in whatever state it is left (never shown, focused with a row selected and the mouse over it,
 // rows still held back): its form carries on, the focus on the next control, and no handler of the list runs.
 TEST_F(ListViewTest, AListViewGoesInAnyStateAndItsFormCarriesOn) {
