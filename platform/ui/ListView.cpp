@@ -17,6 +17,7 @@
 #include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
@@ -137,6 +138,8 @@ public:
         listModel_ = model;
         setModel(model);
     }
+    // The model is about to go: the views take it from its destroyed signal.
+    void ForgetListModel() { listModel_ = nullptr; }
     // Lays out and repaints now: rows, scroll bars and column widths changed together show in one repaint.
     void LayOutNow() {
         if (listModel_) listModel_->TakeOnlyAppendedBelowView();
@@ -158,8 +161,23 @@ public:
         }
         QTableView::doItemsLayout();
     }
+    // Headers and scroll bars are laid out for a view on screen; one not shown (yet) lays them out as it shows,
+    // once for every column and row change before (each would measure every header section again).
+    void updateGeometries() override {
+        if (!isVisible()) {
+            geometriesPending_ = true;
+            return;
+        }
+        geometriesPending_ = false;
+        QTableView::updateGeometries();
+    }
 
 protected:
+    void showEvent(QShowEvent* event) override {
+        if (geometriesPending_) updateGeometries();
+        QTableView::showEvent(event);
+    }
+
     void paintEvent(QPaintEvent* event) override {
         QTableView::paintEvent(event);
         if (showGrid() && gridStyle() == Qt::NoPen) PaintGrid(event->region());
@@ -215,6 +233,7 @@ private:
     }
 
     ListModel* listModel_ = nullptr;
+    bool geometriesPending_ = false;
 };
 
 // Mouse events land on the view's viewport; the list view reports them in its client coordinates. A handler that
@@ -586,7 +605,10 @@ ListView::~ListView() {
     HoldFollower(false);
     flushTimer_.reset();
     View()->viewport()->removeEventFilter(viewportBridge_.get());
-    Table()->SetListModel(nullptr);
+    // The model goes first and the views (table, headers, selection) drop it as it does: a detach by setModel
+    // would cost more than the view itself.
+    Table()->ForgetListModel();
+    model_.reset();
 }
 
 QTableView* ListView::View() const { return static_cast<QTableView*>(Widget()); }

@@ -7,6 +7,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHeaderView>
@@ -602,6 +603,101 @@ TEST_F(ListViewTest, DestroyingTheListViewFiresNoHandler) {
     list = nullptr;
     EXPECT_EQ(events, 0);
     QTest::qWait(ui::ListView::BatchIntervalMs + 10);  // a pending batch must not outlive the list
+}
+
+// A list view given its columns and rows while not on screen lays out its header, rows and scroll bar as it shows:
+// the user clicks the row under the mouse.
+TEST_F(ListViewTest, AListViewFilledWhileNotShownLaysOutAsItShows) {
+    enum class Hidden { FormNotShownYet, ListHiddenInShownForm, ListHiddenAfterShowing };
+    const Hidden cases[] = {Hidden::FormNotShownYet, Hidden::ListHiddenInShownForm, Hidden::ListHiddenAfterShowing};
+    for (const Hidden hidden : cases) {
+        SCOPED_TRACE(static_cast<int>(hidden));
+        auto other = std::make_unique<ui::Form>(nullptr);
+        other->SetBounds(0, 0, 500, 400);
+        if (hidden != Hidden::FormNotShownYet) other->Show();
+        list = new ui::ListView(other.get());
+        if (hidden == Hidden::ListHiddenInShownForm) list->SetVisible(false);  // never on screen
+        list->SetParent(other.get());
+        list->SetBounds(0, 0, 400, 300);
+        if (hidden == Hidden::ListHiddenAfterShowing) {
+            ASSERT_TRUE(View()->isVisible());
+            list->SetVisible(false);
+        }
+        for (const char* caption : {"Unit", "Type", "State"}) list->Columns().Add()->SetCaption(caption);
+        AddRows(40);
+        list->FlushRows();
+        if (hidden == Hidden::FormNotShownYet) other->Show();
+        list->SetVisible(true);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(other->Widget()));
+
+        const QHeaderView* header = View()->horizontalHeader();
+        EXPECT_EQ(header->height(), header->sizeHint().height());
+        EXPECT_EQ(View()->viewport()->geometry().top(), header->geometry().bottom() + 1);
+        EXPECT_GT(View()->verticalScrollBar()->maximum(), 0);
+        QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, ViewportCentreOf(2));
+        EXPECT_EQ(list->Selected(), list->Items()[2]);
+        other.reset();
+        list = nullptr;
+    }
+}
+
+// A list view goes in whatever state it is left (never shown, focused with a row selected and the mouse over it,
+// rows still held back): its form carries on, the focus on the next control, and no handler of the list runs.
+TEST_F(ListViewTest, AListViewGoesInAnyStateAndItsFormCarriesOn) {
+    struct Case {
+        const char* name;
+        bool shown;
+        bool focused;
+        int rows;
+        int selected;  // -1: none
+        bool pending;
+    };
+    const Case cases[] = {
+        {"hidden, never shown, rows and columns", false, false, 4, -1, false},
+        {"hidden with a row selected", false, false, 4, 2, false},
+        {"shown and focused, a row selected, mouse over it", true, true, 20, 3, false},
+        {"shown, rows held back", true, false, 6, -1, true},
+        {"shown and empty", true, true, 0, -1, false},
+    };
+    QApplication::setActiveWindow(form->Widget());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
+    auto* next = new ui::Edit(form.get());
+    next->SetParent(form.get());
+    next->SetBounds(0, 320, 100, 24);
+    delete list;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list = new ui::ListView(form.get());
+        list->SetParent(form.get());
+        list->SetBounds(0, 0, 400, 300);
+        list->SetVisible(c.shown);
+        list->Columns().Add()->SetCaption("Unit");
+        list->Columns().Add()->SetWidth(-2);
+        AddRows(c.rows);
+        if (!c.pending) list->FlushRows();
+        if (c.selected >= 0) list->SetItemIndex(c.selected);
+        if (c.focused) {
+            list->SetFocus();
+            ASSERT_TRUE(list->Focused());
+            QTest::mouseMove(View()->viewport(), ViewportCentreOf(c.selected >= 0 ? c.selected : 0));
+        }
+        if (c.pending) AddRows(3);
+        int events = 0;
+        list->OnChange = [&](ui::Component*, ui::ListItem*, ui::ItemChange) { ++events; };
+        list->OnSelectItem = [&](ui::Component*, ui::ListItem*, bool) { ++events; };
+        const QPointer<QTableView> view = View();
+        delete list;
+        list = nullptr;
+        EXPECT_TRUE(view.isNull());
+        EXPECT_EQ(events, 0);
+        QTest::qWait(ui::ListView::BatchIntervalMs + 10);
+        next->SetFocus();
+        EXPECT_TRUE(next->Focused());
+        QTest::keyClicks(next->Widget(), "7");
+        EXPECT_EQ(next->Text(), "7");
+        next->SetText("");
+        EXPECT_FALSE(form->Widget()->grab().isNull());
+    }
 }
 
 }  // namespace
