@@ -86,8 +86,9 @@ public:
 
     NotifyEvent OnChange;
 
+    void SetColor(ui::Color color) override;  // the text area's
+
 protected:
-    bool ColorPaintsBase() const override { return true; }
     void SetFontCharset(int charset) override;
 
 private:
@@ -204,8 +205,9 @@ public:
 
     NotifyEvent OnChange;  // user changes only; a selected item fires OnClick first
 
+    void SetColor(ui::Color color) override;  // the text area's
+
 protected:
-    bool ColorPaintsBase() const override { return true; }
     bool MouseReleaseClicks() const override { return false; }
 
 private:
