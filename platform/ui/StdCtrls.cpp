@@ -547,7 +547,8 @@ private:
     ComboBox& owner_;
 };
 
-ComboBox::ComboBox(Component* owner) : Control(owner, new ComboWidget), items_(std::make_unique<ComboItems>(*this)) {
+ComboBox::ComboBox(Component* owner, ComboStyle style)
+    : Control(owner, new ComboWidget), items_(std::make_unique<ComboItems>(*this)) {
     Combo()->setFocusPolicy(Qt::StrongFocus);
     Combo()->setInsertPolicy(QComboBox::NoInsert);
     SetTabStop(true);
@@ -563,7 +564,7 @@ ComboBox::ComboBox(Component* owner) : Control(owner, new ComboWidget), items_(s
             if (OnChange) OnChange(this);
         });
     });
-    SetStyle(csDropDown);
+    SetStyle(style);
 }
 
 ComboBox::~ComboBox() = default;

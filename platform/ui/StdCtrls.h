@@ -190,7 +190,8 @@ private:
 
 class ComboBox : public Control {
 public:
-    explicit ComboBox(Component* owner);
+    // A style given here is the combo box's from the start (csDropDownList builds no typing box it would drop).
+    explicit ComboBox(Component* owner, ComboStyle style = csDropDown);
     ~ComboBox() override;
     ComboStyle Style() const { return style_; }
     void SetStyle(ComboStyle style);
