@@ -9,8 +9,16 @@ namespace {
 
 constexpr int EditorGap = 8;
 
+template <typename T>
+T* NewEditor(ui::Component* owner, ui::Control* parent, const EditorItem& item, LabelPlace place, int top) {
+    if constexpr (std::is_same_v<T, ui::ComboBox>)
+        return NewLabelledControl<T>(owner, parent, item.Name, item.Label, place, top, item.Width, ui::csDropDownList);
+    else
+        return NewLabelledControl<T>(owner, parent, item.Name, item.Label, place, top, item.Width);
+}
+
 void Style(ui::Edit*) {}
-void Style(ui::ComboBox* combo) { combo->SetStyle(ui::csDropDownList); }
+void Style(ui::ComboBox*) {}  // made a drop-down list (NewEditor)
 void Style(ui::StaticText* text) {
     text->SetAutoSize(false);
     text->SetBorderStyle(ui::sbsSunken);
@@ -28,7 +36,7 @@ ui::Control* NewItemEditor(ui::Component* owner, ui::Control* parent, const Edit
     ui::Control* editor = std::visit(
         [&](auto** target) -> ui::Control* {
             using T = std::remove_pointer_t<std::remove_pointer_t<decltype(target)>>;
-            T* made = NewLabelledControl<T>(owner, parent, item.Name, item.Label, place, top, item.Width);
+            T* made = NewEditor<T>(owner, parent, item, place, top);
             Style(made);
             *target = made;
             return made;

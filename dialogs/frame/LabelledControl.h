@@ -16,9 +16,9 @@ struct LabelPlace {
 
 inline constexpr int LabelGap = 4;
 
-template <typename T>
+template <typename T, typename... Made>
 T* NewLabelledControl(ui::Component* owner, ui::Control* parent, const std::string& name, const std::string& label,
-                      LabelPlace place, int top, int width) {
+                      LabelPlace place, int top, int width, Made... made) {
     ui::Label* caption = nullptr;
     if (!label.empty()) {
         caption = new ui::Label(owner);
@@ -28,7 +28,7 @@ T* NewLabelledControl(ui::Component* owner, ui::Control* parent, const std::stri
     const int labelWidth = place.Width > 0 ? place.Width : caption ? caption->Width() : 0;
     if (caption) caption->SetBounds(place.Left, top + 4, labelWidth, 15);
     const int controlLeft = labelWidth > 0 ? place.Left + labelWidth + LabelGap : place.Left;
-    auto* control = new T(owner);
+    auto* control = new T(owner, made...);
     control->SetName(name);
     control->SetParent(parent);
     control->SetBounds(controlLeft, top, width, 21);

@@ -165,7 +165,8 @@ protected:
     // Whether a mouse release on the widget counts as a click (buttons report their own).
     virtual bool MouseReleaseClicks() const { return true; }
     virtual void BoundsChanged() {}
-    // Which background role the colour paints (the text area for edits, the window elsewhere).
+    // Which background role the colour paints (the text area for memos and list views, the window elsewhere;
+    // edits and combo boxes paint theirs themselves).
     virtual bool ColorPaintsBase() const { return false; }
     // The widget whose palette Color sets (a view: its viewport, so that its header and scroll bars keep the
     // form's palette).

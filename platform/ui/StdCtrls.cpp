@@ -2,8 +2,10 @@
 
 #include "Exception.h"
 #include "Form.h"
+#include "StylePalette.h"
 #include "Text.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOption>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -68,6 +71,56 @@ private:
     const Edit& edit_;
     const int& maxLength_;
     qsizetype length_ = 0;
+};
+
+// The colours of edits and combo boxes reach the style in their options, so that they keep no palette of their
+// own (StylePalette.h says why).
+class LineEditWidget : public QLineEdit {
+public:
+    void SetBase(const QColor& color) {
+        base_.Set(color);
+        update();
+    }
+
+protected:
+    void initStyleOption(QStyleOptionFrame* option) const override {
+        QLineEdit::initStyleOption(option);
+        base_.Apply(*option);
+    }
+
+private:
+    detail::BaseColor base_;
+};
+
+class ComboWidget : public QComboBox {
+public:
+    void SetBase(const QColor& color) {
+        base_.Set(color);
+        if (auto* edit = dynamic_cast<LineEditWidget*>(lineEdit())) edit->SetBase(color);
+        update();
+    }
+    // Typing goes into a line edit that shows the colour too.
+    void SetEditable(bool editable) {
+        setEditable(editable);
+        if (!editable || dynamic_cast<LineEditWidget*>(lineEdit())) return;
+        auto* edit = new LineEditWidget;
+        edit->SetBase(base_.Color());
+        setLineEdit(edit);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionComboBox* option) const override {
+        QComboBox::initStyleOption(option);
+        base_.Apply(*option);
+    }
+    // The list dropped down shows the colour as well.
+    void showPopup() override {
+        view()->setPalette(base_.Over(palette()));
+        QComboBox::showPopup();
+    }
+
+private:
+    detail::BaseColor base_;
 };
 
 }  // namespace
@@ -168,7 +221,7 @@ void StaticText::AdjustSize() {
 
 // ---- Edit ----
 
-Edit::Edit(Component* owner) : Control(owner, new QLineEdit) {
+Edit::Edit(Component* owner) : Control(owner, new LineEditWidget) {
     QLineEdit* edit = LineEdit();
     edit->setMaxLength(std::numeric_limits<int>::max());
     auto* limit = new LengthLimit(edit, *this, maxLength_);
@@ -187,6 +240,11 @@ Edit::Edit(Component* owner) : Control(owner, new QLineEdit) {
 }
 
 QLineEdit* Edit::LineEdit() const { return static_cast<QLineEdit*>(Widget()); }
+
+void Edit::SetColor(ui::Color color) {
+    SetColorQuietly(color);
+    static_cast<LineEditWidget*>(Widget())->SetBase(ToQColor(color));
+}
 
 std::string Edit::Text() const {
     if (FontCharset() == DefaultCharset) return FromQString(LineEdit()->text());
@@ -518,7 +576,8 @@ private:
     ComboBox& owner_;
 };
 
-ComboBox::ComboBox(Component* owner) : Control(owner, new QComboBox), items_(std::make_unique<ComboItems>(*this)) {
+ComboBox::ComboBox(Component* owner, ComboStyle style)
+    : Control(owner, new ComboWidget), items_(std::make_unique<ComboItems>(*this)) {
     Combo()->setFocusPolicy(Qt::StrongFocus);
     Combo()->setInsertPolicy(QComboBox::NoInsert);
     SetTabStop(true);
@@ -534,19 +593,24 @@ ComboBox::ComboBox(Component* owner) : Control(owner, new QComboBox), items_(std
             if (OnChange) OnChange(this);
         });
     });
-    SetStyle(csDropDown);
+    SetStyle(style);
 }
 
 ComboBox::~ComboBox() = default;
 
 QComboBox* ComboBox::Combo() const { return static_cast<QComboBox*>(Widget()); }
 
+void ComboBox::SetColor(ui::Color color) {
+    SetColorQuietly(color);
+    static_cast<ComboWidget*>(Widget())->SetBase(ToQColor(color));
+}
+
 void ComboBox::SetStyle(ComboStyle style) {
     style_ = style;
     const bool wasEditable = Combo()->isEditable();
     ++codeChange_;
     const int selected = Combo()->currentIndex();
-    Combo()->setEditable(style == csDropDown);
+    static_cast<ComboWidget*>(Widget())->SetEditable(style == csDropDown);
     Combo()->setCurrentIndex(selected);
     --codeChange_;
     if (style == csDropDown && !wasEditable && Combo()->lineEdit()) {

@@ -86,8 +86,9 @@ public:
 
     NotifyEvent OnChange;
 
+    void SetColor(ui::Color color) override;  // the text area's
+
 protected:
-    bool ColorPaintsBase() const override { return true; }
     void SetFontCharset(int charset) override;
 
 private:
@@ -192,7 +193,8 @@ private:
 
 class ComboBox : public Control {
 public:
-    explicit ComboBox(Component* owner);
+    // A style given here is the combo box's from the start (csDropDownList builds no typing box it would drop).
+    explicit ComboBox(Component* owner, ComboStyle style = csDropDown);
     ~ComboBox() override;
     ComboStyle Style() const { return style_; }
     void SetStyle(ComboStyle style);
@@ -207,8 +209,9 @@ public:
 
     NotifyEvent OnChange;  // user changes only; a selected item fires OnClick first
 
+    void SetColor(ui::Color color) override;  // the text area's
+
 protected:
-    bool ColorPaintsBase() const override { return true; }
     bool MouseReleaseClicks() const override { return false; }
 
 private:

@@ -11,6 +11,9 @@
 #include "StackingPortUitFormUnit.h"
 #include "StdCtrls.h"
 
+#define Q_TEST_QPIXMAPCACHE  // QPixmapCache::totalUsed
+#include <QPixmapCache>
+
 #include <gmock/gmock.h>
 
 #include <functional>
@@ -484,6 +487,21 @@ TEST_F(IpRuleFormTest, ClearChecksKeepsTheMirrorBoxAndDisabledPriorityBoxes) {
         EXPECT_TRUE(form.MirrorIDCheckBox->Checked());
         EXPECT_TRUE(NothingSent());
     });
+}
+
+// The editors disabled with their colour are drawn from the style's cache: opened again, the dialog adds nothing
+// to it (a palette per editor had every open draw and cache them again).
+TEST_F(IpRuleFormTest, OpenedAgainAddsNothingToThePixmapCache) {
+    const auto openAndPaint = [this] {
+        Open([](TIPRuleForm& form) {
+            ASSERT_EQ(form.OwnerComboBox->Color(), ui::clMenu);  // shown only
+            form.Widget()->grab();
+        });
+    };
+    openAndPaint();
+    const int used = QPixmapCache::totalUsed();
+    openAndPaint();
+    EXPECT_EQ(QPixmapCache::totalUsed(), used);
 }
 
 }  // namespace

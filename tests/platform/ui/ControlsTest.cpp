@@ -5,7 +5,9 @@
 #include "StdCtrls.h"
 #include "Text.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QDir>
@@ -14,6 +16,8 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QPalette>
+#define Q_TEST_QPIXMAPCACHE  // QPixmapCache::totalUsed
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -112,14 +116,20 @@ TEST_F(ControlsTest, BitButtonShowsFirstGlyphOfLoadedBitmap) {
     EXPECT_TRUE(push->icon().isNull());
 }
 
+// The colour painted in the middle of a control's text area (empty, so no text covers it).
+QColor TextAreaColour(ui::Control* control) {
+    const QImage image = control->Widget()->grab().toImage();
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
 TEST_F(ControlsTest, ColourPaintsTextAreaOfEditsAndBackgroundOfPanels) {
     auto* edit = Make<ui::Edit>();
     EXPECT_EQ(edit->Color(), ui::clWindow);
     edit->SetColor(ui::clMenu);
     EXPECT_EQ(edit->Color(), ui::clMenu);
-    EXPECT_EQ(edit->Widget()->palette().color(QPalette::Base), ui::ToQColor(ui::clMenu));
+    EXPECT_EQ(TextAreaColour(edit), ui::ToQColor(ui::clMenu));
     edit->SetColor(ui::clWindow);
-    EXPECT_EQ(edit->Widget()->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+    EXPECT_EQ(TextAreaColour(edit), QApplication::palette().color(QPalette::Base));
 
     ui::Font font = edit->Font();
     font.Color = ui::clRed;
@@ -134,6 +144,63 @@ TEST_F(ControlsTest, ColourPaintsTextAreaOfEditsAndBackgroundOfPanels) {
     panel->SetColor(ui::clRed);
     EXPECT_EQ(panel->Widget()->palette().color(QPalette::Window), QColor(255, 0, 0));
     EXPECT_EQ(ui::ToQColor(0x00336699), QColor(0x99, 0x66, 0x33));  // 0x00BBGGRR
+}
+
+// Edits and combo boxes take their colour without a palette of their own: the style caches its pixmaps per
+// palette, so a palette per control had every form's editors drawn and cached again.
+TEST_F(ControlsTest, EditorColoursPaintWithoutAPaletteOfTheirOwn) {
+    struct Case {
+        const char* what;
+        ui::Control* control;
+        bool enabled;
+        ui::Color color;
+    };
+    auto* edit = Make<ui::Edit>();
+    auto* combo = Make<ui::ComboBox>();  // csDropDown: its text is typed into the box
+    const Case cases[] = {
+        {"disabled edit", edit, false, ui::clMenu},        {"enabled edit", edit, true, ui::clRed},
+        {"edit back to window", edit, true, ui::clWindow}, {"disabled combo box", combo, false, ui::clMenu},
+        {"enabled combo box", combo, true, ui::clRed},     {"combo box back to window", combo, true, ui::clWindow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.control->SetEnabled(c.enabled);
+        c.control->SetColor(c.color);
+        EXPECT_EQ(c.control->Color(), c.color);
+        EXPECT_EQ(TextAreaColour(c.control), ui::ToQColor(c.color));
+        EXPECT_FALSE(c.control->Widget()->testAttribute(Qt::WA_SetPalette));
+    }
+}
+
+TEST_F(ControlsTest, ComboBoxListShowsTheComboBoxColour) {
+    auto* combo = Make<ui::ComboBox>();
+    combo->SetStyle(ui::csDropDownList);
+    combo->Items().Add("one");
+    combo->SetColor(ui::clRed);
+    form->Show();
+    auto* box = static_cast<QComboBox*>(combo->Widget());
+    QTest::mouseClick(box, Qt::LeftButton);
+    ASSERT_TRUE(box->view()->isVisible());
+    EXPECT_EQ(box->view()->palette().color(QPalette::Base), QColor(255, 0, 0));
+    box->hidePopup();
+    combo->SetColor(ui::clWindow);
+    QTest::mouseClick(box, Qt::LeftButton);
+    ASSERT_TRUE(box->view()->isVisible());
+    EXPECT_EQ(box->view()->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+    box->hidePopup();
+}
+
+TEST_F(ControlsTest, EditorsColouredAlikeShareTheStylesCachedPixmaps) {
+    const auto paintNewCombo = [this] {
+        auto* combo = Make<ui::ComboBox>();
+        combo->SetEnabled(false);
+        combo->SetColor(ui::clMenu);
+        combo->Widget()->grab();
+    };
+    paintNewCombo();
+    const int used = QPixmapCache::totalUsed();
+    paintNewCombo();
+    EXPECT_EQ(QPixmapCache::totalUsed(), used);
 }
 
 TEST_F(ControlsTest, EnterAndExitFollowFocus) {
