@@ -106,9 +106,9 @@ public:
         emit dataChanged(index(row, 0), index(row, columnCount({}) - 1), {Qt::DisplayRole});
     }
     template <class Change>
-    void InsertColumn(int column, Change change) {
+    void InsertColumns(int first, int last, Change change) {
         onlyAppendedBelowView_ = false;
-        beginInsertColumns(QModelIndex(), column, column);
+        beginInsertColumns(QModelIndex(), first, last);
         change();
         endInsertColumns();
     }
@@ -380,13 +380,21 @@ ListColumn* ListColumns::Item(int index) const {
     return columns_[static_cast<size_t>(index)].get();
 }
 
-ListColumn* ListColumns::Add() {
-    std::unique_ptr<ListColumn> column(new ListColumn(owner_));
-    column->index_ = Count();
-    ListColumn* added = column.get();
-    owner_.model_->InsertColumn(Count(), [&] { columns_.push_back(std::move(column)); });
-    owner_.ApplyColumnWidth(*added);
-    return added;
+ListColumn* ListColumns::Add() { return Add(1); }
+
+ListColumn* ListColumns::Add(int count) {
+    if (count < 1) return nullptr;
+    const int first = Count();
+    std::vector<std::unique_ptr<ListColumn>> added;
+    for (int i = 0; i < count; ++i) {
+        added.emplace_back(new ListColumn(owner_));
+        added.back()->index_ = first + i;
+    }
+    owner_.model_->InsertColumns(first, first + count - 1, [&] {
+        for (auto& column : added) columns_.push_back(std::move(column));
+    });
+    for (int i = first; i < Count(); ++i) owner_.ApplyColumnWidth(*columns_[static_cast<size_t>(i)]);
+    return Item(first);
 }
 
 void ListColumns::Delete(int index) {

@@ -130,6 +130,9 @@ public:
     ListColumn* Item(int index) const;  // raises Exception outside 0 .. Count - 1
     ListColumn* operator[](int index) const { return Item(index); }
     ListColumn* Add();
+    // count columns at the end in one step (the view lays out once, not once per column); the first of them, null
+    // for a count below 1.
+    ListColumn* Add(int count);
     void Delete(int index);
     void Clear();
 

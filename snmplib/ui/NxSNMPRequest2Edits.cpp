@@ -348,14 +348,14 @@ void NxSNMPRequest2Edits::BuildColumns() {
     }
     columns.Clear();
     columnOrder_ = ColumnVariables(vars);
-    for (int pass = 0; pass < 2; ++pass) {
-        for (int i = 0; i < vars.GetCount(); ++i) {
-            if (pass == 0 ? !vars.IsHiddenColumn(i) : !vars.IsVisibleColumn(i)) continue;
-            ui::ListColumn* column = columns.Add();
-            column->SetCaption(vars.GetVar(i)->Caption);
-            column->SetAutoSize(false);
-            column->SetWidth(pass == 0 ? 0 : -2);
-        }
+    // Added at once: the view lays itself out for every column added.
+    columns.Add(static_cast<int>(columnOrder_.size()));
+    for (size_t k = 0; k < columnOrder_.size(); ++k) {
+        const int i = columnOrder_[k];
+        ui::ListColumn* column = columns[static_cast<int>(k)];
+        column->SetCaption(vars.GetVar(i)->Caption);
+        column->SetAutoSize(false);
+        column->SetWidth(vars.IsHiddenColumn(i) ? 0 : -2);
     }
 }
 

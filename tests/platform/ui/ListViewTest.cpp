@@ -285,6 +285,23 @@ TEST_F(ListViewTest, DeletingTheSelectedRowLeavesNothingSelected) {
     EXPECT_EQ(list->ShownRowCount(), 0);
 }
 
+TEST_F(ListViewTest, ColumnsAddedTogetherFollowTheOthers) {
+    ui::ListColumn* first = list->Columns().Add(2);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Index(), 3);
+    ASSERT_EQ(list->Columns().Count(), 5);
+    EXPECT_EQ(View()->model()->columnCount(), 5);
+    list->Columns()[4]->SetCaption("Duplex");
+    AddRow("1", {"up", "100M", "auto", "full"});
+    list->FlushRows();
+    EXPECT_EQ(View()->model()->headerData(4, Qt::Horizontal).toString(), "Duplex");
+    EXPECT_EQ(Shown(0, 3), "auto");
+    EXPECT_EQ(Shown(0, 4), "full");
+
+    EXPECT_EQ(list->Columns().Add(0), nullptr);
+    EXPECT_EQ(list->Columns().Count(), 5);
+}
+
 TEST_F(ListViewTest, ColumnWidthZeroHidesAndMinusTwoFitsTheCaption) {
     list->Columns().Clear();
     ui::ListColumn* hidden = list->Columns().Add();
