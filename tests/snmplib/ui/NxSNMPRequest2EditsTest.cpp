@@ -497,6 +497,7 @@ protected:
         EditsTest::SetUp();
         AimAt(Sim().Port());
         Sim().Control("clear");
+        ASSERT_EQ(Sim().Control(std::string("remove ") + kTableRoot), "ok");  // rows an earlier test added
         SeedSim(ScalarLines());
         SeedSim(RowLines(5));
         request = std::make_unique<NxSNMPRequest2Edits>(form);
