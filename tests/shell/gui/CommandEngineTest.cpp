@@ -342,6 +342,8 @@ TEST_F(EngineTest, V2cAtLeastHoldsForTheDialogAndIsRestoredOnEveryPath) {
 }
 
 TEST_F(EngineTest, MainWindowStepsRunAroundTheDialog) {
+    RegisterDialogAreas();
+    RegisteredDialogProbe registered;  // each dedicated dialog opens and closes at once
     for (const MenuCommand& command : AllMenuCommands()) {
         if (command.Extras.AfterClose == MainWindowStep::None && command.Extras.Before == MainWindowStep::None)
             continue;
