@@ -7,19 +7,16 @@
 // asynchronously; for a blocking dialog a plain blocking walk of the same table is printed as well, beside the
 // plain (asynchronous) walk, so that its open can be compared like with like.
 //
-// Instructions: the measured parts are functions of their own; run one case under callgrind, e.g.
-//   valgrind --tool=callgrind --toggle-collect='*MeasuredOpen*' dialog_bench vlan-12u-4094 1
+// Instructions: under callgrind the program prints the instructions of each open (menu command to the painted
+// table), each close (from the close to the dialog destroyed, the command returned) and each plain walk itself, from
+// dumps it reads back: run it from a writable directory, without --callgrind-out-file, collecting everything:
+//   valgrind --tool=callgrind dialog_bench vlan-12u-4094 1
+// The measured parts are functions of their own, so that one of them can be profiled alone, e.g.
 //   valgrind --tool=callgrind --toggle-collect='*MeasuredPlainWalk*' dialog_bench vlan-12u-4094 1
 //   valgrind --tool=callgrind --toggle-collect='*MeasuredPlainBlockingWalk*' dialog_bench rules-12u-1792 1
 //   valgrind --tool=callgrind --toggle-collect='*MeasuredClose*' dialog_bench vlan-12u-3 1
-// (MeasuredOpen stops counting while MeasuredClose runs; the dialog's destruction after its modal loop ends is
-// counted in MeasuredOpen's total, not in MeasuredClose's.) Under callgrind the program also prints the
-// instructions of each open (menu command to the painted table) and each close (from the close to the dialog
-// destroyed, the command returned) and of each plain walk itself, from dumps it reads back: run it from a writable
-// directory, without --callgrind-out-file, collecting everything:
-//   valgrind --tool=callgrind dialog_bench vlan-12u-3 1
-// (Collect everything for the open: with --toggle-collect='*MeasuredOpen*' callgrind loses count of the calls inside
-// the dialog's modal loop and leaves out what the bench does there.)
+// but not the open: with --toggle-collect='*MeasuredOpen*' callgrind loses count inside the dialog's modal loop and
+// leaves out what runs there (12 units, 4,094 VLANs: 107 M counted of 424 M).
 // QSW_BENCH_HEAP=1 prints the heap figures for every case; QSW_BENCH_PALETTES=1 lists the dialog's widgets that
 // have a palette of their own (each makes the style cache its pixmaps again per open).
 // Usage: dialog_bench [case, default all] [runs, default 5]
