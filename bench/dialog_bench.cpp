@@ -2,18 +2,21 @@
 // the 802.1Q static VLAN dialog (standalone and a 12-unit stack; 3 and 4,094 VLANs; 3 VLANs on a 3-unit stack) and the
 // IPv4 access-rule dialog (1,000 and 1,792 rules, 12 units). For each: wall time from the command to the painted table
 // (median of the runs), paint events in all and per row, the plain walk of the same table beside it, and for the
-// access-rule dialog heap in use and the pixmap cache's share of it after the 1st, 10th and 100th open.
+// access-rule dialog heap in use and the pixmap cache's share of it after the 1st, 10th and 100th open. The access-rule
+// dialog reads its table blocking (one GET-NEXT after the other, the event loop run once per row), the VLAN dialog
+// asynchronously; for a blocking dialog a plain blocking walk of the same table is printed as well, beside the
+// plain (asynchronous) walk, so that its open can be compared like with like.
 //
-// Instructions: the measured parts are functions of their own; run one case under callgrind, e.g.
-//   valgrind --tool=callgrind --toggle-collect='*MeasuredOpen*' dialog_bench vlan-12u-4094 1
+// Instructions: under callgrind the program prints the instructions of each open (menu command to the painted
+// table), each close (from the close to the dialog destroyed, the command returned) and each plain walk itself, from
+// dumps it reads back: run it from a writable directory, without --callgrind-out-file, collecting everything:
+//   valgrind --tool=callgrind dialog_bench vlan-12u-4094 1
+// The measured parts are functions of their own, so that one of them can be profiled alone, e.g.
 //   valgrind --tool=callgrind --toggle-collect='*MeasuredPlainWalk*' dialog_bench vlan-12u-4094 1
+//   valgrind --tool=callgrind --toggle-collect='*MeasuredPlainBlockingWalk*' dialog_bench rules-12u-1792 1
 //   valgrind --tool=callgrind --toggle-collect='*MeasuredClose*' dialog_bench vlan-12u-3 1
-// (MeasuredOpen stops counting while MeasuredClose runs; the dialog's destruction after its modal loop ends is
-// counted in MeasuredOpen's total, not in MeasuredClose's.) Under callgrind the program also prints the
-// instructions of each open (menu command to the painted table) and each close (from the close to the dialog
-// destroyed, the command returned) itself, from dumps it reads back: run it from a writable directory, without
-// --callgrind-out-file, collecting everything:
-//   valgrind --tool=callgrind dialog_bench vlan-12u-3 1
+// but not the open: with --toggle-collect='*MeasuredOpen*' callgrind loses count inside the dialog's modal loop and
+// leaves out what runs there (12 units, 4,094 VLANs: 107 M counted of 424 M).
 // QSW_BENCH_HEAP=1 prints the heap figures for every case; QSW_BENCH_PALETTES=1 lists the dialog's widgets that
 // have a palette of their own (each makes the style cache its pixmaps again per open).
 // Usage: dialog_bench [case, default all] [runs, default 5]
@@ -59,17 +62,18 @@ struct Case {
     const char* entry;
     int keys;
     int rows;
-    bool heap;  // the open repeated 100 times, heap and pixmap cache printed
+    bool heap;      // the open repeated 100 times, heap and pixmap cache printed
+    bool blocking;  // the dialog reads its table blocking
 };
 
 const Case Cases[] = {
-    {"vlan-standalone-3", "StaticForm1Click", "standalone-qsw2126p.scn", VlanEntry, 1, 3, false},
-    {"vlan-standalone-4094", "StaticForm1Click", "standalone-qsw2126p.scn", VlanEntry, 1, 4094, false},
-    {"vlan-3u-3", "StaticForm1Click", "stack-3-units.scn", VlanEntry, 1, 3, false},
-    {"vlan-12u-3", "StaticForm1Click", "stack-12-units.scn", VlanEntry, 1, 3, false},
-    {"vlan-12u-4094", "StaticForm1Click", "stack-12-units.scn", VlanEntry, 1, 4094, false},
-    {"rules-12u-1000", "IPRule1Click", "stack-12-units.scn", RuleEntry, 2, 1000, true},
-    {"rules-12u-1792", "IPRule1Click", "stack-12-units.scn", RuleEntry, 2, 1792, false},
+    {"vlan-standalone-3", "StaticForm1Click", "standalone-qsw2126p.scn", VlanEntry, 1, 3, false, false},
+    {"vlan-standalone-4094", "StaticForm1Click", "standalone-qsw2126p.scn", VlanEntry, 1, 4094, false, false},
+    {"vlan-3u-3", "StaticForm1Click", "stack-3-units.scn", VlanEntry, 1, 3, false, false},
+    {"vlan-12u-3", "StaticForm1Click", "stack-12-units.scn", VlanEntry, 1, 3, false, false},
+    {"vlan-12u-4094", "StaticForm1Click", "stack-12-units.scn", VlanEntry, 1, 4094, false, false},
+    {"rules-12u-1000", "IPRule1Click", "stack-12-units.scn", RuleEntry, 2, 1000, true, true},
+    {"rules-12u-1792", "IPRule1Click", "stack-12-units.scn", RuleEntry, 2, 1792, false, true},
 };
 
 // Counts the paint events of every widget while it lives.
@@ -203,14 +207,47 @@ struct PlainWalk {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-double PlainWalkOf(const Case& c, int& rows) {
-    PlainWalk walk;
+// The walk a blocking dialog's request makes, without the dialog: one blocking GET-NEXT after the other and the event
+// loop run once per row, as the request does between two rows.
+[[gnu::noinline]] double MeasuredPlainBlockingWalk(NxSNMPRequest& request, int& rows) {
+    const auto start = Clock::now();
+    bool ok = false;
+    for (bool first = true; request.Get(ok, first) && ok; first = false) {
+        ++rows;
+        QCoreApplication::processEvents();
+    }
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+NxSNMPVarList TableVars(const Case& c) {
     const CatalogTable& table =
         std::string(c.entry) == VlanEntry ? Oid_bridgemib::Mib2_17_7_1_4_A : Oid_acl::E_12_9_3_2_1;
-    walk.request.Vars = NxSNMPVarList(table.Table, MVT_FMV, c.keys);
-    const double wall = MeasuredPlainWalk(walk);
-    rows = walk.rows;
-    return wall;
+    return NxSNMPVarList(table.Table, MVT_FMV, c.keys);
+}
+
+struct WalkFigures {
+    double wall = 0;
+    int rows = 0;
+    std::optional<long long> instructions;  // under callgrind
+};
+
+WalkFigures PlainWalkOf(const Case& c) {
+    PlainWalk walk;
+    walk.request.Vars = TableVars(c);
+    bench::Callgrind::Start();
+    WalkFigures figures{MeasuredPlainWalk(walk), walk.rows, {}};
+    figures.instructions = bench::Callgrind::Dump("plain walk");
+    return figures;
+}
+
+WalkFigures PlainBlockingWalkOf(const Case& c) {
+    NxSNMPRequest request;
+    request.Vars = TableVars(c);
+    WalkFigures figures;
+    bench::Callgrind::Start();
+    figures.wall = MeasuredPlainBlockingWalk(request, figures.rows);
+    figures.instructions = bench::Callgrind::Dump("plain blocking walk");
+    return figures;
 }
 
 double HeapMb() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
@@ -230,7 +267,7 @@ void RunCase(const Case& c, int runs, const fs::path& work) {
     SeedRows(sim, c);
     bench::Module module;
     bench::Pump(2000);  // the start-up reads and the first LED poll
-    bench::Series open, plain, openInstructions, closeInstructions;
+    bench::Series open, plain, blocking, openInstructions, closeInstructions, plainInstructions, blockingInstructions;
     OpenFigures last;
     int plainRows = 0;
     for (int run = 0; run < runs; ++run) {
@@ -239,18 +276,37 @@ void RunCase(const Case& c, int runs, const fs::path& work) {
         open.Add(last.wall);
         if (last.openInstructions) openInstructions.Add(static_cast<double>(*last.openInstructions));
         if (last.closeInstructions) closeInstructions.Add(static_cast<double>(*last.closeInstructions));
-        plain.Add(PlainWalkOf(c, plainRows));
+        const WalkFigures walk = PlainWalkOf(c);
+        plain.Add(walk.wall);
+        plainRows = walk.rows;
+        if (walk.instructions) plainInstructions.Add(static_cast<double>(*walk.instructions));
+        if (!c.blocking) continue;
+        const WalkFigures blockingWalk = PlainBlockingWalkOf(c);
+        blocking.Add(blockingWalk.wall);
+        if (blockingWalk.instructions) blockingInstructions.Add(static_cast<double>(*blockingWalk.instructions));
     }
     std::printf("%s: %d rows shown (plain walk %d), %d paint events (%.3f per row)\n", c.name, last.rows, plainRows,
                 last.paints, last.rows ? static_cast<double>(last.paints) / last.rows : 0.0);
     std::printf("  painted most: %s\n", last.most.c_str());
     bench::PrintSeries("open to painted table", open, 1000, "ms");
     bench::PrintSeries("plain walk of the table", plain, 1000, "ms");
+    if (c.blocking) bench::PrintSeries("plain blocking walk of the table", blocking, 1000, "ms");
     if (!openInstructions.values.empty()) {
         bench::PrintSeries("open, instructions (callgrind)", openInstructions, 1e-6, "M");
         bench::PrintSeries("close, instructions (callgrind)", closeInstructions, 1e-6, "M");
+        bench::PrintSeries("plain walk, instructions (callgrind)", plainInstructions, 1e-6, "M");
+        if (c.blocking) bench::PrintSeries("plain blocking walk, instructions", blockingInstructions, 1e-6, "M");
+        std::printf("  open / plain walk (instructions, medians): %.2f\n",
+                    plainInstructions.Median() > 0 ? openInstructions.Median() / plainInstructions.Median() : 0);
+        if (c.blocking)
+            std::printf(
+                "  open / plain blocking walk (instructions, medians): %.2f\n",
+                blockingInstructions.Median() > 0 ? openInstructions.Median() / blockingInstructions.Median() : 0);
     }
     std::printf("  wall open / plain walk (medians): %.2f\n", plain.Median() > 0 ? open.Median() / plain.Median() : 0);
+    if (c.blocking)
+        std::printf("  wall open / plain blocking walk (medians): %.2f\n",
+                    blocking.Median() > 0 ? open.Median() / blocking.Median() : 0);
     if (c.heap || std::getenv("QSW_BENCH_HEAP")) {
         for (int opened = runs; opened < 100; ++opened) {
             MeasuredOpen(c, module);

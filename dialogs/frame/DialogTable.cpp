@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <optional>
 
 void DialogRequest::ListViewSelectItem(ui::Component* sender, ui::ListItem* item, bool selected) {
@@ -75,10 +76,36 @@ void DialogTable::WalkEnded() {
     if (OnWalkEnded) OnWalkEnded();
 }
 
+namespace {
+
+// Holds the rows of a blocking read back from a list nobody sees (the dialog not shown yet) until the read ends: they
+// reach the list in one hand-over instead of in its timed batches, each of which would fit the columns again.
+class UnseenRowsHold {
+public:
+    explicit UnseenRowsHold(ui::ListView* list) {
+        if (!list || list->Showing()) return;
+        list_ = list;
+        life_ = list->LifeToken();
+        list_->Items().BeginUpdate();
+    }
+    ~UnseenRowsHold() {
+        if (list_ && !life_.expired()) list_->Items().EndUpdate();
+    }
+    UnseenRowsHold(const UnseenRowsHold&) = delete;
+    UnseenRowsHold& operator=(const UnseenRowsHold&) = delete;
+
+private:
+    ui::ListView* list_ = nullptr;
+    std::weak_ptr<void> life_;
+};
+
+}  // namespace
+
 bool DialogTable::Get() {
     const bool async = request_->Mode == NxSNMPRequest2Controls::ModeAsync;
     if (options_.KeepsFlag && async) complete_ = false;
     request_->Request.Active = 1;
+    const UnseenRowsHold hold(async ? nullptr : request_->ListView);
     const bool started = request_->Get();
     // A blocking read has ended when Get returns; the binding calls no result handler for it.
     if (!async) WalkEnded();

@@ -6,15 +6,19 @@
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
 
+#include <net-snmp/library/large_fd_set.h>
+
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <poll.h>
 #include <sys/select.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <deque>
 #include <list>
+#include <optional>
 #include <tuple>
 
 namespace snmp {
@@ -784,6 +788,89 @@ int Session::Set(Pdu& pdu, const Target& target) { return Send(PduType::Set, pdu
 
 namespace {
 
+// A blocking exchange while the session's library callback is ours: the library's own blocking exchange with its
+// outcomes, except that a response is laid over the caller's PDU at once instead of being cloned for it.
+struct BlockingExchange {
+    int reqid = 0;
+    bool waiting = false;
+    int status = STAT_SUCCESS;
+    bool answered = false;
+    Pdu* answer = nullptr;
+};
+
+int OnBlockingEvent(int op, netsnmp_session* session, int reqid, netsnmp_pdu* pdu, void* magic) {
+    auto& exchange = *static_cast<BlockingExchange*>(magic);
+    if (reqid != exchange.reqid && pdu && pdu->command != SNMP_MSG_REPORT) return 0;  // not the answer waited for
+    exchange.waiting = false;
+    if (op == NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE && pdu) {
+        if (pdu->command == SNMP_MSG_REPORT) {
+            const int report = snmpv3_get_report_type(pdu);
+            // Out of the time window: the library sends again with the agent's time, so the wait goes on.
+            exchange.waiting = SNMPV3_IGNORE_UNAUTH_REPORTS || report == SNMPERR_NOT_IN_TIME_WINDOW;
+            exchange.status = STAT_ERROR;
+            session->s_snmp_errno = report;
+        } else if (pdu->command == SNMP_MSG_RESPONSE) {
+            CopyResponse(pdu, *exchange.answer);
+            exchange.answered = true;
+            exchange.status = STAT_SUCCESS;
+            session->s_snmp_errno = SNMPERR_SUCCESS;
+        } else {
+            exchange.status = STAT_ERROR;
+            session->s_snmp_errno = SNMPERR_PROTOCOL;
+            return 0;
+        }
+    } else if (op == NETSNMP_CALLBACK_OP_TIMED_OUT) {
+        exchange.status = STAT_TIMEOUT;
+        session->s_snmp_errno = SNMPERR_TIMEOUT;
+    } else if (op == NETSNMP_CALLBACK_OP_DISCONNECT) {
+        exchange.status = STAT_ERROR;
+        session->s_snmp_errno = SNMPERR_ABORT;
+    }
+    return 1;
+}
+
+// Sends request (the library owns it from here, sent or not) and waits for its end; the library's status codes.
+int SendAndWait(void* sessp, netsnmp_pdu* request, BlockingExchange& exchange) {
+    netsnmp_session* session = snmp_sess_session(sessp);
+    if (!session) {
+        snmp_free_pdu(request);
+        return STAT_ERROR;
+    }
+    const snmp_callback savedCallback = session->callback;
+    void* const savedMagic = session->callback_magic;
+    session->callback = &OnBlockingEvent;
+    session->callback_magic = &exchange;
+    if (snmp_sess_send(sessp, request) == 0) {
+        snmp_free_pdu(request);
+        exchange.status = STAT_ERROR;
+    } else {
+        exchange.waiting = true;
+        exchange.reqid = request->reqid;
+    }
+    netsnmp_large_fd_set fds;
+    netsnmp_large_fd_set_init(&fds, FD_SETSIZE);
+    while (exchange.waiting) {
+        int count = 0;
+        NETSNMP_LARGE_FD_ZERO(&fds);
+        int block = NETSNMP_SNMPBLOCK;
+        timeval timeout{};
+        snmp_sess_select_info2_flags(sessp, &count, &fds, &timeout, &block, NETSNMP_SELECT_NOALARMS);
+        const int ready = netsnmp_large_fd_set_select(count, &fds, nullptr, nullptr, block == 1 ? nullptr : &timeout);
+        if (ready > 0) {
+            snmp_sess_read2(sessp, &fds);
+        } else if (ready == 0) {
+            snmp_sess_timeout(sessp);
+        } else if (errno != EINTR) {
+            exchange.status = STAT_ERROR;
+            exchange.waiting = false;
+        }
+    }
+    netsnmp_large_fd_set_cleanup(&fds);
+    session->callback = savedCallback;
+    session->callback_magic = savedMagic;
+    return exchange.status;
+}
+
 // One blocking exchange on the pooled session the target chooses (null when none could be prepared).
 int ExchangeOnce(Session::Impl& impl, PduType type, Pdu& pdu, const Target& target, Session::Impl::Pooled*& pooled) {
     netsnmp_pdu* request = nullptr;
@@ -792,36 +879,32 @@ int ExchangeOnce(Session::Impl& impl, PduType type, Pdu& pdu, const Target& targ
         pooled = nullptr;
         return prepared;
     }
-    netsnmp_pdu* response = nullptr;
-    // The library owns the request from here, sent or not.
-    const int status = snmp_sess_synch_response(pooled->sessp, request, &response);
-    int outcome;
-    if (status == STAT_SUCCESS && response) {
+    BlockingExchange exchange;
+    exchange.answer = &pdu;
+    const int status = SendAndWait(pooled->sessp, request, exchange);
+    if (status == STAT_SUCCESS && exchange.answered) {
         pooled->answered = true;
-        CopyResponse(response, pdu);
-        outcome = pdu.errorStatus;
-    } else {
-        outcome = status == STAT_TIMEOUT ? Session::Impl::SilenceResult(*pooled) : Session::Impl::SessionError(pooled->sessp);
-        if (outcome == result::Success)
-            outcome = result::Error;
-        ClearValues(pdu);
+        return pdu.errorStatus;
     }
-    if (response)
-        snmp_free_pdu(response);
+    int outcome =
+        status == STAT_TIMEOUT ? Session::Impl::SilenceResult(*pooled) : Session::Impl::SessionError(pooled->sessp);
+    if (outcome == result::Success) outcome = result::Error;
+    ClearValues(pdu);
     return outcome;
 }
 
 } // namespace
 
 int Session::Send(PduType type, Pdu& pdu, const Target& target) {
-    const Pdu original = pdu;
+    // Only an SNMPv3 exchange may go out again (after a new discovery): only its request is kept for that.
+    std::optional<Pdu> original;
+    if (target.IsUserTarget()) original = pdu;
     Impl::Pooled* pooled = nullptr;
     const int outcome = ExchangeOnce(*impl_, type, pdu, target, pooled);
-    if (!pooled || !Impl::MayRediscover(*pooled, outcome))
-        return outcome;
+    if (!original || !pooled || !Impl::MayRediscover(*pooled, outcome)) return outcome;
     pooled->retired = true;
     impl_->CloseIdleRetired();
-    pdu = original;
+    pdu = std::move(*original);
     return ExchangeOnce(*impl_, type, pdu, target, pooled);
 }
 

@@ -450,6 +450,32 @@ TEST_F(DialogFrameSimTest, ATableOutsideTheCatalogueOpensWithItsOwnKindAndKeys) 
     EXPECT_EQ(form.TableList->Items()[1]->SubItems()[0], "Voltage");  // the type's option text
 }
 
+// A blocking read of a dialog not shown yet hands its rows to the list at its end, in one go, and leaves the list
+// taking later rows as before (nothing of the read holds them back).
+TEST_F(DialogFrameSimTest, ABlockingReadOfADialogNotShownHandsItsRowsOverAtItsEnd) {
+    struct Unshown : TDedicatedForm {
+        Unshown() : TDedicatedForm(nullptr, 300, 200), Table(AddTable()) {
+            BuildButtonPanel("StaticText1");
+            BuildTableArea("ListView1", 100, false);
+        }
+        DialogTable& Table;
+    } form;
+    ASSERT_TRUE(form.Table.Open(
+        Oid_outside::DdmThresholds, [&](DialogRequest& request) { request.BindListView(form.TableList, true); },
+        SynchronousTableOptions()));
+    for (int read = 0; read < 2; ++read) {
+        SCOPED_TRACE(read);
+        ASSERT_TRUE(form.Table.Reread());
+        EXPECT_EQ(form.TableList->Items().Count(), 3);
+        EXPECT_EQ(form.TableList->ShownRowCount(), 3);
+    }
+    ui::ListItems& items = form.TableList->Items();
+    items.BeginUpdate();
+    items.Add()->SetCaption("added");
+    items.EndUpdate();
+    EXPECT_EQ(form.TableList->ShownRowCount(), 4);
+}
+
 TEST_F(DialogFrameSimTest, SetCheckedWritesOnlyTheCheckedScalars) {
     TStpGroupForm dialog(&ui::Application::Instance());
     Run(dialog, dialog.Group, [&] {
