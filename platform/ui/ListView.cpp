@@ -600,7 +600,7 @@ ListView::ListView(Component* owner)
     SetBounds(0, 0, 250, 150);
 
     flushTimer_->setSingleShot(true);
-    QObject::connect(flushTimer_.get(), &QTimer::timeout, flushTimer_.get(), [this] { FlushRows(); });
+    QObject::connect(flushTimer_.get(), &QTimer::timeout, flushTimer_.get(), [this] { BatchDue(); });
     QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, SignalContext(),
                      [this] { UserSelectionChanged(); });
     QObject::connect(header, &QHeaderView::sectionResized, SignalContext(), [this](int index, int, int) {
@@ -629,10 +629,26 @@ int ListView::ShownRowCount() const { return model_->Shown(); }
 
 void ListView::RowsAdded() {
     HoldFollower(true);
-    if (updateLock_ > 0 || flushTimer_->isActive()) return;
+    if (updateLock_ > 0) return;
+    if (flushTimer_->isActive()) {
+        if (waitsForFitRows_ && items_.Count() >= FitRowCount) flushTimer_->start(0);
+        return;
+    }
     // Rows go to the widget one interval after the first of them: a short walk is handed over once, at its end.
     // Rows that land below a full view only move the scroll bar: they are handed over less often.
     flushTimer_->start(RowsLandBelowView() ? BelowViewIntervalMs : BatchIntervalMs);
+}
+
+// The columns fit to the first FitRowCount rows. A first batch with fewer of them waits for the rest (at most
+// FirstBatchWaitMs after the first row): handed over early, the rows after it would widen a column and have the
+// whole view laid out and painted again.
+void ListView::BatchDue() {
+    if (!waitsForFitRows_ && model_->Shown() == 0 && items_.Count() < FitRowCount) {
+        waitsForFitRows_ = true;
+        flushTimer_->start(FirstBatchWaitMs - BatchIntervalMs);
+        return;
+    }
+    FlushRows();
 }
 
 bool ListView::RowsLandBelowView() const {
@@ -645,6 +661,7 @@ bool ListView::RowsLandBelowView() const {
 
 void ListView::FlushRows() {
     flushTimer_->stop();
+    waitsForFitRows_ = false;
     if (!model_->Pending()) return HoldFollower(false);
     const bool belowView = RowsLandBelowView();
     SyncScope sync(syncing_);
@@ -676,6 +693,7 @@ void ListView::RowsCleared() {
     selectedItem_ = nullptr;
     fittedRows_ = 0;
     flushTimer_->stop();
+    waitsForFitRows_ = false;
     HoldFollower(false);
     SyncScope sync(syncing_);
     model_->Reset([&] { items_.items_.clear(); });

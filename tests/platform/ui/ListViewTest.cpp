@@ -6,6 +6,7 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QFontMetrics>
@@ -426,6 +427,47 @@ TEST_F(ListViewTest, ListViewsInTwoFontsEachFitTheTextInTheirOwn) {
     ASSERT_LT(needed, ui::ListView::FitWidthLimit);
     EXPECT_GE(large->Columns()[0]->Width(), needed);
     EXPECT_GE(list->Columns()[1]->Width(), Needed(0, 1));
+}
+
+// Rows that come slowly: the first batch's interval passes with a few rows in. It waits for the rows the columns
+// fit to, then shows them in one layout and repaint, the column widened for the widest; a few rows and no more go
+// over once the wait is over.
+TEST_F(ListViewTest, TheFirstBatchWaitsForTheRowsTheColumnsFitTo) {
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } count;
+    QWidget* viewport = View()->viewport();
+    QCoreApplication::processEvents();
+    viewport->installEventFilter(&count);
+    // The interval of a first batch passes with the rows short of the fit's; only a machine that stalled past the
+    // whole wait could have handed them over.
+    auto fewRowsWait = [&] {
+        QElapsedTimer clock;
+        clock.start();
+        AddRows(10);
+        QTest::qWait(ui::ListView::BatchIntervalMs + 20);
+        return clock.elapsed() < ui::ListView::FirstBatchWaitMs;
+    };
+
+    if (!fewRowsWait()) GTEST_SKIP() << "the event loop stalled past the first batch's wait";
+    EXPECT_EQ(list->ShownRowCount(), 0);
+    count.paints = 0;
+    for (int i = 11; i < ui::ListView::FitRowCount; ++i) AddRow(std::to_string(i), {"up", "100M"});
+    AddRow(std::to_string(ui::ListView::FitRowCount), {"up", std::string(20, 'M')});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list->ShownRowCount() == ui::ListView::FitRowCount; }, 5000));
+    for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+    EXPECT_EQ(count.paints, 1);
+    EXPECT_GE(list->Columns()[2]->Width(), Needed(ui::ListView::FitRowCount - 1, 2));
+
+    list->Items().Clear();
+    if (!fewRowsWait()) GTEST_SKIP() << "the event loop stalled past the first batch's wait";
+    EXPECT_EQ(list->ShownRowCount(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list->ShownRowCount() == 10; }, 5000));
+    viewport->removeEventFilter(&count);
 }
 
 // A paint of the rows shown costs as much as the rows: a hand-over of rows only repaints when they can show.
