@@ -30,13 +30,16 @@
 // Handlers fired by code run inside the call; none run while the list view is destroyed.
 #include "Control.h"
 #include "ListViewEvents.h"
+#include "PackedTexts.h"
 #include "Strings.h"
 
 #include <QPointer>
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QTableView;
@@ -62,7 +65,8 @@ public:
     Strings& SubItems();
     const Strings& SubItems() const;
     // The caption and every sub-item in one change.
-    void SetTexts(std::string caption, std::vector<std::string> subTexts);
+    void SetTexts(std::string caption, const std::vector<std::string>& subTexts);
+    void SetTexts(std::string caption, std::span<const std::string_view> subTexts);
     // The text shown in column: the caption for 0, a sub-item after it, empty beyond them.
     std::string ColumnText(int column) const;
     bool Selected() const { return selected_; }
@@ -74,12 +78,13 @@ private:
     friend class ListItems;
     friend class SubItemStrings;
     explicit ListItem(ListView* owner);
+    void TextsSet(bool captionChanged);
     ListView* owner_;
     int index_ = 0;
-    std::string caption_;
-    std::vector<std::string> subTexts_;
-    mutable std::unique_ptr<Strings> subItems_;  // made on first use: most rows are never asked
     bool selected_ = false;
+    std::string caption_;
+    PackedTextsView subTexts_;  // a block of the list view's store
+    mutable std::unique_ptr<Strings> subItems_;  // made on first use: most rows are never asked
 };
 
 class ListItems {
@@ -213,6 +218,7 @@ private:
     void RowsCleared();
     void RowChanged(const ListItem& item);
     void ColumnsChanged();
+    void StoreSubTexts(ListItem& item, std::span<const std::string_view> texts);
     void ApplyColumnWidth(const ListColumn& column);
     void ResizeColumn(int index, int width);
     bool FitColumnsToRows();
@@ -225,6 +231,10 @@ private:
 
     ListColumns columns_;
     ListItems items_;
+    // The items' sub-item texts, a block per item: a walk's rows cost no allocation each. A block changed or
+    // deleted stays until the list is cleared, or until such blocks outweigh the live ones and these move.
+    PackedTextStore subTextStore_;
+    size_t liveSubTextBytes_ = 0;
     std::unique_ptr<ListModel> model_;
     std::unique_ptr<QTimer> flushTimer_;
     QPointer<QWidget> follower_;  // the control that repaints with the rows

@@ -16,12 +16,14 @@
 
 #include "Component.h"
 #include "ListViewEvents.h"
+#include "PackedTexts.h"
 
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class NxCheckBoxList;
@@ -151,14 +153,17 @@ private:
     void CheckVariable(int n) const;
     const std::vector<int>& ColumnOrder();
     std::vector<int> columnOrder_;            // the variable of each list-view column, as the columns were built
-    // Where each list-view row the binding added was read, by row. A deque grows without moving the rows
-    // already read: a long walk touches its memory once.
-    struct RowPlace {
-        std::string IndexRest;
-        std::string ReadInstance;
-        std::vector<std::string> ReadKeys;
+    // Where each list-view row the binding added was read, by row: IndexRest, ReadInstance, then ReadKeys, packed
+    // in one block of rowPlaceStore_. A deque grows without moving the rows already read: a long walk touches its
+    // memory once.
+    std::deque<PackedTextsView> rowPlaces_;
+    PackedTextStore rowPlaceStore_;
+    struct RowScratch {
+        std::vector<std::string_view> texts;
+        std::string portLists;
+        std::vector<size_t> portListEnds;
     };
-    std::deque<RowPlace> rowPlaces_;
+    RowScratch rowScratch_;  // AddListItem's working lists
     void ShowBinding(const NxControlBinding& binding);
     void ReadVariable(int i, NxSNMPVarItem& variable);
     bool EditsLeftEmpty(int i) const;
