@@ -651,8 +651,10 @@ void ListView::RowsAdded() {
         return;
     }
     // Rows go to the widget one interval after the first of them: a short walk is handed over once, at its end.
-    // Rows that land below a full view only move the scroll bar: they are handed over less often.
-    flushTimer_->start(RowsLandBelowView() ? BelowViewIntervalMs : BatchIntervalMs);
+    // Rows that land below a full view only move the scroll bar: they are handed over less often, and less often
+    // still as they go on (the interval doubles each time, up to LongestBelowViewIntervalMs).
+    if (!RowsLandBelowView()) return flushTimer_->start(BatchIntervalMs);
+    flushTimer_->start(std::min(BelowViewIntervalMs << std::min(belowViewBatches_, 8), LongestBelowViewIntervalMs));
 }
 
 // The columns fit to the first FitRowCount rows. A first batch with fewer of them waits for the rest (at most
@@ -680,6 +682,7 @@ void ListView::FlushRows() {
     waitsForFitRows_ = false;
     if (!model_->Pending()) return HoldFollower(false);
     const bool belowView = RowsLandBelowView();
+    belowViewBatches_ = belowView ? belowViewBatches_ + 1 : 0;
     SyncScope sync(syncing_);
     model_->Flush(belowView);
     const bool widened = fittedRows_ < FitRowCount && FitColumnsToRows();
@@ -709,6 +712,7 @@ void ListView::RowDeleted(int index, ListItem* item) {
 void ListView::RowsCleared() {
     selectedItem_ = nullptr;
     fittedRows_ = 0;
+    belowViewBatches_ = 0;
     flushTimer_->stop();
     waitsForFitRows_ = false;
     HoldFollower(false);

@@ -4,12 +4,12 @@
 // grid lines.
 //
 // Rows added by code reach the widget in batches: the items exist at once (Count, captions,
-// sub-items, events), but the widget is told about new rows 50 ms after the first of them (250 ms
-// while they land below a full view, where they only move the scroll bar), so a table walk that
-// adds one row per answer does not repaint per row. The first batch into an empty widget waits
-// for the FitRowCount rows the columns fit to, at most 250 ms after the first row. Anything that
-// needs the widget's rows (selecting by code, GetItemAt) brings them up to date first; FlushRows
-// hands them over now.
+// sub-items, events), but the widget is told about new rows 50 ms after the first of them (while
+// they land below a full view, where they only move the scroll bar: 250 ms, doubling with each
+// such batch up to 1 s), so a table walk that adds one row per answer does not repaint per row.
+// The first batch into an empty widget waits for the FitRowCount rows the columns fit to, at most
+// 250 ms after the first row. Anything that needs the widget's rows (selecting by code,
+// GetItemAt) brings them up to date first; FlushRows hands them over now.
 //
 // Column widths: 0 hides a column (its texts stay, for hints and reading back); -2 sizes it to its
 // caption. Reading Width back gives pixels. As the first FitRowCount rows after a clear reach the
@@ -190,6 +190,7 @@ public:
 
     static constexpr int BatchIntervalMs = 50;
     static constexpr int BelowViewIntervalMs = 250;
+    static constexpr int LongestBelowViewIntervalMs = 1000;
     static constexpr int FirstBatchWaitMs = 250;
     static constexpr int FitWidthLimit = 300;
     static constexpr int FitRowCount = 100;
@@ -246,6 +247,7 @@ private:
     int sizingColumns_ = 0;
     int fittedRows_ = 0;  // rows since the last clear that the column widths have seen
     bool waitsForFitRows_ = false;  // the first batch is held for the rows the columns fit to
+    int belowViewBatches_ = 0;      // batches in a row handed over below a full view
     bool readOnly_ = true;
     bool rowSelect_ = true;
     bool hideSelection_ = false;
