@@ -105,6 +105,34 @@ TEST_F(ListViewTest, RowsShowCaptionAndSubItemsInColumns) {
     EXPECT_THROW(list->Items()[2], Exception);
 }
 
+// Sub-items changed again and again (a counter list refreshed for hours), inserted, deleted and cleared, rows
+// deleted between them: each row keeps its own texts, any bytes in them.
+TEST_F(ListViewTest, SubItemsChangedOftenKeepTheirTexts) {
+    AddRows(3);
+    ui::ListItem* first = list->Items()[0];
+    ui::ListItem* last = list->Items()[2];
+    for (int round = 0; round < 3000; ++round) {
+        const std::string text = "counter " + std::to_string(round) + std::string(1, '\0');
+        first->SubItems().Put(1, text);
+        last->SubItems().Put(0, text + "x");
+        if (round == 1000) list->Items().Delete(1);
+    }
+    EXPECT_EQ(first->SubItems()[1], "counter 2999" + std::string(1, '\0'));
+    EXPECT_EQ(last->SubItems()[0], "counter 2999" + std::string(1, '\0') + "x");
+    EXPECT_EQ(last->SubItems()[1], "100M");
+    first->SubItems().Insert(0, "new");
+    last->SubItems().Delete(0);
+    EXPECT_EQ(first->SubItems().ToVector(),
+              (std::vector<std::string>{"new", "up", "counter 2999" + std::string(1, '\0')}));
+    EXPECT_EQ(last->SubItems().ToVector(), std::vector<std::string>{"100M"});
+    last->SubItems().Clear();
+    EXPECT_EQ(last->SubItems().Count(), 0);
+    EXPECT_EQ(last->ColumnText(1), "");
+    list->FlushRows();
+    EXPECT_EQ(Shown(0, 1), "new");
+    EXPECT_EQ(Shown(1, 1), "");
+}
+
 TEST_F(ListViewTest, ReadOnlyWholeRowsGridLinesAndSelectionVisibleWithoutFocus) {
     EXPECT_TRUE(list->ReadOnly());
     EXPECT_EQ(View()->editTriggers(), QAbstractItemView::NoEditTriggers);
