@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <span>
 #include <string_view>
 
@@ -379,6 +380,23 @@ void RestorePlace(NxSNMPVarList& vars, PackedTextsView place) {
 
 }  // namespace
 
+// A port list read in one of the last rows (a table's rows often share their lists) is not turned into text again.
+void NxSNMPRequest2Edits::RowScratch::AppendPortList(const std::string& hex) {
+    const auto known = recentPortLists.begin() + static_cast<std::ptrdiff_t>(recentCount);
+    const auto recent = std::find_if(recentPortLists.begin(), known, [&](const auto& r) { return r.hex == hex; });
+    if (recent != known) {
+        portLists += recent->text;
+        return;
+    }
+    const size_t from = portLists.size();
+    AppendPortListText(portLists, hex, true);
+    RecentPortList& slot = recentPortLists[nextRecent];
+    slot.hex = hex;
+    slot.text.assign(portLists, from);
+    nextRecent = (nextRecent + 1) % recentPortLists.size();
+    recentCount = std::max(recentCount, nextRecent == 0 ? recentPortLists.size() : nextRecent);
+}
+
 // The row's texts and where it was read go into one block each; the scratch lists keep their room from row to row.
 void NxSNMPRequest2Edits::AddListItem() {
     if (!ListView) return;
@@ -399,7 +417,7 @@ void NxSNMPRequest2Edits::AddListItem() {
     for (const int i : order) {
         const NxSNMPVarItem& variable = *vars.GetVar(i);
         if (variable.Syntax != sxBitList) continue;
-        AppendPortListText(portLists, variable.Value, true);
+        rowScratch_.AppendPortList(variable.Value);
         portListEnds.push_back(portLists.size());
     }
     texts.clear();

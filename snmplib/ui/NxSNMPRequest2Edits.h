@@ -18,6 +18,7 @@
 #include "ListViewEvents.h"
 #include "PackedTexts.h"
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -160,8 +161,15 @@ private:
     PackedTextStore rowPlaceStore_;
     struct RowScratch {
         std::vector<std::string_view> texts;
-        std::string portLists;
+        std::string portLists;  // the row's port-list texts one after another
         std::vector<size_t> portListEnds;
+        struct RecentPortList {
+            std::string hex, text;
+        };
+        std::array<RecentPortList, 4> recentPortLists;
+        size_t recentCount = 0;
+        size_t nextRecent = 0;
+        void AppendPortList(const std::string& hex);
     };
     RowScratch rowScratch_;  // AddListItem's working lists
     void ShowBinding(const NxControlBinding& binding);

@@ -7,6 +7,7 @@
 #include "ComCtrls.h"
 #include "Exception.h"
 #include "ListView.h"
+#include "NxRawOctets.h"
 #include "StdCtrls.h"
 #include "TestHooks.h"
 #include "TestTables.h"
@@ -487,6 +488,22 @@ TEST_F(EditsTest, ARowCopiesBackWithThePortListHexFromItsBrackets) {
     list->Items()[0]->SubItems().Put(3, "1-2");  // no brackets: the whole cell
     request->ListItemToData();
     EXPECT_EQ(Value(4), "1-2");
+}
+
+// Rows whose port lists repeat, come back after others or are each new: every row shows its own list.
+TEST_F(EditsTest, EachRowShowsItsOwnPortList) {
+    request->Request.Vars = NxSNMPVarList(RowTable, MVT_FMV, 1);
+    auto* list = Make<ui::ListView>();
+    request->BindListView(list, true);
+    const std::vector<std::string> masks = {"F0800000", "00000000", "F0800000", "01", "", "80000001", "FF",
+                                            "E8",       "C0",       "01",       "F0800000", "",  "E8",  "7FFF80"};
+    for (const std::string& mask : masks) {
+        Value(4) = mask;
+        request->AddListItem();
+    }
+    ASSERT_EQ(list->Items().Count(), static_cast<int>(masks.size()));
+    for (size_t row = 0; row < masks.size(); ++row)
+        EXPECT_EQ(list->Items()[static_cast<int>(row)]->ColumnText(4), PortListText(masks[row], true)) << row;
 }
 
 // Each row keeps where it was read (what the keys leave of the instance, the instance, the keys' wire values, any
