@@ -362,8 +362,7 @@ int FirstWalkChild(char** argv) {
     Stage stage;
     Aim(agent);
     const Figures walk = bound ? WalkBound(stage.form, agent.table) : WalkPlain(agent.table);
-    std::printf("%.9f %d %d %lld %ld\n", walk.cpu, walk.rows, walk.paints, walk.instructions.value_or(-1),
-                walk.faults);
+    std::printf("%.9f %d %d %lld %ld\n", walk.cpu, walk.rows, walk.paints, walk.instructions.value_or(-1), walk.faults);
     return 0;
 }
 

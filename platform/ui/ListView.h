@@ -83,7 +83,7 @@ private:
     int index_ = 0;
     bool selected_ = false;
     std::string caption_;
-    PackedTextsView subTexts_;  // a block of the list view's store
+    PackedTextsView subTexts_;                   // a block of the list view's store
     mutable std::unique_ptr<Strings> subItems_;  // made on first use: most rows are never asked
 };
 

@@ -177,8 +177,9 @@ TEST(PortList, MaskAppendedToAText) {
         return std::pair{hex, expected};
     };
     for (const size_t ports : {size_t{768}, size_t{12000}, size_t{100000}}) {
-        for (const auto& set : std::vector<std::function<bool(size_t)>>{
-                 [](size_t p) { return p % 2 == 1; }, [](size_t p) { return p % 3 != 0; }, [](size_t) { return true; }}) {
+        for (const auto& set : std::vector<std::function<bool(size_t)>>{[](size_t p) { return p % 2 == 1; },
+                                                                        [](size_t p) { return p % 3 != 0; },
+                                                                        [](size_t) { return true; }}) {
             const auto [hex, expected] = listed(ports, set);
             std::string appended = "x";
             AppendPortListText(appended, hex, true);

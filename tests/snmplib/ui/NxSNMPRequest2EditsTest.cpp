@@ -495,8 +495,8 @@ TEST_F(EditsTest, EachRowShowsItsOwnPortList) {
     request->Request.Vars = NxSNMPVarList(RowTable, MVT_FMV, 1);
     auto* list = Make<ui::ListView>();
     request->BindListView(list, true);
-    const std::vector<std::string> masks = {"F0800000", "00000000", "F0800000", "01", "", "80000001", "FF",
-                                            "E8",       "C0",       "01",       "F0800000", "",  "E8",  "7FFF80"};
+    const std::vector<std::string> masks = {"F0800000", "00000000", "F0800000", "01",       "", "80000001", "FF",
+                                            "E8",       "C0",       "01",       "F0800000", "", "E8",       "7FFF80"};
     for (const std::string& mask : masks) {
         Value(4) = mask;
         request->AddListItem();
