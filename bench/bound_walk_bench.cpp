@@ -17,8 +17,9 @@
 //   valgrind --tool=callgrind --toggle-collect='*MeasuredPlainWalk*' --toggle-collect='*MeasuredBoundWalk*'
 //       --trace-children=yes --trace-children-skip='*qswsim*,*snmpd*,*snmpwalk*' bound_walk_bench 1 1000
 // (one command line)
+// Page faults of each walk (minor and major) are printed per 1,000 rows.
 // Targets: extra instructions <= 3 k per row, <= 10 M at 1,000 rows, <= 40 M at 10,000 (cold); longest stall
-// < 50 ms at 50,000 rows.
+// < 50 ms at 50,000 rows; extra page faults <= 0.05 per row over a cold walk of 10,000 rows.
 // Usage: bound_walk_bench [pairs, default 3] [simulator rows, default 10000]
 #include "BenchSupport.h"
 #include "BenchTables.h"
@@ -48,6 +49,12 @@ namespace {
 
 using bench::Clock;
 
+long PageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
 struct Figures {
     double wall = 0;
     double cpu = 0;
@@ -55,6 +62,7 @@ struct Figures {
     double stallMs = 0;
     int paints = 0;
     double openingCpu = 0;                  // the empty list view's first layout and paint
+    long faults = 0;                        // page faults (minor and major) of the measured walk
     std::optional<long long> instructions;  // of the measured walk, under callgrind
 };
 
@@ -141,11 +149,13 @@ Figures WalkPlain(const NxSNMPVar* table) {
     {
         Watch watch(f);
         const double cpu = bench::CpuSeconds();
+        const long faults = PageFaults();
         const auto start = Clock::now();
         bench::Callgrind::Start();
         f.wall = std::chrono::duration<double>(MeasuredPlainWalk(request, walk) - start).count();
         f.instructions = bench::Callgrind::Dump("plain walk");
         f.cpu = bench::CpuSeconds() - cpu;
+        f.faults = PageFaults() - faults;
     }
     f.rows = walk.rows;
     return f;
@@ -167,11 +177,13 @@ Figures WalkBound(ui::Form& form, const NxSNMPVar* table) {
     {
         Watch watch(f);
         const double cpu = bench::CpuSeconds();
+        const long faults = PageFaults();
         const auto start = Clock::now();
         bench::Callgrind::Start();
         f.wall = std::chrono::duration<double>(MeasuredBoundWalk(request) - start).count();
         f.instructions = bench::Callgrind::Dump("bound walk");
         f.cpu = bench::CpuSeconds() - cpu;
+        f.faults = PageFaults() - faults;
     }
     f.rows = list->Items().Count();
     delete list;
@@ -218,7 +230,9 @@ std::optional<Figures> FirstWalk(const char* kind, const Agent& agent) {
         {Self(), "--first-walk", kind, agent.name, std::to_string(agent.port), std::to_string(agent.version)});
     Figures f;
     long long instructions = -1;
-    if (!run.ok || std::sscanf(run.output.c_str(), "%lf %d %d %lld", &f.cpu, &f.rows, &f.paints, &instructions) != 4 ||
+    if (!run.ok ||
+        std::sscanf(run.output.c_str(), "%lf %d %d %lld %ld", &f.cpu, &f.rows, &f.paints, &instructions, &f.faults) !=
+            5 ||
         f.rows == 0)
         return std::nullopt;
     if (instructions >= 0) f.instructions = instructions;
@@ -230,6 +244,7 @@ struct PairSeries {
     bench::Series cpuRatio, wallRatio, plainCpuUs, boundCpuUs, plainWallUs, boundWallUs, openingMs;
     bench::Series plainPaints, boundPaints;
     bench::Series plainInstructions, boundInstructions, extraPerWalk, extraPerRow;
+    bench::Series plainFaultsPerRow, boundFaultsPerRow, extraFaultsPerRow;
 
     void Add(const Figures& plain, const Figures& bound) {
         cpuRatio.Add(bound.cpu / plain.cpu);
@@ -241,6 +256,9 @@ struct PairSeries {
         openingMs.Add(bound.openingCpu);
         plainPaints.Add(plain.paints);
         boundPaints.Add(bound.paints);
+        plainFaultsPerRow.Add(static_cast<double>(plain.faults) / plain.rows);
+        boundFaultsPerRow.Add(static_cast<double>(bound.faults) / bound.rows);
+        extraFaultsPerRow.Add(static_cast<double>(bound.faults - plain.faults) / bound.rows);
         if (!plain.instructions || !bound.instructions) return;
         const double extra = static_cast<double>(*bound.instructions - *plain.instructions);
         plainInstructions.Add(static_cast<double>(*plain.instructions));
@@ -278,6 +296,10 @@ struct PairSeries {
             bench::PrintSeries((label + "extra instructions per walk / rows").c_str(), extraPerRow, 1e-3, "k",
                                (both + "; target <= 3 k").c_str());
         }
+        bench::PrintSeries((label + "plain walk, page faults per 1,000 rows").c_str(), plainFaultsPerRow, 1e3, "");
+        bench::PrintSeries((label + "bound walk, page faults per 1,000 rows").c_str(), boundFaultsPerRow, 1e3, "");
+        bench::PrintSeries((label + "extra page faults per 1,000 rows").c_str(), extraFaultsPerRow, 1e3, "",
+                           warm ? "" : "   target <= 50 at 10,000 rows");
         bench::PrintSeries((label + "paint events per bound walk").c_str(), boundPaints, 1, "");
     }
 };
@@ -332,7 +354,7 @@ struct Stage {
 };
 
 // --first-walk bound|plain sim|snmpd PORT VERSION: one walk; its CPU seconds, rows, paint events and instructions
-// (-1 outside callgrind) on stdout.
+// (-1 outside callgrind) and page faults on stdout.
 int FirstWalkChild(char** argv) {
     const bool bound = std::string(argv[2]) == "bound";
     const Agent agent{argv[3], static_cast<uint16_t>(std::atoi(argv[4])), static_cast<uint8_t>(std::atoi(argv[5])),
@@ -340,7 +362,7 @@ int FirstWalkChild(char** argv) {
     Stage stage;
     Aim(agent);
     const Figures walk = bound ? WalkBound(stage.form, agent.table) : WalkPlain(agent.table);
-    std::printf("%.9f %d %d %lld\n", walk.cpu, walk.rows, walk.paints, walk.instructions.value_or(-1));
+    std::printf("%.9f %d %d %lld %ld\n", walk.cpu, walk.rows, walk.paints, walk.instructions.value_or(-1), walk.faults);
     return 0;
 }
 

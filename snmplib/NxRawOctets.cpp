@@ -5,6 +5,7 @@
 #include "NxSNMPError.h"
 #include "NxSNMPVar.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstring>
@@ -91,7 +92,10 @@ int HexDigitValue(char c) {
     return -1;
 }
 
-int HexDigitOrZero(char c) { return HexDigitValue(c) < 0 ? 0 : HexDigitValue(c); }
+int HexDigitOrZero(char c) {
+    const int value = HexDigitValue(c);
+    return value < 0 ? 0 : value;
+}
 
 // ---- dotted forms ----
 
@@ -235,28 +239,32 @@ std::string ExtractPart(const std::string& o, int32_t offset, int32_t partSyntax
     return o.substr(from, width);
 }
 
-namespace {
-
-void AppendNumber(std::string& text, size_t number) {
-    char digits[24];
-    text.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
-}
-
-}  // namespace
-
 std::string PortListText(const std::string& hexText, bool withHex) {
     std::string text;
+    AppendPortListText(text, hexText, withHex);
+    return text;
+}
+
+void AppendPortListText(std::string& text, std::string_view hexText, bool withHex) {
+    const size_t octets = hexText.size() / 2;
+    // Written in place. A run of two ports or more takes at most two numbers and two separators, a lone port one
+    // number and a separator after the clear port before it: at most a number and a separator per port.
+    size_t digits = 1;
+    for (size_t ports = octets * 8; ports >= 10; ports /= 10) ++digits;
+    const size_t start = text.size();
+    text.resize(start + octets * 8 * (digits + 1) + 1 + (withHex ? hexText.size() + 2 : 0));
+    char* const first = text.data() + start;
+    char* at = first;
     size_t runFrom = 0;  // the first port of the run of set bits under way; 0: none
     auto endRun = [&](size_t last) {
-        if (!text.empty()) text += ',';
-        AppendNumber(text, runFrom);
+        if (at != first) *at++ = ',';
+        at = std::to_chars(at, at + 20, runFrom).ptr;
         if (last > runFrom) {
-            text += '-';
-            AppendNumber(text, last);
+            *at++ = '-';
+            at = std::to_chars(at, at + 20, last).ptr;
         }
         runFrom = 0;
     };
-    const size_t octets = hexText.size() / 2;
     for (size_t octet = 0; octet < octets; ++octet) {
         const int value = HexDigitOrZero(hexText[2 * octet]) * 16 + HexDigitOrZero(hexText[2 * octet + 1]);
         // An octet that neither starts nor ends a run needs no look at its bits.
@@ -271,13 +279,13 @@ std::string PortListText(const std::string& hexText, bool withHex) {
         }
     }
     if (runFrom != 0) endRun(octets * 8);
-    if (text.empty()) text = "0";
+    if (at == first) *at++ = '0';
     if (withHex) {
-        text += '[';
-        text += hexText;
-        text += ']';
+        *at++ = '[';
+        at = std::copy(hexText.begin(), hexText.end(), at);
+        *at++ = ']';
     }
-    return text;
+    text.resize(static_cast<size_t>(at - text.data()));
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // Octets travel in std::string, as in the SNMP value model.
 
@@ -25,6 +26,8 @@ inline constexpr size_t MaxStackPort = 768;
 
 // The number-list text of a hex mask ("1-3,5"; "0" when no item is set), with "[hexText]" appended when withHex.
 std::string PortListText(const std::string& hexText, bool withHex);
+// The same text appended to text.
+void AppendPortListText(std::string& text, std::string_view hexText, bool withHex);
 
 // The lower-case hex mask, as many digits as templateHex, of a number-list text ("all" sets every item).
 // Nothing when any item is out of range, reversed, malformed, or the text is longer than its limits.

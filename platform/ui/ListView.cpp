@@ -256,32 +256,39 @@ private:
 class SubItemStrings : public Strings {
 public:
     explicit SubItemStrings(ListItem& item) : item_(item) {}
-    int Count() const override { return static_cast<int>(item_.subTexts_.size()); }
+    int Count() const override { return static_cast<int>(item_.subTexts_.Count()); }
     std::string Get(int index) const override {
         if (index < 0 || index >= Count()) throw Exception(IndexError("List", index));
-        return item_.subTexts_[static_cast<size_t>(index)];
+        return std::string(item_.subTexts_[static_cast<size_t>(index)]);
     }
     void Insert(int index, const std::string& text) override {
-        auto& texts = item_.subTexts_;
-        texts.insert(texts.begin() + std::clamp(index, 0, Count()), text);
-        Changed();
+        Change([&](std::vector<std::string>& texts) {
+            texts.insert(texts.begin() + std::clamp(index, 0, Count()), text);
+        });
     }
     void Delete(int index) override {
         if (index < 0 || index >= Count()) return;
-        item_.subTexts_.erase(item_.subTexts_.begin() + index);
-        Changed();
+        Change([&](std::vector<std::string>& texts) { texts.erase(texts.begin() + index); });
     }
     void Clear() override {
-        item_.subTexts_.clear();
+        item_.owner_->StoreSubTexts(item_, {});
         Changed();
     }
     void Put(int index, const std::string& text) override {
         if (index < 0 || index >= Count()) throw Exception(IndexError("List", index));
-        item_.subTexts_[static_cast<size_t>(index)] = text;
-        Changed();
+        Change([&](std::vector<std::string>& texts) { texts[static_cast<size_t>(index)] = text; });
     }
 
 private:
+    // The texts are kept packed: a change unpacks them, changes and packs them again.
+    template <class Edit>
+    void Change(Edit edit) {
+        std::vector<std::string> texts = item_.subTexts_.ToVector();
+        edit(texts);
+        const std::vector<std::string_view> views(texts.begin(), texts.end());
+        item_.owner_->StoreSubTexts(item_, views);
+        Changed();
+    }
     void Changed() { item_.owner_->RowChanged(item_); }
     ListItem& item_;
 };
@@ -297,10 +304,19 @@ const Strings& ListItem::SubItems() const {
 
 Strings& ListItem::SubItems() { return const_cast<Strings&>(std::as_const(*this).SubItems()); }
 
-void ListItem::SetTexts(std::string caption, std::vector<std::string> subTexts) {
+void ListItem::SetTexts(std::string caption, const std::vector<std::string>& subTexts) {
+    const std::vector<std::string_view> views(subTexts.begin(), subTexts.end());
+    SetTexts(std::move(caption), views);
+}
+
+void ListItem::SetTexts(std::string caption, std::span<const std::string_view> subTexts) {
     const bool captionChanged = caption != caption_;
     caption_ = std::move(caption);
-    subTexts_ = std::move(subTexts);
+    owner_->StoreSubTexts(*this, subTexts);
+    TextsSet(captionChanged);
+}
+
+void ListItem::TextsSet(bool captionChanged) {
     owner_->RowChanged(*this);
     if (captionChanged) owner_->NotifyChange(this, ctText);
 }
@@ -316,8 +332,8 @@ void ListItem::SetCaption(const std::string& caption) {
 
 std::string ListItem::ColumnText(int column) const {
     if (column == 0) return caption_;
-    if (column < 0 || column > static_cast<int>(subTexts_.size())) return {};
-    return subTexts_[static_cast<size_t>(column - 1)];
+    if (column < 0) return {};
+    return std::string(subTexts_[static_cast<size_t>(column - 1)]);
 }
 
 void ListItem::SetSelected(bool selected) { owner_->ChangeSelection(this, selected); }
@@ -600,7 +616,7 @@ ListView::ListView(Component* owner)
     SetBounds(0, 0, 250, 150);
 
     flushTimer_->setSingleShot(true);
-    QObject::connect(flushTimer_.get(), &QTimer::timeout, flushTimer_.get(), [this] { FlushRows(); });
+    QObject::connect(flushTimer_.get(), &QTimer::timeout, flushTimer_.get(), [this] { BatchDue(); });
     QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, SignalContext(),
                      [this] { UserSelectionChanged(); });
     QObject::connect(header, &QHeaderView::sectionResized, SignalContext(), [this](int index, int, int) {
@@ -629,10 +645,28 @@ int ListView::ShownRowCount() const { return model_->Shown(); }
 
 void ListView::RowsAdded() {
     HoldFollower(true);
-    if (updateLock_ > 0 || flushTimer_->isActive()) return;
+    if (updateLock_ > 0) return;
+    if (flushTimer_->isActive()) {
+        if (waitsForFitRows_ && items_.Count() >= FitRowCount) flushTimer_->start(0);
+        return;
+    }
     // Rows go to the widget one interval after the first of them: a short walk is handed over once, at its end.
-    // Rows that land below a full view only move the scroll bar: they are handed over less often.
-    flushTimer_->start(RowsLandBelowView() ? BelowViewIntervalMs : BatchIntervalMs);
+    // Rows that land below a full view only move the scroll bar: they are handed over less often, and less often
+    // still as they go on (the interval doubles each time, up to LongestBelowViewIntervalMs).
+    if (!RowsLandBelowView()) return flushTimer_->start(BatchIntervalMs);
+    flushTimer_->start(std::min(BelowViewIntervalMs << std::min(belowViewBatches_, 8), LongestBelowViewIntervalMs));
+}
+
+// The columns fit to the first FitRowCount rows. A first batch with fewer of them waits for the rest (at most
+// FirstBatchWaitMs after the first row): handed over early, the rows after it would widen a column and have the
+// whole view laid out and painted again.
+void ListView::BatchDue() {
+    if (!waitsForFitRows_ && model_->Shown() == 0 && items_.Count() < FitRowCount) {
+        waitsForFitRows_ = true;
+        flushTimer_->start(FirstBatchWaitMs - BatchIntervalMs);
+        return;
+    }
+    FlushRows();
 }
 
 bool ListView::RowsLandBelowView() const {
@@ -645,8 +679,10 @@ bool ListView::RowsLandBelowView() const {
 
 void ListView::FlushRows() {
     flushTimer_->stop();
+    waitsForFitRows_ = false;
     if (!model_->Pending()) return HoldFollower(false);
     const bool belowView = RowsLandBelowView();
+    belowViewBatches_ = belowView ? belowViewBatches_ + 1 : 0;
     SyncScope sync(syncing_);
     model_->Flush(belowView);
     const bool widened = fittedRows_ < FitRowCount && FitColumnsToRows();
@@ -668,6 +704,7 @@ void ListView::HoldFollower(bool held) {
 
 void ListView::RowDeleted(int index, ListItem* item) {
     if (item == selectedItem_) selectedItem_ = nullptr;
+    liveSubTextBytes_ -= item->subTexts_.Bytes();
     SyncScope sync(syncing_);
     model_->RemoveRow(index, [&] { items_.items_.erase(items_.items_.begin() + index); });
 }
@@ -675,10 +712,26 @@ void ListView::RowDeleted(int index, ListItem* item) {
 void ListView::RowsCleared() {
     selectedItem_ = nullptr;
     fittedRows_ = 0;
+    belowViewBatches_ = 0;
     flushTimer_->stop();
+    waitsForFitRows_ = false;
     HoldFollower(false);
     SyncScope sync(syncing_);
     model_->Reset([&] { items_.items_.clear(); });
+    subTextStore_.Clear();
+    liveSubTextBytes_ = 0;
+}
+
+void ListView::StoreSubTexts(ListItem& item, std::span<const std::string_view> texts) {
+    constexpr size_t leftBehindAllowance = 4096;
+    const size_t stored = subTextStore_.Bytes();
+    liveSubTextBytes_ -= item.subTexts_.Bytes();
+    item.subTexts_ = subTextStore_.Add(texts);
+    liveSubTextBytes_ += subTextStore_.Bytes() - stored;
+    if (subTextStore_.Bytes() - liveSubTextBytes_ <= std::max(liveSubTextBytes_, leftBehindAllowance)) return;
+    PackedTextStore live;
+    for (const auto& each : items_.items_) each->subTexts_ = live.Add(each->subTexts_.Views());
+    subTextStore_ = std::move(live);
 }
 
 void ListView::RowChanged(const ListItem& item) { model_->RowChanged(item.index_); }

@@ -4,10 +4,12 @@
 // grid lines.
 //
 // Rows added by code reach the widget in batches: the items exist at once (Count, captions,
-// sub-items, events), but the widget is told about new rows 50 ms after the first of them (250 ms
-// while they land below a full view, where they only move the scroll bar), so a table walk that
-// adds one row per answer does not repaint per row. Anything that needs the widget's rows
-// (selecting by code, GetItemAt) brings them up to date first; FlushRows hands them over now.
+// sub-items, events), but the widget is told about new rows 50 ms after the first of them (while
+// they land below a full view, where they only move the scroll bar: 250 ms, doubling with each
+// such batch up to 1 s), so a table walk that adds one row per answer does not repaint per row.
+// The first batch into an empty widget waits for the FitRowCount rows the columns fit to, at most
+// 250 ms after the first row. Anything that needs the widget's rows (selecting by code,
+// GetItemAt) brings them up to date first; FlushRows hands them over now.
 //
 // Column widths: 0 hides a column (its texts stay, for hints and reading back); -2 sizes it to its
 // caption. Reading Width back gives pixels. As the first FitRowCount rows after a clear reach the
@@ -28,13 +30,16 @@
 // Handlers fired by code run inside the call; none run while the list view is destroyed.
 #include "Control.h"
 #include "ListViewEvents.h"
+#include "PackedTexts.h"
 #include "Strings.h"
 
 #include <QPointer>
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QTableView;
@@ -60,7 +65,8 @@ public:
     Strings& SubItems();
     const Strings& SubItems() const;
     // The caption and every sub-item in one change.
-    void SetTexts(std::string caption, std::vector<std::string> subTexts);
+    void SetTexts(std::string caption, const std::vector<std::string>& subTexts);
+    void SetTexts(std::string caption, std::span<const std::string_view> subTexts);
     // The text shown in column: the caption for 0, a sub-item after it, empty beyond them.
     std::string ColumnText(int column) const;
     bool Selected() const { return selected_; }
@@ -72,12 +78,13 @@ private:
     friend class ListItems;
     friend class SubItemStrings;
     explicit ListItem(ListView* owner);
+    void TextsSet(bool captionChanged);
     ListView* owner_;
     int index_ = 0;
-    std::string caption_;
-    std::vector<std::string> subTexts_;
-    mutable std::unique_ptr<Strings> subItems_;  // made on first use: most rows are never asked
     bool selected_ = false;
+    std::string caption_;
+    PackedTextsView subTexts_;                   // a block of the list view's store
+    mutable std::unique_ptr<Strings> subItems_;  // made on first use: most rows are never asked
 };
 
 class ListItems {
@@ -183,6 +190,8 @@ public:
 
     static constexpr int BatchIntervalMs = 50;
     static constexpr int BelowViewIntervalMs = 250;
+    static constexpr int LongestBelowViewIntervalMs = 1000;
+    static constexpr int FirstBatchWaitMs = 250;
     static constexpr int FitWidthLimit = 300;
     static constexpr int FitRowCount = 100;
 
@@ -203,12 +212,14 @@ private:
     QTableView* View() const;
     ListTable* Table() const;
     void RowsAdded();
+    void BatchDue();
     void HoldFollower(bool held);
     bool RowsLandBelowView() const;
     void RowDeleted(int index, ListItem* item);
     void RowsCleared();
     void RowChanged(const ListItem& item);
     void ColumnsChanged();
+    void StoreSubTexts(ListItem& item, std::span<const std::string_view> texts);
     void ApplyColumnWidth(const ListColumn& column);
     void ResizeColumn(int index, int width);
     bool FitColumnsToRows();
@@ -221,6 +232,10 @@ private:
 
     ListColumns columns_;
     ListItems items_;
+    // The items' sub-item texts, a block per item: a walk's rows cost no allocation each. A block changed or
+    // deleted stays until the list is cleared, or until such blocks outweigh the live ones and these move.
+    PackedTextStore subTextStore_;
+    size_t liveSubTextBytes_ = 0;
     std::unique_ptr<ListModel> model_;
     std::unique_ptr<QTimer> flushTimer_;
     QPointer<QWidget> follower_;  // the control that repaints with the rows
@@ -231,6 +246,8 @@ private:
     int syncing_ = 0;
     int sizingColumns_ = 0;
     int fittedRows_ = 0;  // rows since the last clear that the column widths have seen
+    bool waitsForFitRows_ = false;  // the first batch is held for the rows the columns fit to
+    int belowViewBatches_ = 0;      // batches in a row handed over below a full view
     bool readOnly_ = true;
     bool rowSelect_ = true;
     bool hideSelection_ = false;

@@ -15,6 +15,10 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <span>
+#include <string_view>
+
 // The handlers installed on hooked controls and on the list view; their types tell ours from any put in later.
 struct NxBindingHook {
     NxSNMPRequest2Edits* Owner;
@@ -365,33 +369,78 @@ const std::vector<int>& NxSNMPRequest2Edits::ColumnOrder() {
     return columnOrder_;
 }
 
+namespace {
+
+void RestorePlace(NxSNMPVarList& vars, PackedTextsView place) {
+    vars.IndexRest = place[0];
+    vars.ReadInstance = place[1];
+    vars.ReadKeys.clear();
+    for (size_t k = 2; k < place.Count(); ++k) vars.ReadKeys.emplace_back(place[k]);
+}
+
+}  // namespace
+
+// A port list read in one of the last rows (a table's rows often share their lists) is not turned into text again.
+void NxSNMPRequest2Edits::RowScratch::AppendPortList(const std::string& hex) {
+    const auto known = recentPortLists.begin() + static_cast<std::ptrdiff_t>(recentCount);
+    const auto recent = std::find_if(recentPortLists.begin(), known, [&](const auto& r) { return r.hex == hex; });
+    if (recent != known) {
+        portLists += recent->text;
+        return;
+    }
+    const size_t from = portLists.size();
+    AppendPortListText(portLists, hex, true);
+    RecentPortList& slot = recentPortLists[nextRecent];
+    slot.hex = hex;
+    slot.text.assign(portLists, from);
+    nextRecent = (nextRecent + 1) % recentPortLists.size();
+    recentCount = std::max(recentCount, nextRecent == 0 ? recentPortLists.size() : nextRecent);
+}
+
+// The row's texts and where it was read go into one block each; the scratch lists keep their room from row to row.
 void NxSNMPRequest2Edits::AddListItem() {
     if (!ListView) return;
     const std::vector<int>& order = ColumnOrder();
     ui::ListItem* item = ListView->Items().Add();
     const auto row = static_cast<size_t>(item->Index());
     if (rowPlaces_.size() <= row) rowPlaces_.resize(row + 1);
-    rowPlaces_[row] = RowPlace{Request.Vars.IndexRest, Request.Vars.ReadInstance, Request.Vars.ReadKeys};
-    std::string caption;
-    std::vector<std::string> subTexts;
-    subTexts.reserve(order.empty() ? 0 : order.size() - 1);  // the first column is the caption
-    for (size_t k = 0; k < order.size(); ++k) {
-        const NxSNMPVarItem& variable = *Request.Vars.GetVar(order[k]);
-        std::string text = variable.Syntax == sxBitList ? PortListText(variable.Value, true) : variable.Value;
-        if (k == 0) caption = std::move(text);
-        else subTexts.push_back(std::move(text));
+    const NxSNMPVarList& vars = Request.Vars;
+    std::vector<std::string_view>& texts = rowScratch_.texts;
+    texts.assign({vars.IndexRest, vars.ReadInstance});
+    texts.insert(texts.end(), vars.ReadKeys.begin(), vars.ReadKeys.end());
+    rowPlaces_[row] = rowPlaceStore_.Add(texts);
+    // The cells point into the values read; the port lists' texts are written one after another first.
+    std::string& portLists = rowScratch_.portLists;
+    std::vector<size_t>& portListEnds = rowScratch_.portListEnds;
+    portLists.clear();
+    portListEnds.clear();
+    for (const int i : order) {
+        const NxSNMPVarItem& variable = *vars.GetVar(i);
+        if (variable.Syntax != sxBitList) continue;
+        rowScratch_.AppendPortList(variable.Value);
+        portListEnds.push_back(portLists.size());
     }
-    item->SetTexts(std::move(caption), std::move(subTexts));
+    texts.clear();
+    size_t portList = 0;
+    for (const int i : order) {
+        const NxSNMPVarItem& variable = *vars.GetVar(i);
+        if (variable.Syntax != sxBitList) {
+            texts.push_back(variable.Value);
+            continue;
+        }
+        const size_t from = portList == 0 ? 0 : portListEnds[portList - 1];
+        texts.push_back(std::string_view(portLists).substr(from, portListEnds[portList++] - from));
+    }
+    const std::span<const std::string_view> cells(texts);
+    if (cells.empty()) return item->SetTexts({}, cells);
+    item->SetTexts(std::string(cells.front()), cells.subspan(1));
 }
 
 void NxSNMPRequest2Edits::ListItemToData() {
     if (!ListView) return;
     const ui::ListItem* item = ListView->Selected();
     const auto row = item ? static_cast<size_t>(item->Index()) : rowPlaces_.size();
-    const RowPlace place = row < rowPlaces_.size() ? rowPlaces_[row] : RowPlace{};
-    Request.Vars.IndexRest = place.IndexRest;
-    Request.Vars.ReadInstance = place.ReadInstance;
-    Request.Vars.ReadKeys = place.ReadKeys;
+    RestorePlace(Request.Vars, row < rowPlaces_.size() ? rowPlaces_[row] : PackedTextsView());
     if (!item) return;
     const std::vector<int>& order = ColumnOrder();
     for (size_t k = 0; k < order.size(); ++k) {
@@ -417,6 +466,7 @@ void NxSNMPRequest2Edits::BeforeGet() {
         BuildColumns();
         ListView->Items().Clear();
         rowPlaces_.clear();
+        rowPlaceStore_.Clear();
     }
     if (OnBeforeGet) OnBeforeGet();
 }

@@ -16,12 +16,15 @@
 
 #include "Component.h"
 #include "ListViewEvents.h"
+#include "PackedTexts.h"
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class NxCheckBoxList;
@@ -151,14 +154,24 @@ private:
     void CheckVariable(int n) const;
     const std::vector<int>& ColumnOrder();
     std::vector<int> columnOrder_;            // the variable of each list-view column, as the columns were built
-    // Where each list-view row the binding added was read, by row. A deque grows without moving the rows
-    // already read: a long walk touches its memory once.
-    struct RowPlace {
-        std::string IndexRest;
-        std::string ReadInstance;
-        std::vector<std::string> ReadKeys;
+    // Where each list-view row the binding added was read, by row: IndexRest, ReadInstance, then ReadKeys, packed
+    // in one block of rowPlaceStore_. A deque grows without moving the rows already read: a long walk touches its
+    // memory once.
+    std::deque<PackedTextsView> rowPlaces_;
+    PackedTextStore rowPlaceStore_;
+    struct RowScratch {
+        std::vector<std::string_view> texts;
+        std::string portLists;  // the row's port-list texts one after another
+        std::vector<size_t> portListEnds;
+        struct RecentPortList {
+            std::string hex, text;
+        };
+        std::array<RecentPortList, 4> recentPortLists;
+        size_t recentCount = 0;
+        size_t nextRecent = 0;
+        void AppendPortList(const std::string& hex);
     };
-    std::deque<RowPlace> rowPlaces_;
+    RowScratch rowScratch_;  // AddListItem's working lists
     void ShowBinding(const NxControlBinding& binding);
     void ReadVariable(int i, NxSNMPVarItem& variable);
     bool EditsLeftEmpty(int i) const;

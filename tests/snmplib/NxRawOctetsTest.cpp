@@ -149,6 +149,46 @@ TEST(PortList, MaskToText) {
     for (const Case& c : cases) EXPECT_EQ(PortListText(c.hex, c.withHex), c.text) << c.hex;
 }
 
+// Appended to a text, the list follows what was there; the widest lists (every other port, pairs of ports, long
+// masks with port numbers of four digits and more) come out whole.
+TEST(PortList, MaskAppendedToAText) {
+    std::string text = "cells:";
+    AppendPortListText(text, "E8", true);
+    AppendPortListText(text, "", false);
+    EXPECT_EQ(text, "cells:1-3,5[E8]0");
+
+    auto listed = [](size_t ports, auto set) {
+        std::string hex, expected;
+        for (size_t octet = 0; octet < ports / 8; ++octet) {
+            int value = 0;
+            for (size_t bit = 0; bit < 8; ++bit)
+                if (set(octet * 8 + bit + 1)) value |= 0x80 >> bit;
+            const char digits[] = "0123456789ABCDEF";
+            hex += digits[value >> 4];
+            hex += digits[value & 15];
+        }
+        for (size_t port = 1; port <= ports; ++port) {
+            if (!set(port) || (port > 1 && set(port - 1))) continue;
+            size_t last = port;
+            while (last < ports && set(last + 1)) ++last;
+            expected += (expected.empty() ? "" : ",") + std::to_string(port);
+            if (last > port) expected += "-" + std::to_string(last);
+        }
+        return std::pair{hex, expected};
+    };
+    for (const size_t ports : {size_t{768}, size_t{12000}, size_t{100000}}) {
+        for (const auto& set : std::vector<std::function<bool(size_t)>>{[](size_t p) { return p % 2 == 1; },
+                                                                        [](size_t p) { return p % 3 != 0; },
+                                                                        [](size_t) { return true; }}) {
+            const auto [hex, expected] = listed(ports, set);
+            std::string appended = "x";
+            AppendPortListText(appended, hex, true);
+            EXPECT_EQ(appended, "x" + expected + "[" + hex + "]") << ports;
+            EXPECT_EQ(PortListText(hex, false), expected) << ports;
+        }
+    }
+}
+
 TEST(PortList, TextToMask) {
     const std::string stack96(192, '0');  // 12 units of 64 ports
     std::string unit2Port1 = stack96;

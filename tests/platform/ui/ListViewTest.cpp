@@ -6,6 +6,7 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QFontMetrics>
@@ -102,6 +103,34 @@ TEST_F(ListViewTest, RowsShowCaptionAndSubItemsInColumns) {
     EXPECT_EQ(Shown(1, 1), "testing");
     EXPECT_EQ(Shown(1, 0), "2b");
     EXPECT_THROW(list->Items()[2], Exception);
+}
+
+// Sub-items changed again and again (a counter list refreshed for hours), inserted, deleted and cleared, rows
+// deleted between them: each row keeps its own texts, any bytes in them.
+TEST_F(ListViewTest, SubItemsChangedOftenKeepTheirTexts) {
+    AddRows(3);
+    ui::ListItem* first = list->Items()[0];
+    ui::ListItem* last = list->Items()[2];
+    for (int round = 0; round < 3000; ++round) {
+        const std::string text = "counter " + std::to_string(round) + std::string(1, '\0');
+        first->SubItems().Put(1, text);
+        last->SubItems().Put(0, text + "x");
+        if (round == 1000) list->Items().Delete(1);
+    }
+    EXPECT_EQ(first->SubItems()[1], "counter 2999" + std::string(1, '\0'));
+    EXPECT_EQ(last->SubItems()[0], "counter 2999" + std::string(1, '\0') + "x");
+    EXPECT_EQ(last->SubItems()[1], "100M");
+    first->SubItems().Insert(0, "new");
+    last->SubItems().Delete(0);
+    EXPECT_EQ(first->SubItems().ToVector(),
+              (std::vector<std::string>{"new", "up", "counter 2999" + std::string(1, '\0')}));
+    EXPECT_EQ(last->SubItems().ToVector(), std::vector<std::string>{"100M"});
+    last->SubItems().Clear();
+    EXPECT_EQ(last->SubItems().Count(), 0);
+    EXPECT_EQ(last->ColumnText(1), "");
+    list->FlushRows();
+    EXPECT_EQ(Shown(0, 1), "new");
+    EXPECT_EQ(Shown(1, 1), "");
 }
 
 TEST_F(ListViewTest, ReadOnlyWholeRowsGridLinesAndSelectionVisibleWithoutFocus) {
@@ -426,6 +455,47 @@ TEST_F(ListViewTest, ListViewsInTwoFontsEachFitTheTextInTheirOwn) {
     ASSERT_LT(needed, ui::ListView::FitWidthLimit);
     EXPECT_GE(large->Columns()[0]->Width(), needed);
     EXPECT_GE(list->Columns()[1]->Width(), Needed(0, 1));
+}
+
+// Rows that come slowly: the first batch's interval passes with a few rows in. It waits for the rows the columns
+// fit to, then shows them in one layout and repaint, the column widened for the widest; a few rows and no more go
+// over once the wait is over.
+TEST_F(ListViewTest, TheFirstBatchWaitsForTheRowsTheColumnsFitTo) {
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } count;
+    QWidget* viewport = View()->viewport();
+    QCoreApplication::processEvents();
+    viewport->installEventFilter(&count);
+    // The interval of a first batch passes with the rows short of the fit's; only a machine that stalled past the
+    // whole wait could have handed them over.
+    auto fewRowsWait = [&] {
+        QElapsedTimer clock;
+        clock.start();
+        AddRows(10);
+        QTest::qWait(ui::ListView::BatchIntervalMs + 20);
+        return clock.elapsed() < ui::ListView::FirstBatchWaitMs;
+    };
+
+    if (!fewRowsWait()) GTEST_SKIP() << "the event loop stalled past the first batch's wait";
+    EXPECT_EQ(list->ShownRowCount(), 0);
+    count.paints = 0;
+    for (int i = 11; i < ui::ListView::FitRowCount; ++i) AddRow(std::to_string(i), {"up", "100M"});
+    AddRow(std::to_string(ui::ListView::FitRowCount), {"up", std::string(20, 'M')});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list->ShownRowCount() == ui::ListView::FitRowCount; }, 5000));
+    for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+    EXPECT_EQ(count.paints, 1);
+    EXPECT_GE(list->Columns()[2]->Width(), Needed(ui::ListView::FitRowCount - 1, 2));
+
+    list->Items().Clear();
+    if (!fewRowsWait()) GTEST_SKIP() << "the event loop stalled past the first batch's wait";
+    EXPECT_EQ(list->ShownRowCount(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list->ShownRowCount() == 10; }, 5000));
+    viewport->removeEventFilter(&count);
 }
 
 // A paint of the rows shown costs as much as the rows: a hand-over of rows only repaints when they can show.

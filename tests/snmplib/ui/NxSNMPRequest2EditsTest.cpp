@@ -7,6 +7,7 @@
 #include "ComCtrls.h"
 #include "Exception.h"
 #include "ListView.h"
+#include "NxRawOctets.h"
 #include "StdCtrls.h"
 #include "TestHooks.h"
 #include "TestTables.h"
@@ -487,6 +488,59 @@ TEST_F(EditsTest, ARowCopiesBackWithThePortListHexFromItsBrackets) {
     list->Items()[0]->SubItems().Put(3, "1-2");  // no brackets: the whole cell
     request->ListItemToData();
     EXPECT_EQ(Value(4), "1-2");
+}
+
+// Rows whose port lists repeat, come back after others or are each new: every row shows its own list.
+TEST_F(EditsTest, EachRowShowsItsOwnPortList) {
+    request->Request.Vars = NxSNMPVarList(RowTable, MVT_FMV, 1);
+    auto* list = Make<ui::ListView>();
+    request->BindListView(list, true);
+    const std::vector<std::string> masks = {"F0800000", "00000000", "F0800000", "01",       "", "80000001", "FF",
+                                            "E8",       "C0",       "01",       "F0800000", "", "E8",       "7FFF80"};
+    for (const std::string& mask : masks) {
+        Value(4) = mask;
+        request->AddListItem();
+    }
+    ASSERT_EQ(list->Items().Count(), static_cast<int>(masks.size()));
+    for (size_t row = 0; row < masks.size(); ++row)
+        EXPECT_EQ(list->Items()[static_cast<int>(row)]->ColumnText(4), PortListText(masks[row], true)) << row;
+}
+
+// Each row keeps where it was read (what the keys leave of the instance, the instance, the keys' wire values, any
+// bytes), and selecting it brings that back; with no row selected it is emptied.
+TEST_F(EditsTest, ARowCopiesBackWhereItWasRead) {
+    request->Request.Vars = NxSNMPVarList(RowTable, MVT_FMV, 1);
+    auto* list = Make<ui::ListView>();
+    request->BindListView(list, true);
+    struct Place {
+        std::string indexRest, instance;
+        std::vector<std::string> keys;
+    };
+    const std::vector<Place> places = {
+        {"", "7", {"7"}},
+        {"3.1", "8.3.1", {"8", std::string("a\0b", 3)}},
+        {std::string(200, '9'), "", {}},
+        {"", std::string(20000, '1'), {"", std::string(300, 'k')}},
+    };
+    NxSNMPVarList& vars = request->Request.Vars;
+    for (const Place& place : places) {
+        vars.IndexRest = place.indexRest;
+        vars.ReadInstance = place.instance;
+        vars.ReadKeys = place.keys;
+        request->AddListItem();
+    }
+    for (const int row : {1, 3, 0, 2}) {
+        list->SetItemIndex(row);
+        const Place& place = places[static_cast<size_t>(row)];
+        EXPECT_EQ(vars.IndexRest, place.indexRest) << row;
+        EXPECT_EQ(vars.ReadInstance, place.instance) << row;
+        EXPECT_EQ(vars.ReadKeys, place.keys) << row;
+    }
+    list->SetItemIndex(-1);
+    request->ListItemToData();
+    EXPECT_EQ(vars.IndexRest, "");
+    EXPECT_EQ(vars.ReadInstance, "");
+    EXPECT_TRUE(vars.ReadKeys.empty());
 }
 
 // ---------------------------------------------------------------------------------------------- against the agent
