@@ -102,7 +102,7 @@ int Form::FrameHeight() const {
 int Form::MenuHeight() const {
     if (!menuBar_) return 0;
     if (menuBar_->minimumHeight() == menuBar_->maximumHeight()) return menuBar_->maximumHeight();
-    return menuBar_->sizeHint().height();
+    return std::max(menuBar_->sizeHint().height(), 0);  // a widget without a size hint takes no room
 }
 
 int Form::ClientWidth() const { return Width() - FrameWidth(); }
