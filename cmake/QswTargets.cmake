@@ -90,3 +90,21 @@ function(qsw_test_suite name)
                LABELS ${ARG_LABEL}
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# qsw_load_order(target): the libraries of a program that starts the module come first among its needed libraries,
+# in the order the dynamic loader looks symbols up in them most at start-up (LD_DEBUG=bindings: OpenSSL's own
+# relocations, Qt Core, the C library, Qt Gui, the C++ library, net-snmp). Every lookup walks the libraries in load
+# order until it finds its symbol, so the start-up takes fewer steps. Not in the sanitizer build, whose runtime must
+# come first.
+find_library(QSW_LIBC_RUNTIME NAMES libc.so.6)
+find_library(QSW_LIBSTDCXX_RUNTIME NAMES libstdc++.so.6)
+function(qsw_load_order target)
+  if(QSW_SANITIZE OR NOT QSW_LIBC_RUNTIME OR NOT QSW_LIBSTDCXX_RUNTIME)
+    return()
+  endif()
+  target_link_options(${target} PRIVATE
+    "LINKER:--push-state,--no-as-needed"
+    ${OPENSSL_CRYPTO_LIBRARY} $<TARGET_FILE:Qt6::Core> ${QSW_LIBC_RUNTIME} $<TARGET_FILE:Qt6::Gui>
+    ${QSW_LIBSTDCXX_RUNTIME} ${NETSNMP_LIBRARY}
+    "LINKER:--pop-state")
+endfunction()

@@ -11,6 +11,9 @@
 #include "PanelPictures.h"
 #include "StdCtrls.h"
 
+#include <map>
+#include <tuple>
+
 using panels::ComboPort;
 using panels::LedGroup;
 using panels::LedMap;
@@ -110,6 +113,7 @@ void TPanelForm::CreateLedPanels(const std::string& suffix) {
 }
 
 void TPanelForm::CreatePortButtons() {
+    std::map<std::tuple<int, int, int>, ui::Bitmap> glyphs;  // one drawing per kind and size of connector
     for (int number = 1; number <= geometry_.ButtonCount(); ++number) {
         const panels::Connector& connector = geometry_.ButtonConnector(number);
         auto* button = new ui::SpeedButton(this);
@@ -121,7 +125,10 @@ void TPanelForm::CreatePortButtons() {
         button->SetAllowAllUp(true);
         button->SetFlat(true);
         button->SetShowHint(true);
-        button->SetGlyph(panels::PortGlyph(connector.Medium, connector.Bounds.Width, connector.Bounds.Height));
+        const auto [glyph, fresh] =
+            glyphs.try_emplace({connector.Medium, connector.Bounds.Width, connector.Bounds.Height});
+        if (fresh) glyph->second = panels::PortGlyph(connector.Medium, connector.Bounds.Width, connector.Bounds.Height);
+        button->SetGlyph(glyph->second);
         buttons_.push_back(button);
     }
 }

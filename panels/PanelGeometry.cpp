@@ -285,14 +285,11 @@ const std::vector<std::string>& PanelModelNames() {
 }
 
 const PanelGeometry& GeometryOf(const std::string& model) {
-    static const std::map<std::string, PanelGeometry> layouts = [] {
-        std::map<std::string, PanelGeometry> all;
-        for (const ModelLayout& recipe : ModelLayouts()) all.emplace(recipe.Model, Layout(recipe));
-        return all;
-    }();
-    const auto found = layouts.find(model);
-    if (found == layouts.end()) throw Exception("No front panel for the model " + model);
-    return found->second;
+    static std::map<std::string, PanelGeometry> layouts;  // a model's laid out when first asked for
+    if (const auto found = layouts.find(model); found != layouts.end()) return found->second;
+    for (const ModelLayout& recipe : ModelLayouts())
+        if (recipe.Model == model) return layouts.emplace(model, Layout(recipe)).first->second;
+    throw Exception("No front panel for the model " + model);
 }
 
 std::string PortHint(int unit, int port, int medium) {

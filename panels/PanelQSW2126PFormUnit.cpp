@@ -33,10 +33,9 @@ TPanelQSW2126PForm::TPanelQSW2126PForm(ui::Component* owner, TPanelHost& host)
     : TPanelForm(owner, host, "QSW-2126P") {
     CreateLedPanels(PoeSuffix);
 
-    cmbxPOE = new ui::ComboBox(this);
+    cmbxPOE = new ui::ComboBox(this, ui::csDropDownList);
     cmbxPOE->SetName("cmbxPOE");
     cmbxPOE->SetParent(this);
-    cmbxPOE->SetStyle(ui::csDropDownList);
     cmbxPOE->SetVisible(false);
 
     const panels::Box& toggle = Geometry().PoeToggle;

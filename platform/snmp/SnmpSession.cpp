@@ -8,9 +8,12 @@
 
 #include <net-snmp/library/large_fd_set.h>
 
+#include <openssl/rand.h>
+
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <poll.h>
+#include <sys/random.h>
 #include <sys/select.h>
 
 #include <algorithm>
@@ -65,6 +68,54 @@ void AsyncScope::Detach() {
 
 namespace {
 
+// Fills buf from the kernel's generator; 1 when all of it was filled, as RAND_bytes answers.
+int KernelRandomBytes(unsigned char* buf, int num) {
+    for (int filled = 0; filled < num;) {
+        const ssize_t got = getrandom(buf + filled, static_cast<size_t>(num - filled), 0);
+        if (got < 0 && errno != EINTR) return 0;
+        if (got > 0) filled += static_cast<int>(got);
+    }
+    return 1;
+}
+
+int KernelRandomStatus() { return 1; }
+
+// init_snmp draws the first values of the USM salts (three RAND_bytes calls). For them OpenSSL would set up its whole
+// generator (providers, its configuration file, a DRBG and its cipher: seven times the rest of init_snmp); the
+// kernel's generator, which seeds OpenSSL's, gives them directly. OpenSSL's own method is back in place afterwards.
+void InitSnmpWithKernelRandom(const char* type) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    static const RAND_METHOD kernel = {.seed = nullptr,
+                                       .bytes = KernelRandomBytes,
+                                       .cleanup = nullptr,
+                                       .add = nullptr,
+                                       .pseudorand = KernelRandomBytes,
+                                       .status = KernelRandomStatus};
+    const bool replaced = RAND_set_rand_method(&kernel) == 1;
+    init_snmp(type);
+    if (replaced) RAND_set_rand_method(nullptr);
+#pragma GCC diagnostic pop
+}
+
+// init_snmp would also enter this engine's own ID and time in USM's time list, keyed by an MD5 of the ID: the first
+// digest sets up all of OpenSSL (its configuration, its names, a provider), which SNMPv1 and v2c never use. The entry
+// matters only to SNMPv3, so its callback is taken off before init_snmp reaches it and runs before the first v3
+// session opens.
+bool localEngineDeferred = false;
+
+int DeferLocalEngineEntry(int, int, void*, void*) {
+    localEngineDeferred = snmp_unregister_callback(SNMP_CALLBACK_LIBRARY, SNMP_CALLBACK_POST_READ_CONFIG,
+                                                   init_snmpv3_post_config, nullptr, 0) > 0;
+    return SNMPERR_SUCCESS;
+}
+
+void EnterLocalEngineOnce() {
+    if (!localEngineDeferred) return;
+    localEngineDeferred = false;
+    init_snmpv3_post_config(SNMP_CALLBACK_LIBRARY, SNMP_CALLBACK_POST_READ_CONFIG, nullptr, nullptr);
+}
+
 int InitLibraryOnce() {
     static const int status = [] {
         // Silence: no handler would make the library fall back to stderr.
@@ -82,7 +133,9 @@ int InitLibraryOnce() {
         // a path below a non-directory makes that fail quietly instead of writing into the system or home.
         netsnmp_ds_set_string(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_PERSISTENT_DIR, "/dev/null/qsw2126p");
         netsnmp_ds_set_string(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_CONFIGURATION_DIR, "/dev/null/qsw2126p");
-        init_snmp("qsw2126p");
+        snmp_register_callback(SNMP_CALLBACK_LIBRARY, SNMP_CALLBACK_POST_PREMIB_READ_CONFIG, DeferLocalEngineEntry,
+                               nullptr);
+        InitSnmpWithKernelRandom("qsw2126p");
         return 0;
     }();
     return status;
@@ -534,6 +587,7 @@ struct Session::Impl {
         std::string community = key.community;
         std::string name = key.securityName;
         if (key.version == Version3) {
+            EnterLocalEngineOnce();
             s.version = SNMP_VERSION_3;
             s.securityModel = key.securityModel;
             s.securityLevel = key.securityLevel;

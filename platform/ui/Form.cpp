@@ -99,7 +99,11 @@ int Form::FrameHeight() const {
     }
 }
 
-int Form::MenuHeight() const { return menuBar_ ? menuBar_->sizeHint().height() : 0; }
+int Form::MenuHeight() const {
+    if (!menuBar_) return 0;
+    if (menuBar_->minimumHeight() == menuBar_->maximumHeight()) return menuBar_->maximumHeight();
+    return std::max(menuBar_->sizeHint().height(), 0);  // a widget without a size hint takes no room
+}
 
 int Form::ClientWidth() const { return Width() - FrameWidth(); }
 

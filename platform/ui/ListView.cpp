@@ -384,7 +384,10 @@ void ListColumn::SetCaption(const std::string& caption) {
     if (width_ == -2) owner_.ApplyColumnWidth(*this);
 }
 
-int ListColumn::Width() const { return owner_.View()->horizontalHeader()->sectionSize(index_); }
+int ListColumn::Width() const {
+    owner_.FitPendingColumns();
+    return owner_.View()->horizontalHeader()->sectionSize(index_);
+}
 
 void ListColumn::SetWidth(int width) {
     width_ = std::max(width, -2);
@@ -685,7 +688,7 @@ void ListView::FlushRows() {
     belowViewBatches_ = belowView ? belowViewBatches_ + 1 : 0;
     SyncScope sync(syncing_);
     model_->Flush(belowView);
-    const bool widened = fittedRows_ < FitRowCount && FitColumnsToRows();
+    const bool widened = fittedRows_ < FitRowCount && View()->isVisible() && FitColumnsToRows();
     if (!belowView || widened) Table()->LayOutNow();
     HoldFollower(false);
 }
@@ -704,6 +707,7 @@ void ListView::HoldFollower(bool held) {
 
 void ListView::RowDeleted(int index, ListItem* item) {
     if (item == selectedItem_) selectedItem_ = nullptr;
+    FitPendingColumns();  // columns never narrow: the row's text counts as it would have in the view shown
     liveSubTextBytes_ -= item->subTexts_.Bytes();
     SyncScope sync(syncing_);
     model_->RemoveRow(index, [&] { items_.items_.erase(items_.items_.begin() + index); });
@@ -711,6 +715,7 @@ void ListView::RowDeleted(int index, ListItem* item) {
 
 void ListView::RowsCleared() {
     selectedItem_ = nullptr;
+    FitPendingColumns();
     fittedRows_ = 0;
     belowViewBatches_ = 0;
     flushTimer_->stop();
@@ -746,8 +751,26 @@ void ListView::ColumnsChanged() {
 }
 
 void ListView::ApplyColumnWidth(const ListColumn& column) {
-    QHeaderView* header = View()->horizontalHeader();
-    ResizeColumn(column.index_, column.width_ == -2 ? header->sectionSizeHint(column.index_) : std::max(column.width_, 0));
+    if (column.width_ != -2) {
+        ResizeColumn(column.index_, std::max(column.width_, 0));
+    } else if (View()->isVisible()) {
+        ResizeColumn(column.index_, View()->horizontalHeader()->sectionSizeHint(column.index_));
+    } else {
+        captionFitsPending_ = true;
+    }
+}
+
+// A view not shown measures no caption and no row text (a list never shown never loads its header's font): what it
+// put off is done as it shows or a width is read back. Columns only widen, so one fit to all the rows handed over
+// meanwhile gives the widths that one fit per batch would have given.
+void ListView::FitPendingColumns() {
+    if (captionFitsPending_) {
+        captionFitsPending_ = false;
+        QHeaderView* header = View()->horizontalHeader();
+        for (const auto& column : columns_.columns_)
+            if (column->width_ == -2) ResizeColumn(column->index_, header->sectionSizeHint(column->index_));
+    }
+    if (fittedRows_ < std::min(model_->Shown(), FitRowCount)) FitColumnsToRows();
 }
 
 void ListView::ResizeColumn(int index, int width) {
@@ -899,6 +922,9 @@ bool ListView::WidgetEvent(QEvent* event) {
     case QEvent::MouseMove:
         // Reported from the viewport; these reach the view only from its border or by propagation.
         return false;
+    case QEvent::Show:
+        FitPendingColumns();  // before the table lays out its headers as it shows
+        return Control::WidgetEvent(event);
     default:
         return Control::WidgetEvent(event);
     }

@@ -12,9 +12,10 @@
 // GetItemAt) brings them up to date first; FlushRows hands them over now.
 //
 // Column widths: 0 hides a column (its texts stay, for hints and reading back); -2 sizes it to its
-// caption. Reading Width back gives pixels. As the first FitRowCount rows after a clear reach the
-// widget, every shown column widens to its widest text among them (caption included, up to
-// FitWidthLimit pixels); columns never narrow, and a column the user has dragged keeps its width.
+// caption (measured once the view shows or a width is read back). Reading Width back gives pixels. As
+// the first FitRowCount rows after a clear reach the widget, every shown column widens to its widest
+// text among them (caption included, up to FitWidthLimit pixels); columns never narrow, and a column
+// the user has dragged keeps its width.
 //
 // Coordinates of mouse events and GetItemAt are client coordinates: inside the border, with the
 // column header at the top.
@@ -221,6 +222,7 @@ private:
     void ColumnsChanged();
     void StoreSubTexts(ListItem& item, std::span<const std::string_view> texts);
     void ApplyColumnWidth(const ListColumn& column);
+    void FitPendingColumns();
     void ResizeColumn(int index, int width);
     bool FitColumnsToRows();
     void ChangeSelection(ListItem* item, bool selected);
@@ -245,6 +247,7 @@ private:
     int updateLock_ = 0;
     int syncing_ = 0;
     int sizingColumns_ = 0;
+    bool captionFitsPending_ = false;  // a column was sized to its caption while the view was not shown
     int fittedRows_ = 0;  // rows since the last clear that the column widths have seen
     bool waitsForFitRows_ = false;  // the first batch is held for the rows the columns fit to
     int belowViewBatches_ = 0;      // batches in a row handed over below a full view

@@ -22,6 +22,7 @@ public:
         lineHeight_ = QMenuBar::sizeHint().height();
         removeAction(probe);
         delete probe;
+        setFixedHeight(lineHeight_);  // the form takes it as is instead of measuring every item for it
     }
     QSize sizeHint() const override { return {QMenuBar::sizeHint().width(), lineHeight_}; }
 

@@ -168,28 +168,35 @@ void TMainForm::CreateComponents() {
 
 // The device-state texts and the unit list: never shown, read by the menus, views and dialogs.
 void TMainForm::CreateHiddenTexts() {
-    auto hidden = [this](ui::Control* control, const char* name) {
-        control->SetName(name);
-        control->SetParent(ScrollBox1);
-        control->SetVisible(false);
-    };
     ST_StackMode = new ui::Label(this);
-    hidden(ST_StackMode, "ST_StackMode");
+    HideInScrollBox(ST_StackMode, "ST_StackMode");
     ST_StackMode->SetCaption("ST_StackMode");
     UnitListView = new ui::ListView(this);
-    hidden(UnitListView, "UnitListView");
+    HideInScrollBox(UnitListView, "UnitListView");
     ST_StackNum = new ui::StaticText(this);
-    hidden(ST_StackNum, "ST_StackNum");
+    HideInScrollBox(ST_StackNum, "ST_StackNum");
     ST_RmonState = new ui::StaticText(this);
-    hidden(ST_RmonState, "ST_RmonState");
-    PortInfoListView = new ui::ListView(this);
-    hidden(PortInfoListView, "PortInfoListView");
+    HideInScrollBox(ST_RmonState, "ST_RmonState");
     ST_STPVersion = new ui::StaticText(this);
-    hidden(ST_STPVersion, "ST_STPVersion");
+    HideInScrollBox(ST_STPVersion, "ST_STPVersion");
     ST_8021xStatus = new ui::StaticText(this);
-    hidden(ST_8021xStatus, "ST_8021xStatus");
+    HideInScrollBox(ST_8021xStatus, "ST_8021xStatus");
     for (ui::StaticText* text : {ST_StackNum, ST_RmonState, ST_STPVersion, ST_8021xStatus})
         text->SetCaption(text->Name());
+}
+
+void TMainForm::HideInScrollBox(ui::Control* control, const char* name) {
+    control->SetName(name);
+    control->SetParent(ScrollBox1);
+    control->SetVisible(false);
+}
+
+ui::ListView* TMainForm::PortInfoListView() {
+    if (!portInfoListView_) {
+        portInfoListView_ = new ui::ListView(this);
+        HideInScrollBox(portInfoListView_, "PortInfoListView");
+    }
+    return portInfoListView_;
 }
 
 // The port buttons' shared popup; its two commands belong to the command tables.

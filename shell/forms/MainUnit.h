@@ -73,10 +73,11 @@ public:
     ui::ListView* UnitListView = nullptr;
     ui::StaticText* ST_StackNum = nullptr;
     ui::StaticText* ST_RmonState = nullptr;
-    ui::ListView* PortInfoListView = nullptr;
     ui::StaticText* ST_STPVersion = nullptr;
     ui::StaticText* ST_8021xStatus = nullptr;
     ui::PopupMenu* PortInfoPopupMenu = nullptr;
+    // Hidden and read by nothing at start-up: made when first asked for.
+    ui::ListView* PortInfoListView();
 
     NxSNMPRequest2Edits* UnitRequest = nullptr;
     NxSNMPRequest2Edits* StackModeRequest = nullptr;
@@ -153,6 +154,7 @@ public:
 private:
     void CreateComponents();
     void CreateHiddenTexts();
+    void HideInScrollBox(ui::Control* control, const char* name);
     void CreatePortPopup();
     void RunPortPopupCommand(const std::string& handler);
     void CreateStateRequests();
@@ -169,6 +171,7 @@ private:
     void StartDevice();
 
     std::map<std::string, ui::MenuItem*> menuItems_;
+    ui::ListView* portInfoListView_ = nullptr;
     bool firstInit_ = false;
     bool deviceSilent_ = false;  // the switch gave no answer during this build of the window: ask no more
     std::vector<ui::SpeedButton*> portButtons_;

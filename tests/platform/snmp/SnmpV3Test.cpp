@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
 
 using namespace snmp;
@@ -60,7 +62,36 @@ protected:
     Session session_{status_};
 };
 
+// In a fresh process: SNMPv2c first (the library set up without its own engine's USM entry), then the first SNMPv3
+// session, with privacy; both read.
+[[noreturn]] void GetV2cThenV3(uint16_t port) {
+    int status = -1;
+    Session session(status);
+    Target v2c;
+    v2c.address = UdpAddress("127.0.0.1", port);
+    v2c.version = Version2c;
+    v2c.readCommunity = SnmpdAgent::ReadCommunity;
+    Pdu first = PduOf(SysDescr, Value::Null(), NoAuthNoPriv);
+    const bool v2cRead = status == 0 && session.Get(first, v2c) == 0;
+    const SnmpdUser& user = SnmpdAgent::ShaDesUser;
+    Target v3 = v2c;
+    v3.version = Version3;
+    v3.securityModel = SecurityModelUsm;
+    v3.securityName = user.name;
+    Pdu second = PduOf(SysDescr, Value::Null(), AuthPriv);
+    const bool v3Read =
+        session.AddUser(user.name, user.authProtocol, user.privProtocol, user.authPassword, user.privPassword) == 0 &&
+        session.Get(second, v3) == 0 && second.varbinds.at(0).value.type == ValueType::OctetString;
+    _exit(v2cRead && v3Read ? 0 : 1);
+}
+
 } // namespace
+
+TEST(SnmpV3FirstSession, WorksAfterSnmpV2cInTheSameProcess) {
+    SnmpdAgent& agent = SnmpdAgent::Shared();
+    ::testing::FLAGS_gtest_death_test_style = "fast";
+    EXPECT_EXIT(GetV2cThenV3(agent.Port()), ::testing::ExitedWithCode(0), "");
+}
 
 TEST_F(SnmpV3Test, EachLevelAndProtocolGetsAndSets) {
     struct Case { const SnmpdUser* user; int32_t level; };

@@ -256,10 +256,10 @@ TEST(FormMenu, MenuBarSitsAboveClientAreaWhichKeepsItsSize) {
 
     form->SetMenuWidget(bar.get());
     EXPECT_EQ(form->ClientHeight(), 200);
-    EXPECT_EQ(form->Height(), 200 + 27 + bar->sizeHint().height());
+    EXPECT_EQ(form->Height(), 200 + 27 + 22);  // a menu widget of fixed height takes that height
     EXPECT_EQ(bar->parentWidget(), form->Widget());
     EXPECT_EQ(status->Widget()->parentWidget(), form->ClientWidget());
-    EXPECT_EQ(form->ClientWidget()->geometry().top(), bar->sizeHint().height());
+    EXPECT_EQ(form->ClientWidget()->geometry().top(), 22);
     EXPECT_EQ(status->BoundsRect(), (ui::Rect{0, 180, 300, 200}));
 
     form.reset();  // the form never deletes the menu bar

@@ -728,6 +728,74 @@ TEST_F(ListViewTest, AListViewFilledWhileNotShownLaysOutAsItShows) {
     }
 }
 
+// A list view not on screen sizes its columns (to captions and to the rows handed over) only when it shows or a
+// width is read back, to the widths the same list on screen got all along. Column 0 fits its caption, column 1 its
+// caption then a longer text, column 2 is fixed; with a clear, the wide rows go before a short one comes (columns
+// never narrow).
+TEST_F(ListViewTest, AListViewNotShownSizesItsColumnsAsItShowsAsOneOnScreen) {
+    enum class Hidden { FormNotShownYet, ListHiddenInShownForm };
+    enum class ReadWhen { Hidden, Shown };
+    const std::string wide = "Forbidden Egress Ports 1-24";
+    auto fill = [&](ui::ListView& target) {
+        for (const char* caption : {"Unit", "Egress Ports", "State"}) target.Columns().Add()->SetCaption(caption);
+        target.Columns()[0]->SetWidth(-2);
+        target.Columns()[1]->SetWidth(-2);
+        target.Columns()[2]->SetWidth(40);
+        for (int i = 0; i < 3; ++i) {
+            ui::ListItem* item = target.Items().Add();
+            item->SetCaption(std::to_string(i));
+            item->SubItems().Add(wide);
+            item->SubItems().Add("up");
+        }
+        target.FlushRows();
+    };
+    auto clearForAShortRow = [](ui::ListView& target) {
+        target.Items().Clear();
+        target.Items().Add()->SetCaption("12");
+        target.FlushRows();
+    };
+    auto widths = [](const ui::ListView& target) {
+        std::vector<int> result;
+        for (int c = 0; c < target.Columns().Count(); ++c) result.push_back(target.Columns()[c]->Width());
+        return result;
+    };
+    list->Columns().Clear();
+    fill(*list);
+    const std::vector<int> onScreen = widths(*list);
+    ASSERT_GT(onScreen[1], QFontMetrics(View()->font()).horizontalAdvance(QString::fromStdString(wide)));
+    clearForAShortRow(*list);
+    ASSERT_EQ(widths(*list), onScreen);
+
+    for (const bool cleared : {false, true}) {
+        for (const Hidden hidden : {Hidden::FormNotShownYet, Hidden::ListHiddenInShownForm}) {
+            for (const ReadWhen read : {ReadWhen::Hidden, ReadWhen::Shown}) {
+                SCOPED_TRACE(testing::Message() << "cleared " << cleared << ", hidden " << static_cast<int>(hidden)
+                                                << ", read " << static_cast<int>(read));
+                ui::Form other(nullptr);
+                other.SetBounds(0, 0, 500, 400);
+                if (hidden == Hidden::ListHiddenInShownForm) other.Show();
+                auto* late = new ui::ListView(&other);
+                if (hidden == Hidden::ListHiddenInShownForm) late->SetVisible(false);
+                late->SetParent(&other);
+                late->SetBounds(0, 0, 400, 300);
+                fill(*late);
+                const QHeaderView* header = static_cast<QTableView*>(late->Widget())->horizontalHeader();
+                // Not measured yet: still as wide as a column is added.
+                const int added = 50;
+                EXPECT_EQ(header->sectionSize(0), added);
+                EXPECT_EQ(header->sectionSize(1), added);
+                if (cleared) clearForAShortRow(*late);
+                if (read == ReadWhen::Hidden) {
+                    EXPECT_EQ(widths(*late), onScreen);
+                }
+                other.Show();
+                late->SetVisible(true);
+                EXPECT_EQ(widths(*late), onScreen);
+            }
+        }
+    }
+}
+
 // A list view goes in whatever state it is left (never shown, focused with a row selected and the mouse over it,
 // rows still held back): its form carries on, the focus on the next control, and no handler of the list runs.
 TEST_F(ListViewTest, AListViewGoesInAnyStateAndItsFormCarriesOn) {
