@@ -82,8 +82,7 @@ void SnmpEventProcessor::Start() {
 }
 
 void SnmpEventProcessor::ExchangeStarted() {
-    if (!started_ || ticking_)
-        return;
+    if (!started_ || ticking_) return;
     startsInPass_ = startPass_ == pass_ ? startsInPass_ + 1 : 1;
     startPass_ = pass_;
     if (startsInPass_ == 2 && watchingPasses_ && !paused_) {
@@ -91,24 +90,20 @@ void SnmpEventProcessor::ExchangeStarted() {
         passesHeld_ = 0;
         SetNotifiersEnabled(false);
     }
-    if (!timer_->isActive())
-        timer_->start();
+    if (!timer_->isActive()) timer_->start();
 }
 
 // The pass that started the exchanges ends, then the loop sleeps until the tick; a second pass ending first is a
 // loop waiting for the answers.
 void SnmpEventProcessor::PassEnded() {
     ++pass_;
-    if (held_ && ++passesHeld_ >= 2)
-        ReleaseHold();
+    if (held_ && ++passesHeld_ >= 2) ReleaseHold();
 }
 
 void SnmpEventProcessor::ReleaseHold() {
-    if (!held_)
-        return;
+    if (!held_) return;
     held_ = false;
-    if (started_ && !ticking_ && !paused_)
-        SetNotifiersEnabled(true);
+    if (started_ && !ticking_ && !paused_) SetNotifiersEnabled(true);
 }
 
 void SnmpEventProcessor::Stop() {

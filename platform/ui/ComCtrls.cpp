@@ -412,8 +412,9 @@ void StatusBar::TextChanged(const Rect& area) {
         PaintChangedText();
         return;
     }
-    QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, SignalContext(), [this] { PaintChangedText(); },
-                     Qt::SingleShotConnection);
+    QObject::connect(
+        dispatcher, &QAbstractEventDispatcher::awake, SignalContext(), [this] { PaintChangedText(); },
+        Qt::SingleShotConnection);
 }
 
 void StatusBar::PaintChangedText() {

@@ -351,8 +351,7 @@ public:
         unsigned char buffer[1500];
         sockaddr_in from{};
         socklen_t length = sizeof from;
-        const ssize_t size =
-            ::recvfrom(socket_, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &length);
+        const ssize_t size = ::recvfrom(socket_, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &length);
         // SEQUENCE, version INTEGER, community OCTET STRING (short lengths), then the PDU.
         if (size < 7 || buffer[0] != 0x30 || (buffer[1] & 0x80)) return false;
         size_t at = 2;
@@ -369,7 +368,7 @@ private:
     uint16_t port_ = 0;
 };
 
-} // namespace
+}  // namespace
 
 // Answers to exchanges started together (the LED polls of every unit on one beat) are read by the pump's next tick
 // in one go, not by a wake-up for each as they come; a loop that waits for them, processing events, still gets them.
@@ -396,11 +395,12 @@ TEST(NxSNMPSession, AnswersToExchangesStartedTogetherAreReadByOneTick) {
         const QMetaObject::Connection counting = QObject::connect(
             QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&passes] { ++passes; });
         for (int i = 0; i < Together; ++i)
-            ASSERT_EQ(GlobalSnmpSession->GetAsync(pdu, target, scope, [&](const snmp::AsyncResult& r) {
-                          EXPECT_EQ(r.result, snmp::result::Success);
-                          completedInPass.push_back(passes);
-                          ++completions;
-                      }),
+            ASSERT_EQ(GlobalSnmpSession->GetAsync(pdu, target, scope,
+                                                  [&](const snmp::AsyncResult& r) {
+                                                      EXPECT_EQ(r.result, snmp::result::Success);
+                                                      completedInPass.push_back(passes);
+                                                      ++completions;
+                                                  }),
                       0);
         for (int i = 0; i < Together; ++i) ASSERT_TRUE(agent.AnswerOne());  // every answer waits on the socket
         SocketActivationCounter activations;
