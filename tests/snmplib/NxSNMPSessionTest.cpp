@@ -414,7 +414,9 @@ TEST(NxSNMPSession, AnswersToExchangesStartedTogetherAreReadByOneTick) {
         QObject::disconnect(counting);
         ASSERT_EQ(completions, Together);
         EXPECT_EQ(std::count(completedInPass.begin(), completedInPass.end(), completedInPass[0]), Together);
-        if (!waitLoop) EXPECT_EQ(activations.count, 0);  // the tick read them, no socket woke the pump
+        if (!waitLoop) {
+            EXPECT_EQ(activations.count, 0);  // the tick read them, no socket woke the pump
+        }
     }
     NxSNMPSessionExit();
 }
