@@ -5,8 +5,10 @@
 // opened and closed.
 // Idle: the main window left alone after its start-up, standalone and with the 12-unit stack, once with the
 // scenario's LEDs as they are (ports blinking, links changing) and once steady (no blink marks, each LED's first
-// frame only); for each, the event loop's wake-ups per second, CPU, and under callgrind the instructions per
-// second of the idle part, a function of its own:
+// frame only); for each, the event loop's wake-ups per second (its passes, QAbstractEventDispatcher::awake; the
+// targets count these), how many of them followed a sleep (the GUI thread's voluntary context switches: a pass that
+// found posted events waiting did not sleep), CPU, and under callgrind the instructions per second of the idle part,
+// a function of its own:
 //   valgrind --tool=callgrind --toggle-collect='*MeasuredIdle*' main_window_bench --idle 20
 // (run from a writable directory, without --callgrind-out-file: the program reads callgrind's dumps there).
 // Targets: steady, standalone <= 0.3 M instructions/s and 1 wake-up/s, 12 units <= 0.8 M/s and 2/s; blinking
@@ -156,6 +158,14 @@ std::string WriteSteadyScenario(const std::string& source, const std::string& pa
 // The idle part, a function of its own for callgrind's --toggle-collect.
 [[gnu::noinline]] void MeasuredIdle(int ms) { Pump(ms); }
 
+// How often the GUI thread went to sleep and was woken: its voluntary context switches (a wait in poll that
+// blocked). An event-loop pass that found work waiting (posted events) runs without one.
+long ThreadSleeps() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw;
+}
+
 // The main window of a fresh module on the given scenario, left alone for the given seconds after its start-up.
 void MeasureIdleCase(const char* title, const std::string& scenario, const std::string& dir, int seconds) {
     simtest::SimAgent sim({"--scenario", scenario});
@@ -166,15 +176,17 @@ void MeasureIdleCase(const char* title, const std::string& scenario, const std::
     const QMetaObject::Connection counting =
         QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&wakes] { ++wakes; });
     const double cpuStart = bench::CpuSeconds();
+    const long sleepsStart = ThreadSleeps();
     const auto wallStart = std::chrono::steady_clock::now();
     bench::Callgrind::Start();
     MeasuredIdle(seconds * 1000);
     const std::optional<long long> instructions = bench::Callgrind::Dump(title);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const double cpu = bench::CpuSeconds() - cpuStart;
+    const long sleeps = ThreadSleeps() - sleepsStart;
     QObject::disconnect(counting);
-    std::printf("  %-34s %2zu view(s) %7.1f wake-ups/s %7.2f%% CPU", title, module.form->PanelFormList.size(),
-                wakes / wall, 100.0 * cpu / wall);
+    std::printf("  %-34s %2zu view(s) %7.1f wake-ups/s (%4.1f slept) %7.2f%% CPU", title,
+                module.form->PanelFormList.size(), wakes / wall, sleeps / wall, 100.0 * cpu / wall);
     if (instructions) std::printf(" %8.3f M instructions/s", *instructions / wall / 1e6);
     std::printf("\n");
     std::fflush(stdout);

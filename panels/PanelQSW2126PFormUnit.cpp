@@ -111,7 +111,10 @@ void TPanelQSW2126PForm::RefreshPoeLedMode() {
     ShowLedSet(cmbxPOE->Text() == "enabled");
 }
 
+// The mode is read every 2 s and seldom changes: the panels are looked up only when it did.
 void TPanelQSW2126PForm::ShowLedSet(bool poe) {
+    if (shownSet_ == poe) return;
+    shownSet_ = poe;
     auto show = [&](const panels::LedGroup& group) {
         if (ui::Panel* normal = LedPanel(group.Panel)) normal->SetVisible(!poe);
         if (ui::Panel* twin = LedPanel(group.Panel + PoeSuffix)) twin->SetVisible(poe);

@@ -6,6 +6,7 @@
 #include "PanelForm.h"
 
 #include <memory>
+#include <optional>
 
 namespace ui {
 class ComboBox;
@@ -39,6 +40,7 @@ private:
     void Note(const std::string& message);
 
     unsigned modeReads_ = 0;  // reads of the mode that were answered
+    std::optional<bool> shownSet_;  // the LED set ShowLedSet showed last: true for the PoE set
     bool toggling_ = false;
     bool closed_ = false;
 };

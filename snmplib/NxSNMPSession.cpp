@@ -5,6 +5,7 @@
 #include "NxSNMPError.h"
 #include "NxUtils.h"
 
+#include <QAbstractEventDispatcher>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -69,17 +70,45 @@ void SnmpEventProcessor::Start() {
             socketsChanged_ = true;
             SetNotifiersEnabled(false);
         });
-        GlobalSnmpSession->SetExchangeStartedHandler([this] {
-            if (started_ && !ticking_ && !timer_->isActive())
-                timer_->start();
-        });
+        GlobalSnmpSession->SetExchangeStartedHandler([this] { ExchangeStarted(); });
+    }
+    if (!watchingPasses_ && QAbstractEventDispatcher::instance()) {
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, timer_.get(),
+                         [this] { PassEnded(); });
+        watchingPasses_ = true;
     }
     if (!ticking_)
         Resume();
 }
 
+void SnmpEventProcessor::ExchangeStarted() {
+    if (!started_ || ticking_) return;
+    startsInPass_ = startPass_ == pass_ ? startsInPass_ + 1 : 1;
+    startPass_ = pass_;
+    if (startsInPass_ == 2 && watchingPasses_ && !paused_) {
+        held_ = true;
+        passesHeld_ = 0;
+        SetNotifiersEnabled(false);
+    }
+    if (!timer_->isActive()) timer_->start();
+}
+
+// The pass that started the exchanges ends, then the loop sleeps until the tick; a second pass ending first is a
+// loop waiting for the answers.
+void SnmpEventProcessor::PassEnded() {
+    ++pass_;
+    if (held_ && ++passesHeld_ >= 2) ReleaseHold();
+}
+
+void SnmpEventProcessor::ReleaseHold() {
+    if (!held_) return;
+    held_ = false;
+    if (started_ && !ticking_ && !paused_) SetNotifiersEnabled(true);
+}
+
 void SnmpEventProcessor::Stop() {
     started_ = false;
+    held_ = false;
     timer_->stop();
     SetNotifiersEnabled(false);
 }
@@ -102,6 +131,7 @@ void SnmpEventProcessor::Tick(int readableSocket) {
     ticking_ = false;
     if (!started_)
         return;
+    ReleaseHold();
     if (paused_ || socketsChanged_) {
         Resume();
     } else if (!HasWork()) {
@@ -119,6 +149,7 @@ void SnmpEventProcessor::Pause() {
 
 void SnmpEventProcessor::Resume() {
     paused_ = false;
+    held_ = false;
     WatchSockets();
     SetNotifiersEnabled(true);
     if (HasWork())
@@ -143,7 +174,7 @@ void SnmpEventProcessor::WatchSockets() {
     watched_ = sockets;
     for (int fd : sockets) {
         auto n = std::make_unique<QSocketNotifier>(static_cast<qintptr>(fd), QSocketNotifier::Read);
-        n->setEnabled(started_ && !ticking_ && !paused_);
+        n->setEnabled(started_ && !ticking_ && !paused_ && !held_);
         QObject::connect(n.get(), &QSocketNotifier::activated, [this, fd] { Tick(fd); });
         notifiers_.push_back(std::move(n));
     }

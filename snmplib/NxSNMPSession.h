@@ -42,6 +42,9 @@ struct NxSNMPSecurity {
 // Tick delivers what is pending. With nothing outstanding the timer is off and the pump sleeps until the session
 // accepts the next exchange. Ticks never nest: a tick that finds another in progress (a completion running a nested
 // message loop) turns the timer and the socket notifiers off until the outer tick ends.
+// Answers to exchanges started together (two or more in one event-loop pass, as the LED polls of every unit on one
+// beat) are read together by the next tick, not one wake-up each as they come: the notifiers stay off until then.
+// A loop that runs on meanwhile (a wait for an answer that processes events) turns them on again at its next pass.
 class SnmpEventProcessor {
 public:
     SnmpEventProcessor();  // timer created stopped, interval 20 ms
@@ -70,6 +73,9 @@ private:
     void Resume();
     void SetNotifiersEnabled(bool enabled);
     bool HasWork() const;
+    void ExchangeStarted();
+    void PassEnded();
+    void ReleaseHold();
 
     std::unique_ptr<QTimer> timer_;
     std::vector<std::unique_ptr<QSocketNotifier>> notifiers_;
@@ -78,6 +84,12 @@ private:
     bool ticking_ = false;
     bool paused_ = false;        // timer and notifiers turned off inside a tick
     bool socketsChanged_ = false; // inside a tick: the notifiers are rebuilt when it ends
+    bool held_ = false;           // notifiers off until the next tick: answers to exchanges started together
+    int passesHeld_ = 0;          // event-loop passes ended since the hold began
+    uint64_t pass_ = 0;           // event-loop passes ended
+    uint64_t startPass_ = 0;      // the pass the last exchange started in
+    int startsInPass_ = 0;        // exchanges started in that pass
+    bool watchingPasses_ = false;
 };
 
 // The session; null until CreateGlobalSnmpSession, never destroyed afterwards.

@@ -4,6 +4,8 @@
 #include "Exception.h"
 #include "Text.h"
 
+#include <QAbstractEventDispatcher>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QProgressBar>
 #include <QStyle>
@@ -273,7 +275,7 @@ public:
     StatusBar* owner = nullptr;
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         if (!owner) return;
         QPainter painter(this);
         const bool simple = owner->simplePanel_ || owner->panels_.Count() == 0;
@@ -285,7 +287,8 @@ protected:
             const StatusPanel* panel = owner->panels_.Item(i);
             const Rect r = owner->PanelRect(i);
             const QRect box(r.Left, r.Top, r.Width(), r.Height());
-            if (panel->Bevel() != pbNone) {
+            if (!event->rect().intersects(box)) continue;
+            if (panel->Bevel() != pbNone && !ToQRect(owner->PanelTextRect(i)).contains(event->rect())) {
                 QStyleOptionFrame option;
                 option.initFrom(this);
                 option.rect = box.adjusted(0, 1, -2, 0);
@@ -298,6 +301,8 @@ protected:
     }
 
 private:
+    static QRect ToQRect(const Rect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
+
     void DrawText(QPainter& painter, const QRect& box, const std::string& text, Alignment alignment) {
         painter.save();
         painter.setClipRect(box.adjusted(1, 1, -3, -1));
@@ -310,7 +315,8 @@ private:
 void StatusPanel::SetText(const std::string& text) {
     if (text == text_) return;
     text_ = text;
-    owner_.Changed();
+    if (owner_.simplePanel_) return;  // not shown
+    owner_.TextChanged(owner_.PanelTextRect(index_));
 }
 
 void StatusPanel::SetWidth(int width) {
@@ -370,7 +376,7 @@ void StatusBar::SetSimplePanel(bool simplePanel) {
 void StatusBar::SetSimpleText(const std::string& text) {
     if (text == simpleText_) return;
     simpleText_ = text;
-    Changed();
+    if (simplePanel_ || panels_.Count() == 0) TextChanged({0, 0, ClientWidth(), ClientHeight()});
 }
 
 Rect StatusBar::PanelRect(int index) const {
@@ -382,7 +388,40 @@ Rect StatusBar::PanelRect(int index) const {
     return {left, 0, right, ClientHeight()};
 }
 
+// The frame of a lowered or raised panel is its box less 2 pixels at the right and 1 at the top, outlined 1 pixel
+// wide (the paint event's PE_Frame); its text paints inside.
+Rect StatusBar::PanelTextRect(int index) const {
+    const Rect box = PanelRect(index);
+    if (panels_.Item(index)->Bevel() == pbNone) return box;
+    return {box.Left + 1, box.Top + 2, std::max(box.Left + 1, box.Right - 3), std::max(box.Top + 2, box.Bottom - 1)};
+}
+
 void StatusBar::Changed() { Widget()->update(); }
+
+// Painted when the event loop ends the pass (its awake signal), not by a posted update request that would make a
+// pass of its own; several texts set in one pass are painted once.
+void StatusBar::TextChanged(const Rect& area) {
+    if (!Widget()->isVisible() || area.Width() <= 0 || area.Height() <= 0) return;
+    const bool pending = changedText_.Width() > 0;
+    changedText_ = pending ? Rect{std::min(changedText_.Left, area.Left), std::min(changedText_.Top, area.Top),
+                                  std::max(changedText_.Right, area.Right), std::max(changedText_.Bottom, area.Bottom)}
+                           : area;
+    if (pending) return;
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    if (!dispatcher) {
+        PaintChangedText();
+        return;
+    }
+    QObject::connect(
+        dispatcher, &QAbstractEventDispatcher::awake, SignalContext(), [this] { PaintChangedText(); },
+        Qt::SingleShotConnection);
+}
+
+void StatusBar::PaintChangedText() {
+    const Rect area = changedText_;
+    changedText_ = {};
+    Widget()->repaint(area.Left, area.Top, area.Width(), area.Height());
+}
 
 // ---- ProgressBar ----
 

@@ -145,6 +145,8 @@ private:
 
 // A bar at the bottom of a form: either one simple text, or panels side by side, each as wide as
 // its Width except the last, which reaches the right edge. Texts show as plain text.
+// A new text is painted at the end of the event-loop pass that set it, and only where text shows (a panel's text
+// inside its bevel): a status line that changes with every poll takes no pass of its own and no frame painting.
 class StatusBar : public Control {
 public:
     explicit StatusBar(Component* owner);
@@ -158,16 +160,21 @@ public:
     void SetSimpleText(const std::string& text);
     // Where panel index is drawn, in the bar's coordinates.
     Rect PanelRect(int index) const;
+    // Where panel index's text paints: the panel inside its bevel.
+    Rect PanelTextRect(int index) const;
 
 private:
     friend class StatusPanel;
     friend class StatusPanels;
     friend class StatusBarWidget;
     void Changed();
+    void TextChanged(const Rect& area);
+    void PaintChangedText();
 
     StatusPanels panels_;
     bool simplePanel_ = false;
     std::string simpleText_;
+    Rect changedText_;  // what TextChanged left to paint; empty when nothing is
 };
 
 // Position stays within Min .. Max. StepIt advances by Step and starts again at Min when it would

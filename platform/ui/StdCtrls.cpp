@@ -359,7 +359,7 @@ QPlainTextEdit* Memo::TextEdit() const { return static_cast<QPlainTextEdit*>(Wid
 
 std::string Memo::Text() const {
     // The raw text keeps non-breaking spaces; paragraph marks become line feeds.
-    QString text = TextEdit()->document()->toRawText();
+    QString text = (unshown_ ? unshown_.get() : TextEdit()->document())->toRawText();
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     text.replace(QChar::LineSeparator, QLatin1Char('\n'));
     return FromQString(text);
@@ -367,6 +367,7 @@ std::string Memo::Text() const {
 
 void Memo::SetText(const std::string& text) {
     if (text == Text()) return;
+    unshown_.reset();
     {
         CodeChange change(codeChange_);
         TextEdit()->setPlainText(ToQString(text));
@@ -375,7 +376,7 @@ void Memo::SetText(const std::string& text) {
 }
 
 void Memo::AddLine(const std::string& line, int keepLines) {
-    QTextDocument* document = TextEdit()->document();
+    QTextDocument* document = &LineDocument();
     // Like setPlainText, the edit leaves no undo history behind.
     const bool undo = document->isUndoRedoEnabled();
     document->setUndoRedoEnabled(false);
@@ -399,6 +400,29 @@ void Memo::AddLine(const std::string& line, int keepLines) {
     }
     document->setUndoRedoEnabled(undo);
     if (OnChange) OnChange(this);
+}
+
+// A hidden edit still lays out every line added to its document (and queues a scroll-range update per line).
+QTextDocument& Memo::LineDocument() {
+    if (TextEdit()->isVisible()) {
+        ShowUnshownLines();
+        return *TextEdit()->document();
+    }
+    if (!unshown_) unshown_.reset(TextEdit()->document()->clone());
+    return *unshown_;
+}
+
+void Memo::ShowUnshownLines() {
+    if (!unshown_) return;
+    const std::unique_ptr<QTextDocument> lines = std::move(unshown_);
+    CodeChange change(codeChange_);
+    // Paragraph marks part the blocks of the raw text, as line feeds do.
+    TextEdit()->setPlainText(lines->toRawText());
+}
+
+bool Memo::WidgetEvent(QEvent* event) {
+    if (event->type() == QEvent::Show) ShowUnshownLines();
+    return Control::WidgetEvent(event);
 }
 
 bool Memo::ReadOnly() const { return TextEdit()->isReadOnly(); }

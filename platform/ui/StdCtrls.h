@@ -14,6 +14,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QTextDocument;
 class QPushButton;
 class QCheckBox;
 class QRadioButton;
@@ -110,7 +111,8 @@ public:
     Strings& Lines() { return *lines_; }
     const Strings& Lines() const { return *lines_; }
     // The text Lines().Add(line) and then Lines().Delete(0) down to keepLines lines (0: no limit) would leave, laid
-    // out only where it changed: a log that grows by a line at a time stays cheap however long it is.
+    // out only where it changed: a log that grows by a line at a time stays cheap however long it is. While the memo
+    // is not on screen the lines go to a document nothing lays out; the edit takes them when it shows.
     void AddLine(const std::string& line, int keepLines);
     bool ReadOnly() const;
     void SetReadOnly(bool readOnly);
@@ -123,10 +125,14 @@ public:
 
 protected:
     bool ColorPaintsBase() const override { return true; }
+    bool WidgetEvent(QEvent* event) override;
 
 private:
     QPlainTextEdit* TextEdit() const;
+    QTextDocument& LineDocument();  // where AddLine writes
+    void ShowUnshownLines();
     std::unique_ptr<Strings> lines_;
+    std::unique_ptr<QTextDocument> unshown_;  // the text, while lines added off screen are not in the edit yet
     ScrollStyle scrollBars_ = ssNone;
     bool codeChange_ = false;
 };

@@ -6,7 +6,9 @@
 #include "CoreApp.h"
 #include "SnmpdAgent.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
 #include <QTimer>
@@ -19,9 +21,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 using testsupport::SnmpdAgent;
 using testsupport::TempDir;
@@ -319,5 +323,100 @@ TEST(NxSNMPSession, PumpTimerRunsOnlyWhileAnExchangeIsOutstanding) {
     EXPECT_TRUE(GlobalSnmpEventProcessor->IsTimerActive());
     RunUntil([&] { return completions == 1; });
     EXPECT_FALSE(GlobalSnmpEventProcessor->IsTimerActive());
+    NxSNMPSessionExit();
+}
+
+namespace {
+
+// A loopback agent of the test's own that answers a GET when told to: the answer is the request with the GET PDU
+// tag turned into a response (the values stay null).
+class EchoAgent {
+public:
+    EchoAgent() : socket_(::socket(AF_INET, SOCK_DGRAM, 0)) {
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(socket_, reinterpret_cast<sockaddr*>(&local), sizeof local);
+        socklen_t length = sizeof local;
+        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&local), &length);
+        port_ = ntohs(local.sin_port);
+    }
+    ~EchoAgent() { ::close(socket_); }
+    uint16_t Port() const { return port_; }
+
+    // Waits up to 5 s for one request and answers it; false when none came or it was not a GET.
+    bool AnswerOne() {
+        pollfd fd{socket_, POLLIN, 0};
+        if (::poll(&fd, 1, 5000) != 1) return false;
+        unsigned char buffer[1500];
+        sockaddr_in from{};
+        socklen_t length = sizeof from;
+        const ssize_t size = ::recvfrom(socket_, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &length);
+        // SEQUENCE, version INTEGER, community OCTET STRING (short lengths), then the PDU.
+        if (size < 7 || buffer[0] != 0x30 || (buffer[1] & 0x80)) return false;
+        size_t at = 2;
+        at += 2 + buffer[at + 1];
+        at += 2 + buffer[at + 1];
+        if (at >= static_cast<size_t>(size) || buffer[at] != 0xA0) return false;
+        buffer[at] = 0xA2;
+        return ::sendto(socket_, buffer, static_cast<size_t>(size), 0, reinterpret_cast<sockaddr*>(&from), length) ==
+               size;
+    }
+
+private:
+    int socket_;
+    uint16_t port_ = 0;
+};
+
+}  // namespace
+
+// Answers to exchanges started together (the LED polls of every unit on one beat) are read by the pump's next tick
+// in one go, not by a wake-up for each as they come; a loop that waits for them, processing events, still gets them.
+TEST(NxSNMPSession, AnswersToExchangesStartedTogetherAreReadByOneTick) {
+    testsupport::CoreApp();
+    NxSNMPSessionStartup();
+    TempDir dir;
+    CreateGlobalSnmpSession(dir.Path());
+    EchoAgent agent;
+    snmp::Target target;
+    target.address = snmp::UdpAddress("127.0.0.1", agent.Port());
+    target.version = snmp::Version2c;
+    target.readCommunity = "public";
+    snmp::Pdu pdu;
+    pdu.varbinds.push_back({*snmp::Oid::Parse("1.3.6.1.2.1.1.1.0"), snmp::Value::Null()});
+    constexpr int Together = 3;
+
+    for (const bool waitLoop : {false, true}) {
+        SCOPED_TRACE(waitLoop ? "a wait loop" : "the event loop");
+        snmp::AsyncScope scope;
+        int completions = 0;
+        int passes = 0;
+        std::vector<int> completedInPass;
+        const QMetaObject::Connection counting = QObject::connect(
+            QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&passes] { ++passes; });
+        for (int i = 0; i < Together; ++i)
+            ASSERT_EQ(GlobalSnmpSession->GetAsync(pdu, target, scope,
+                                                  [&](const snmp::AsyncResult& r) {
+                                                      EXPECT_EQ(r.result, snmp::result::Success);
+                                                      completedInPass.push_back(passes);
+                                                      ++completions;
+                                                  }),
+                      0);
+        for (int i = 0; i < Together; ++i) ASSERT_TRUE(agent.AnswerOne());  // every answer waits on the socket
+        SocketActivationCounter activations;
+        if (waitLoop) {
+            QElapsedTimer waited;
+            waited.start();
+            while (completions < Together && waited.elapsed() < 10000) QCoreApplication::processEvents();
+        } else {
+            RunUntil([&] { return completions == Together; });
+        }
+        QObject::disconnect(counting);
+        ASSERT_EQ(completions, Together);
+        EXPECT_EQ(std::count(completedInPass.begin(), completedInPass.end(), completedInPass[0]), Together);
+        if (!waitLoop) {
+            EXPECT_EQ(activations.count, 0);  // the tick read them, no socket woke the pump
+        }
+    }
     NxSNMPSessionExit();
 }

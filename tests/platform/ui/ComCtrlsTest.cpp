@@ -4,6 +4,9 @@
 #include "Form.h"
 #include "StdCtrls.h"
 
+#include <QGuiApplication>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -214,6 +217,51 @@ TEST(StatusBar, PanelsShowTextsSideBySideAndTheLastReachesTheEdge) {
     bar->SetSimpleText("<b>literal</b>");
     EXPECT_EQ(bar->SimpleText(), "<b>literal</b>");
     EXPECT_FALSE(bar->Widget()->grab().isNull());  // paints without trouble
+}
+
+// A panel's new text is painted by the pass that set it, without an update request of its own, and only inside the
+// panel's bevel; the bar on screen then looks as a full painting draws it.
+TEST(StatusBar, NewPanelTextPaintsItsPanelInThePassThatSetIt) {
+    auto form = std::make_unique<ui::Form>(nullptr);
+    form->SetClientWidth(300);
+    form->SetClientHeight(100);
+    auto* bar = new ui::StatusBar(form.get());
+    bar->SetParent(form.get());
+    bar->Panels().Add()->SetWidth(120);
+    bar->Panels().Add();
+    bar->Panels()[0]->SetText("Led Status: Ok 10:00:00");
+    form->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
+    QCoreApplication::processEvents();
+
+    struct PaintLog : QObject {
+        std::vector<QRect> rects;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) rects.push_back(static_cast<QPaintEvent*>(event)->rect());
+            return false;
+        }
+    } paints;
+    bar->Widget()->installEventFilter(&paints);
+    for (int index : {1, 0}) {
+        SCOPED_TRACE(index);
+        paints.rects.clear();
+        bar->Panels()[index]->SetText("Led Status: Ok 10:00:0" + std::to_string(index + 1));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        EXPECT_TRUE(paints.rects.empty());  // nothing posted: no pass of its own
+        QCoreApplication::processEvents();
+        const ui::Rect text = bar->PanelTextRect(index);
+        ASSERT_EQ(paints.rects.size(), 1u);
+        EXPECT_EQ(paints.rects[0], QRect(text.Left, text.Top, text.Width(), text.Height()));
+    }
+    bar->Widget()->removeEventFilter(&paints);
+
+    const QPoint at = bar->Widget()->mapTo(form->Widget(), QPoint(0, 0));
+    const QImage onScreen = QGuiApplication::primaryScreen()
+                                ->grabWindow(form->Widget()->winId(), at.x(), at.y(), bar->Width(), bar->Height())
+                                .toImage()
+                                .convertToFormat(QImage::Format_RGB32);
+    const QImage painted = bar->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(onScreen, painted);
 }
 
 TEST(ProgressBar, PositionStaysInRangeAndStepItStartsAgain) {

@@ -82,7 +82,7 @@ TEST_F(EventRules, MemoChangeFiresForCodeAndUser) {
 }
 
 // A log line added at once leaves the text that adding it through Lines() and dropping the first lines would, fires
-// OnChange, and leaves nothing to undo.
+// OnChange, and leaves nothing to undo; a memo off screen shows that text once it is shown.
 TEST_F(EventRules, MemoAddLineLeavesWhatLinesWouldLeave) {
     struct Case {
         const char* text;
@@ -100,20 +100,60 @@ TEST_F(EventRules, MemoAddLineLeavesWhatLinesWouldLeave) {
         {"a", "two\r\nlines", 0},   // a line of two, no limit
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.text) + " + " + c.line);
-        auto* expected = Make<ui::Memo>();
-        expected->SetText(c.text);
-        expected->Lines().Add(c.line);
-        while (c.keep > 0 && expected->Lines().Count() > c.keep) expected->Lines().Delete(0);
-        auto* memo = Make<ui::Memo>();
-        memo->SetText(c.text);
-        int changes = 0;
-        memo->OnChange = Count(changes);
-        memo->AddLine(c.line, c.keep);
-        EXPECT_EQ(memo->Text(), expected->Text());
-        EXPECT_EQ(changes, 1);
-        EXPECT_FALSE(static_cast<QPlainTextEdit*>(memo->Widget())->document()->isUndoAvailable());
+        for (const bool onScreen : {true, false}) {
+            SCOPED_TRACE(std::string(c.text) + " + " + c.line + (onScreen ? ", on screen" : ", hidden"));
+            auto* expected = Make<ui::Memo>();
+            expected->SetText(c.text);
+            expected->Lines().Add(c.line);
+            while (c.keep > 0 && expected->Lines().Count() > c.keep) expected->Lines().Delete(0);
+            auto* memo = Make<ui::Memo>();
+            memo->SetVisible(onScreen);
+            memo->SetText(c.text);
+            int changes = 0;
+            memo->OnChange = Count(changes);
+            memo->AddLine(c.line, c.keep);
+            EXPECT_EQ(memo->Text(), expected->Text());
+            EXPECT_EQ(changes, 1);
+            auto* edit = static_cast<QPlainTextEdit*>(memo->Widget());
+            memo->SetVisible(true);
+            EXPECT_EQ(edit->toPlainText().toStdString(), expected->Text());
+            EXPECT_FALSE(edit->document()->isUndoAvailable());
+            EXPECT_EQ(changes, 1);
+        }
     }
+}
+
+// A memo off screen keeps its lines whatever is done to it meanwhile: more lines past the limit, a text set, lines
+// read and changed through Lines(); shown, its edit holds what Text() said.
+TEST_F(EventRules, HiddenMemoShowsTheLinesAddedMeanwhile) {
+    auto* memo = Make<ui::Memo>();
+    memo->SetText("first");
+    memo->SetVisible(false);
+    for (int i = 1; i <= 5; ++i) memo->AddLine("line " + std::to_string(i), 3);
+    EXPECT_EQ(memo->Text(), "line 3\nline 4\nline 5");
+    EXPECT_EQ(memo->Lines().Count(), 3);
+    memo->Lines().Delete(0);
+    memo->AddLine("line 6", 3);
+    EXPECT_EQ(memo->Text(), "line 4\nline 5\nline 6");
+    memo->SetText("set");
+    memo->AddLine("after", 0);
+    EXPECT_EQ(memo->Text(), "set\nafter");
+
+    auto* edit = static_cast<QPlainTextEdit*>(memo->Widget());
+    memo->SetVisible(true);
+    EXPECT_EQ(edit->toPlainText().toStdString(), "set\nafter");
+    memo->AddLine("shown", 0);  // on screen: straight into the edit
+    EXPECT_EQ(edit->toPlainText().toStdString(), "set\nafter\nshown");
+    EXPECT_EQ(memo->Text(), "set\nafter\nshown");
+
+    // Shown with the form it is on.
+    ui::Form other(nullptr);
+    other.SetBounds(0, 0, 200, 100);
+    auto* onOther = new ui::Memo(&other);
+    onOther->SetParent(&other);
+    onOther->AddLine("before the form shows", 0);
+    other.Show();
+    EXPECT_EQ(static_cast<QPlainTextEdit*>(onOther->Widget())->toPlainText().toStdString(), "before the form shows");
 }
 
 TEST_F(EventRules, ComboChangeFiresForUserOnly) {
