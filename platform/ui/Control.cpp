@@ -84,6 +84,12 @@ Control::Control(Component* owner, QWidget* widget) : Component(owner), widget_(
     height_ = widget_->height();
 }
 
+Control::Control(Component* owner, QWidget* widget, Control* parent) : Control(owner, widget) {
+    parent_ = parent;
+    visible_ = false;
+    parent->AddChild(this);
+}
+
 Control::~Control() {
     DestroyScope scope;
     MarkDestroying();
@@ -93,13 +99,17 @@ Control::~Control() {
     bridge_ = nullptr;
     // A parent destroys the controls that show in it.
     while (!children_.empty()) delete children_.back();
+    bool widgetGoesLater = false;
     if (parent_) {
         Control* parent = parent_;
         parent->RemoveChild(this);
         parent_ = nullptr;
         if (align_ != alNone && !parent->Destroying()) parent->Realign();
+        // Left in the widget tree of a parent being destroyed, the widget goes with the parent's widget, all its
+        // children in one pass (none telling its parent it left).
+        widgetGoesLater = widgetGoesWithParent_ && parent->Destroying() && parent->widget_->isAncestorOf(widget_);
     }
-    delete widget_;
+    if (!widgetGoesLater) delete widget_;
 }
 
 QObject* Control::SignalContext() const { return bridge_; }
@@ -378,6 +388,11 @@ void Control::SendToBack() {
 }
 
 void Control::Repaint() { widget_->repaint(); }
+
+void Control::PinWindowScreen() {
+    QWidget* window = widget_->window();
+    if (!window->windowHandle()) window->setScreen(window->screen());
+}
 
 void Control::SetPopupMenu(Component* menu) {
     popupMenu_ = menu;

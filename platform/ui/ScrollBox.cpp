@@ -22,17 +22,17 @@ public:
         switch (event->type()) {
         case QEvent::ChildAdded:
             if (watched == owner_.content_) static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
-            owner_.UpdateScrollRange();
+            owner_.ChildrenChanged();
             break;
         case QEvent::ChildRemoved:
             if (watched == owner_.content_) static_cast<QChildEvent*>(event)->child()->removeEventFilter(this);
-            owner_.UpdateScrollRange();
+            owner_.ChildrenChanged();
             break;
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::Show:
         case QEvent::Hide:
-            if (watched != owner_.content_) owner_.UpdateScrollRange();
+            if (watched != owner_.content_) owner_.ChildrenChanged();
             break;
         case QEvent::Wheel:
             if (watched == owner_.viewport_ && owner_.showV_) {
@@ -157,6 +157,14 @@ void ScrollBox::UpdateScrollRange() {
     PlaceContent();
     updating_ = false;
     if (wasH != showH_ || wasV != showV_) Realign();  // the client area changed size
+}
+
+void ScrollBox::EndUpdate() {
+    if (updateLock_ > 0 && --updateLock_ == 0) UpdateScrollRange();
+}
+
+void ScrollBox::ChildrenChanged() {
+    if (updateLock_ == 0) UpdateScrollRange();
 }
 
 void ScrollBox::PlaceContent() {
