@@ -142,11 +142,16 @@ void Control::SetParent(Control* parent) {
     if (parent && align_ != alNone) parent->Realign(this);
 }
 
-void Control::AddChild(Control* child) { children_.push_back(child); }
+void Control::AddChild(Control* child) {
+    children_.push_back(child);
+    ChildrenChanged();
+}
 
 void Control::RemoveChild(Control* child) {
     auto it = std::find(children_.begin(), children_.end(), child);
-    if (it != children_.end()) children_.erase(it);
+    if (it == children_.end()) return;
+    children_.erase(it);
+    if (!Destroying()) ChildrenChanged();
 }
 
 bool Control::ContainsControl(const Control* control) const {
@@ -176,6 +181,7 @@ void Control::SetBounds(int left, int top, int width, int height) {
         if (OnResize) OnResize(this);
     }
     if (parent_ && align_ != alNone && !parent_->aligning_) parent_->Realign(this);
+    if (parent_) parent_->ChildrenChanged();
 }
 
 void Control::ApplyGeometry() {
@@ -262,6 +268,7 @@ void Control::SetVisible(bool visible) {
     visible_ = visible;
     ApplyVisibility();
     if (parent_ && align_ != alNone) parent_->Realign(visible ? this : nullptr);
+    if (parent_) parent_->ChildrenChanged();
     if (Control* buddy = Buddy()) buddy->SetVisible(visible);
 }
 

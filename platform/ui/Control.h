@@ -171,6 +171,9 @@ protected:
     // Whether a mouse release on the widget counts as a click (buttons report their own).
     virtual bool MouseReleaseClicks() const { return true; }
     virtual void BoundsChanged() {}
+    // Runs when a child control comes or goes (not while this control is destroyed), or changes its bounds or
+    // whether it is Visible.
+    virtual void ChildrenChanged() {}
     // Which background role the colour paints (the text area for memos and list views, the window elsewhere;
     // edits and combo boxes paint theirs themselves).
     virtual bool ColorPaintsBase() const { return false; }

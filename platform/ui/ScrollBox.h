@@ -43,7 +43,7 @@ public:
     ControlScrollBar& HorzScrollBar() { return horz_; }
     ControlScrollBar& VertScrollBar() { return vert_; }
     // Measures the children again and shows or hides the scroll bars; runs by itself when children
-    // move, change size, show or hide.
+    // come, go, move, change size, show or hide.
     void UpdateScrollRange();
     // Between these (nested), children added, moved, resized, shown or hidden leave the scroll range as it is; the
     // last EndUpdate measures once. For adding many children at a time.
@@ -52,13 +52,13 @@ public:
 
 protected:
     void BoundsChanged() override;
+    void ChildrenChanged() override;
 
 private:
     friend class ControlScrollBar;
     friend class ScrollWatcher;
     int FrameWidth() const;
     void PlaceContent();
-    void ChildrenChanged();
 
     QWidget* viewport_ = nullptr;
     QWidget* content_ = nullptr;
