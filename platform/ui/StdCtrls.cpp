@@ -451,8 +451,7 @@ void Button::Click() {
 
 CheckBox::CheckBox(Component* owner) : Control(owner, new QCheckBox) { Init(); }
 
-CheckBox::CheckBox(Component* owner, Control* parent)
-    : Control(owner, new QCheckBox(parent->ClientWidget()), parent) {
+CheckBox::CheckBox(Component* owner, Control* parent) : Control(owner, new QCheckBox(parent->ClientWidget()), parent) {
     Init();
 }
 

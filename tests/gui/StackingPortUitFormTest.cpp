@@ -285,7 +285,7 @@ TEST_F(PortSelector, AbsentUnitsGetTheirBoxesWhenOneIsAskedFor) {
 TEST_F(PortSelector, PageTooSmallForItsBoxesScrolls) {
     StackStateScope state("enabled", {Unit(1, "QSW-2350"), Unit(2, "QSW-2312")});
     Build(120);
-    const ui::Control* big = selector->UnitTabs[0]->Controls(0);  // 48 ports: 4 rows
+    const ui::Control* big = selector->UnitTabs[0]->Controls(0);    // 48 ports: 4 rows
     const ui::Control* small = selector->UnitTabs[1]->Controls(0);  // 12 ports: 1 row
     const int rowHeight = selector->PortCheckBoxes.Box(0)->Height();
     ASSERT_LT(big->Height() - 4, 4 + 4 * rowHeight);
