@@ -97,8 +97,9 @@ void TStackingPortUitForm::FormCreate(ui::Component*) {
 void TStackingPortUitForm::AddUnitPage(const std::string& title, int, int portCount, int columns, int) {
     auto* sheet = new ui::TabSheet(this);
     UnitTabs.push_back(sheet);
-    sheet->SetPageControl(UnitPageControl);
+    sheet->SetTabVisible(false);  // before it joins the page control: no tab added only to be taken away
     sheet->SetCaption(title);
+    sheet->SetPageControl(UnitPageControl);
     auto* scrollBox = new ui::ScrollBox(this);
     scrollBox->SetParent(sheet);
     scrollBox->SetAlign(ui::alClient);
@@ -106,7 +107,6 @@ void TStackingPortUitForm::AddUnitPage(const std::string& title, int, int portCo
     const int count = std::max(portCount, 0);
     pages_.push_back({scrollBox, PortCheckBoxes.Count(), count, std::max(columns, 1), false});
     PortCheckBoxes.Append(static_cast<size_t>(count));
-    sheet->SetTabVisible(false);
 }
 
 void TStackingPortUitForm::BuildPageOf(size_t box) {
@@ -121,12 +121,12 @@ void TStackingPortUitForm::BuildPageOf(size_t box) {
 void TStackingPortUitForm::BuildPortCheckBoxes(UnitPage& page) {
     page.Built = true;
     ui::ScrollBox* scrollBox = page.Box;
+    scrollBox->BeginUpdate();  // the scroll range measured once, after the last box
+    PinWindowScreen();
     int points = 0;
     int height = 0;
     for (int i = 0; i < page.BoxCount; ++i) {
-        auto* box = new ui::CheckBox(scrollBox);
-        box->Hide();  // before it has a parent: never shown (nor polished) on the way
-        box->SetParent(scrollBox);
+        auto* box = new ui::CheckBox(scrollBox, scrollBox);  // hidden: never shown (nor polished) on the way
         if (i == 0) {  // every box of the page has the page's font
             points = box->Font().Size;
             height = box->Height();
@@ -137,6 +137,7 @@ void TStackingPortUitForm::BuildPortCheckBoxes(UnitPage& page) {
         box->SetBounds((i % page.Columns) * points * 5 + 20, (i / page.Columns) * height + 4, width, height);
         PortCheckBoxes.Place(page.FirstBox + static_cast<size_t>(i), box);
     }
+    scrollBox->EndUpdate();
 }
 
 void TStackingPortUitForm::ShowUnitPage(const std::string& unitIdText, const std::string& modelName, int, int portCount,
@@ -144,17 +145,19 @@ void TStackingPortUitForm::ShowUnitPage(const std::string& unitIdText, const std
     const auto unit = ParseInteger(unitIdText);
     if (!unit || *unit < 1 || *unit > static_cast<int>(UnitTabs.size())) return;
     ui::TabSheet* sheet = UnitTabs[static_cast<size_t>(*unit - 1)];
-    sheet->SetTabVisible(true);
     sheet->SetCaption(sheet->Caption() + " " + modelName);
-    if (!StackingEnabled()) {
-        sheet->SetTabVisible(false);
+    if (StackingEnabled())
+        sheet->SetTabVisible(true);
+    else
         sheet->Show();
-    }
+    UnitPage& page = pages_[static_cast<size_t>(*unit - 1)];
+    page.Box->BeginUpdate();
     const size_t first = static_cast<size_t>(*unit - 1) * PortsPerUnit;
     BuildPageOf(first);  // a shown unit's boxes are built with it, its hidden ones too
     const size_t last =
         std::min(first + static_cast<size_t>(std::clamp(portCount, 0, PortsPerUnit)), PortCheckBoxes.Count());
     for (size_t k = first; k < last; ++k) PortCheckBoxes.Box(k)->Show();
+    page.Box->EndUpdate();
 }
 
 void TStackingPortUitForm::UncheckAllPorts() {

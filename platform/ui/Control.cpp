@@ -84,6 +84,12 @@ Control::Control(Component* owner, QWidget* widget) : Component(owner), widget_(
     height_ = widget_->height();
 }
 
+Control::Control(Component* owner, QWidget* widget, Control* parent) : Control(owner, widget) {
+    parent_ = parent;
+    visible_ = false;
+    parent->AddChild(this);
+}
+
 Control::~Control() {
     DestroyScope scope;
     MarkDestroying();
@@ -93,13 +99,17 @@ Control::~Control() {
     bridge_ = nullptr;
     // A parent destroys the controls that show in it.
     while (!children_.empty()) delete children_.back();
+    bool widgetGoesLater = false;
     if (parent_) {
         Control* parent = parent_;
         parent->RemoveChild(this);
         parent_ = nullptr;
         if (align_ != alNone && !parent->Destroying()) parent->Realign();
+        // Left in the widget tree of a parent being destroyed, the widget goes with the parent's widget, all its
+        // children in one pass (none telling its parent it left).
+        widgetGoesLater = widgetGoesWithParent_ && parent->Destroying() && parent->widget_->isAncestorOf(widget_);
     }
-    delete widget_;
+    if (!widgetGoesLater) delete widget_;
 }
 
 QObject* Control::SignalContext() const { return bridge_; }
@@ -132,11 +142,16 @@ void Control::SetParent(Control* parent) {
     if (parent && align_ != alNone) parent->Realign(this);
 }
 
-void Control::AddChild(Control* child) { children_.push_back(child); }
+void Control::AddChild(Control* child) {
+    children_.push_back(child);
+    ChildrenChanged();
+}
 
 void Control::RemoveChild(Control* child) {
     auto it = std::find(children_.begin(), children_.end(), child);
-    if (it != children_.end()) children_.erase(it);
+    if (it == children_.end()) return;
+    children_.erase(it);
+    if (!Destroying()) ChildrenChanged();
 }
 
 bool Control::ContainsControl(const Control* control) const {
@@ -166,6 +181,7 @@ void Control::SetBounds(int left, int top, int width, int height) {
         if (OnResize) OnResize(this);
     }
     if (parent_ && align_ != alNone && !parent_->aligning_) parent_->Realign(this);
+    if (parent_) parent_->ChildrenChanged();
 }
 
 void Control::ApplyGeometry() {
@@ -252,6 +268,7 @@ void Control::SetVisible(bool visible) {
     visible_ = visible;
     ApplyVisibility();
     if (parent_ && align_ != alNone) parent_->Realign(visible ? this : nullptr);
+    if (parent_) parent_->ChildrenChanged();
     if (Control* buddy = Buddy()) buddy->SetVisible(visible);
 }
 
@@ -378,6 +395,11 @@ void Control::SendToBack() {
 }
 
 void Control::Repaint() { widget_->repaint(); }
+
+void Control::PinWindowScreen() {
+    QWidget* window = widget_->window();
+    if (!window->windowHandle()) window->setScreen(window->screen());
+}
 
 void Control::SetPopupMenu(Component* menu) {
     popupMenu_ = menu;

@@ -70,6 +70,9 @@ class Control : public Component {
 public:
     // Takes ownership of widget.
     Control(Component* owner, QWidget* widget);
+    // Takes ownership of widget, built as a child of parent's client widget: the control starts hidden in parent
+    // (its widget never a window on the way, which a later SetParent would have to undo).
+    Control(Component* owner, QWidget* widget, Control* parent);
     ~Control() override;
 
     QWidget* Widget() const { return widget_; }
@@ -144,6 +147,9 @@ public:
     void BringToFront();
     void SendToBack();
     void Repaint();
+    // Gives the control's window, not shown yet, the screen it would be shown on now. Until it has one, every widget
+    // built under it looks its screen up by the window's position (twice while being built); for building many.
+    void PinWindowScreen();
 
     // Fires OnClick (and what the control adds to a click, such as a button's modal result).
     virtual void Click();
@@ -165,6 +171,9 @@ protected:
     // Whether a mouse release on the widget counts as a click (buttons report their own).
     virtual bool MouseReleaseClicks() const { return true; }
     virtual void BoundsChanged() {}
+    // Runs when a child control comes or goes (not while this control is destroyed), or changes its bounds or
+    // whether it is Visible.
+    virtual void ChildrenChanged() {}
     // Which background role the colour paints (the text area for memos and list views, the window elsewhere;
     // edits and combo boxes paint theirs themselves).
     virtual bool ColorPaintsBase() const { return false; }
@@ -181,6 +190,9 @@ protected:
     bool KeyEventDropped(QEvent* event);
     bool FocusInChildControl() const;
     void SetColorQuietly(ui::Color color) { color_ = color; }
+    // For a widget that refers to nothing of its control's (no handler of its own, signals only through
+    // SignalContext): when the parent is destroyed, it may outlive the control until the parent's widget goes.
+    void LetWidgetGoWithParent() { widgetGoesWithParent_ = true; }
     // Context object for signal connections; gone before the widget, so no slot outlives the wrapper.
     QObject* SignalContext() const;
     // Runs a handler for a user action: skipped while destroying, exceptions to the application.
@@ -211,6 +223,7 @@ private:
     std::string hint_;
     bool showHint_ = false;
     bool mousePressed_ = false;
+    bool widgetGoesWithParent_ = false;
     Component* popupMenu_ = nullptr;
     std::weak_ptr<void> popupLife_;
     Control* buddy_ = nullptr;

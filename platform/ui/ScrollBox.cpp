@@ -1,6 +1,5 @@
 #include "ScrollBox.h"
 
-#include <QChildEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
@@ -14,36 +13,14 @@ namespace {
 int ScrollBarExtent(const QWidget* widget) { return widget->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, widget); }
 }  // namespace
 
-// Watches the content's children, so the scroll range follows them, and turns wheel turns into scrolling.
+// Turns wheel turns over the content into scrolling.
 class ScrollWatcher : public QObject {
 public:
     explicit ScrollWatcher(ScrollBox& owner) : owner_(owner) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
-        switch (event->type()) {
-        case QEvent::ChildAdded:
-            if (watched == owner_.content_) static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
-            owner_.UpdateScrollRange();
-            break;
-        case QEvent::ChildRemoved:
-            if (watched == owner_.content_) static_cast<QChildEvent*>(event)->child()->removeEventFilter(this);
-            owner_.UpdateScrollRange();
-            break;
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::Show:
-        case QEvent::Hide:
-            if (watched != owner_.content_) owner_.UpdateScrollRange();
-            break;
-        case QEvent::Wheel:
-            if (watched == owner_.viewport_ && owner_.showV_) {
-                QCoreApplication::sendEvent(owner_.vbar_, event);
-                return true;
-            }
-            break;
-        default:
-            break;
-        }
-        return false;
+        if (event->type() != QEvent::Wheel || watched != owner_.viewport_ || !owner_.showV_) return false;
+        QCoreApplication::sendEvent(owner_.vbar_, event);
+        return true;
     }
 
 private:
@@ -79,7 +56,6 @@ ScrollBox::ScrollBox(Component* owner) : Control(owner, new QFrame), watcher_(st
     vbar_ = new QScrollBar(Qt::Vertical, Widget());
     viewport_->show();
     content_->show();
-    content_->installEventFilter(watcher_.get());
     viewport_->installEventFilter(watcher_.get());
     QObject::connect(hbar_, &QScrollBar::valueChanged, SignalContext(), [this] { PlaceContent(); });
     QObject::connect(vbar_, &QScrollBar::valueChanged, SignalContext(), [this] { PlaceContent(); });
@@ -90,9 +66,7 @@ ScrollBox::ScrollBox(Component* owner) : Control(owner, new QFrame), watcher_(st
 
 ScrollBox::~ScrollBox() {
     MarkDestroying();
-    content_->removeEventFilter(watcher_.get());
     viewport_->removeEventFilter(watcher_.get());
-    for (QObject* child : content_->children()) child->removeEventFilter(watcher_.get());
 }
 
 int ScrollBox::FrameWidth() const { return borderStyle_ == bsNone ? 0 : 2; }
@@ -157,6 +131,14 @@ void ScrollBox::UpdateScrollRange() {
     PlaceContent();
     updating_ = false;
     if (wasH != showH_ || wasV != showV_) Realign();  // the client area changed size
+}
+
+void ScrollBox::EndUpdate() {
+    if (updateLock_ > 0 && --updateLock_ == 0) UpdateScrollRange();
+}
+
+void ScrollBox::ChildrenChanged() {
+    if (updateLock_ == 0) UpdateScrollRange();
 }
 
 void ScrollBox::PlaceContent() {

@@ -43,11 +43,16 @@ public:
     ControlScrollBar& HorzScrollBar() { return horz_; }
     ControlScrollBar& VertScrollBar() { return vert_; }
     // Measures the children again and shows or hides the scroll bars; runs by itself when children
-    // move, change size, show or hide.
+    // come, go, move, change size, show or hide.
     void UpdateScrollRange();
+    // Between these (nested), children added, moved, resized, shown or hidden leave the scroll range as it is; the
+    // last EndUpdate measures once. For adding many children at a time.
+    void BeginUpdate() { ++updateLock_; }
+    void EndUpdate();
 
 protected:
     void BoundsChanged() override;
+    void ChildrenChanged() override;
 
 private:
     friend class ControlScrollBar;
@@ -66,6 +71,7 @@ private:
     bool showH_ = false, showV_ = false;
     bool autoScroll_ = true;
     bool updating_ = false;
+    int updateLock_ = 0;
     ui::BorderStyle borderStyle_ = bsSingle;
 };
 

@@ -473,7 +473,14 @@ void Button::Click() {
 
 // ---- CheckBox ----
 
-CheckBox::CheckBox(Component* owner) : Control(owner, new QCheckBox) {
+CheckBox::CheckBox(Component* owner) : Control(owner, new QCheckBox) { Init(); }
+
+CheckBox::CheckBox(Component* owner, Control* parent) : Control(owner, new QCheckBox(parent->ClientWidget()), parent) {
+    Init();
+}
+
+void CheckBox::Init() {
+    LetWidgetGoWithParent();
     Box()->setFocusPolicy(Qt::StrongFocus);
     SetTabStop(true);
     SetBounds(0, 0, 97, 17);

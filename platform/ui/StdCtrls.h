@@ -163,6 +163,8 @@ enum CheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 class CheckBox : public Control {
 public:
     explicit CheckBox(Component* owner);
+    // Built hidden inside parent: cheaper than a box built alone and then given its parent.
+    CheckBox(Component* owner, Control* parent);
     std::string Caption() const;
     void SetCaption(const std::string& caption);
     bool Checked() const;
@@ -176,6 +178,7 @@ protected:
     bool MouseReleaseClicks() const override { return false; }
 
 private:
+    void Init();
     QCheckBox* Box() const;
     bool codeChange_ = false;
 };

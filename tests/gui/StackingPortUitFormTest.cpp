@@ -23,8 +23,9 @@ StackUnitRow Unit(int id, const std::string& model, const std::string& presence 
 // A dialog with its own page control, as the port-list dialogs hold the selector.
 class PortSelector : public testing::Test {
 protected:
-    void Build() {
+    void Build(int clientHeight = 0) {
         dialog = std::make_unique<ui::Form>(nullptr);
+        if (clientHeight > 0) dialog->SetClientHeight(clientHeight);
         pages = new ui::PageControl(dialog.get());
         pages->SetParent(dialog.get());
         pages->SetAlign(ui::alClient);
@@ -277,6 +278,20 @@ TEST_F(PortSelector, AbsentUnitsGetTheirBoxesWhenOneIsAskedFor) {
     EXPECT_TRUE(box->Enabled());
     EXPECT_FALSE(box->Checked());
     EXPECT_FALSE(selector->PortCheckBoxes.AnyTicked());
+}
+
+// A unit page whose boxes reach below it scrolls as soon as it is built: its scroll box measured the boxes built and
+// shown with the page.
+TEST_F(PortSelector, PageTooSmallForItsBoxesScrolls) {
+    StackStateScope state("enabled", {Unit(1, "QSW-2350"), Unit(2, "QSW-2312")});
+    Build(120);
+    const ui::Control* big = selector->UnitTabs[0]->Controls(0);    // 48 ports: 4 rows
+    const ui::Control* small = selector->UnitTabs[1]->Controls(0);  // 12 ports: 1 row
+    const int rowHeight = selector->PortCheckBoxes.Box(0)->Height();
+    ASSERT_LT(big->Height() - 4, 4 + 4 * rowHeight);
+    ASSERT_GE(small->Height() - 4, 4 + rowHeight);
+    EXPECT_LT(big->ClientWidth(), big->Width() - 4);  // the vertical bar takes its room
+    EXPECT_EQ(small->ClientWidth(), small->Width() - 4);
 }
 
 // Runs the test in a fresh directory, optionally holding "DeviceInfo.ini".

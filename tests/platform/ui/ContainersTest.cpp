@@ -119,4 +119,36 @@ TEST(ScrollBox, ScrollBarsAppearWhenTheContentIsLarger) {
     EXPECT_FALSE(box->HorzScrollBar().IsScrollBarVisible());
 }
 
+// Children added between BeginUpdate and the last EndUpdate leave the client area (and its bars) as it was until then.
+TEST(ScrollBox, RangeIsMeasuredOnceTheUpdateEnds) {
+    auto form = std::make_unique<ui::Form>(nullptr);
+    form->SetClientWidth(300);
+    form->SetClientHeight(200);
+    auto* box = new ui::ScrollBox(form.get());
+    box->SetParent(form.get());
+    box->SetAlign(ui::alClient);
+    box->SetBorderStyle(ui::bsNone);
+    form->Show();
+
+    box->BeginUpdate();
+    box->BeginUpdate();
+    for (int i = 0; i < 5; ++i) {
+        auto* view = new ui::Panel(form.get());
+        view->SetParent(box);
+        view->SetBounds(0, i * 90, 280, 90);
+    }
+    EXPECT_EQ(box->ClientWidth(), 300);
+    box->EndUpdate();
+    EXPECT_EQ(box->ClientWidth(), 300);  // still inside the outer update
+    box->EndUpdate();
+    EXPECT_LT(box->ClientWidth(), 300);  // the vertical bar took its room
+    EXPECT_EQ(box->VertScrollBar().Range(), 450);
+
+    box->EndUpdate();  // one too many: the box goes on measuring as children change
+    box->Controls(4)->Hide();
+    box->Controls(3)->Hide();
+    box->Controls(2)->Hide();
+    EXPECT_EQ(box->ClientWidth(), 300);
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -213,6 +214,43 @@ TEST(Ownership, ParentDestroysChildOwnedElsewhere) {
     EXPECT_EQ(owner->ComponentCount(), owned - 1);
     owner.reset();
     EXPECT_EQ(deaths, 1);
+}
+
+// A check box built in its parent starts hidden there; destroyed with its parent, its widget goes with the parent's
+// widget; destroyed alone, at once.
+TEST(Ownership, CheckBoxBuiltInItsParent) {
+    auto form = std::make_unique<ui::Form>(nullptr);
+    auto* panel = new ui::Panel(form.get());
+    panel->SetParent(form.get());
+    form->Show();
+    auto* built = new ui::CheckBox(form.get(), panel);
+    EXPECT_EQ(built->Parent(), panel);
+    EXPECT_EQ(panel->ControlCount(), 1);
+    EXPECT_EQ(built->Widget()->parentWidget(), panel->ClientWidget());
+    EXPECT_FALSE(built->Visible());
+    EXPECT_FALSE(built->Widget()->isVisible());
+    built->SetBounds(5, 5, 60, 17);
+    built->Show();
+    EXPECT_TRUE(built->Widget()->isVisible());
+    int clicks = 0;
+    built->OnClick = [&](ui::Component*) { ++clicks; };
+    QTest::mouseClick(built->Widget(), Qt::LeftButton, {}, QPoint(8, 8));
+    EXPECT_TRUE(built->Checked());
+    EXPECT_EQ(clicks, 1);
+
+    auto* alone = new ui::CheckBox(form.get(), panel);
+    QPointer<QWidget> aloneWidget = alone->Widget();
+    delete alone;
+    EXPECT_TRUE(aloneWidget.isNull());
+    EXPECT_EQ(panel->ControlCount(), 1);
+
+    auto* moved = new ui::CheckBox(form.get());
+    moved->SetParent(panel);
+    std::vector<QPointer<QWidget>> widgets{built->Widget(), moved->Widget(), panel->Widget()};
+    const int components = form->ComponentCount();
+    delete panel;
+    EXPECT_EQ(form->ComponentCount(), components - 3);
+    for (const QPointer<QWidget>& widget : widgets) EXPECT_TRUE(widget.isNull());
 }
 
 TEST(Ownership, OwnerFreesItsTreeAndTimers) {
