@@ -626,7 +626,6 @@ ListView::ListView(Component* owner)
 
 ListView::~ListView() {
     MarkDestroying();
-    HoldFollower(false);
     flushTimer_.reset();
     View()->viewport()->removeEventFilter(viewportBridge_.get());
     // The model goes first and the views (table, headers, selection) drop it as it does: a detach by setModel
@@ -644,7 +643,6 @@ ListTable* ListView::Table() const { return static_cast<ListTable*>(Widget()); }
 int ListView::ShownRowCount() const { return model_->Shown(); }
 
 void ListView::RowsAdded() {
-    HoldFollower(true);
     if (updateLock_ > 0) return;
     if (flushTimer_->isActive()) {
         if (waitsForFitRows_ && items_.Count() >= FitRowCount) flushTimer_->start(0);
@@ -680,26 +678,14 @@ bool ListView::RowsLandBelowView() const {
 void ListView::FlushRows() {
     flushTimer_->stop();
     waitsForFitRows_ = false;
-    if (!model_->Pending()) return HoldFollower(false);
+    if (!model_->Pending()) return;
     const bool belowView = RowsLandBelowView();
     belowViewBatches_ = belowView ? belowViewBatches_ + 1 : 0;
     SyncScope sync(syncing_);
     model_->Flush(belowView);
     const bool widened = fittedRows_ < FitRowCount && FitColumnsToRows();
     if (!belowView || widened) Table()->LayOutNow();
-    HoldFollower(false);
-}
-
-void ListView::RepaintsWithRows(Control* control) {
-    HoldFollower(false);
-    follower_ = control ? control->Widget() : nullptr;
-    if (model_->Pending()) HoldFollower(true);
-}
-
-void ListView::HoldFollower(bool held) {
-    if (held == followerHeld_) return;
-    followerHeld_ = held;
-    if (follower_) follower_->setUpdatesEnabled(!held);
+    if (OnRowsShown && !Destroying()) OnRowsShown(this);
 }
 
 void ListView::RowDeleted(int index, ListItem* item) {
@@ -715,7 +701,6 @@ void ListView::RowsCleared() {
     belowViewBatches_ = 0;
     flushTimer_->stop();
     waitsForFitRows_ = false;
-    HoldFollower(false);
     SyncScope sync(syncing_);
     model_->Reset([&] { items_.items_.clear(); });
     subTextStore_.Clear();
