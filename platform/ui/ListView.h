@@ -34,7 +34,6 @@
 #include "PackedTexts.h"
 #include "Strings.h"
 
-
 #include <functional>
 #include <memory>
 #include <span>
