@@ -236,7 +236,7 @@ void TDedicatedForm::FollowRows(DialogTable& table, std::vector<ui::Edit*> keyEd
     keyEdits_ = std::move(keyEdits);
     followsRows_ = true;
     if (TableList) TableList->OnChange = [this](ui::Component*, ui::ListItem*, ui::ItemChange) { ShowRowCount(); };
-    if (TableList) TableList->RepaintsWithRows(RowCountText);
+    if (TableList) TableList->OnRowsShown = [this](ui::Component*) { ShowRowCount(); };
     if (table.HasRequest())
         table.Request()->OnRowSelected = [this](ui::ListItem*, bool selected) { RowSelected(selected); };
 }
@@ -253,8 +253,10 @@ void TDedicatedForm::ShowsOnly(std::vector<ui::Control*> editors) {
 
 void TDedicatedForm::ClearsTexts(std::vector<ui::StaticText*> texts) { clearedTexts_ = std::move(texts); }
 
+// The rows the list shows: a walk's rows count as they reach the list in batches, so the count and the rows
+// painted beside it change together.
 void TDedicatedForm::ShowRowCount() {
-    if (RowCountText && TableList) RowCountText->SetCaption(std::to_string(TableList->Items().Count()));
+    if (RowCountText && TableList) RowCountText->SetCaption(std::to_string(TableList->ShownRowCount()));
 }
 
 void TDedicatedForm::SetRowButtons(bool rowSelected) {

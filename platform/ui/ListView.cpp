@@ -3,6 +3,7 @@
 
 #include "Exception.h"
 #include "Text.h"
+#include "TextWidths.h"
 
 #include <utility>
 
@@ -11,8 +12,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFontMetricsF>
-#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
@@ -24,8 +23,6 @@
 #include <QTableView>
 #include <QTimer>
 #include <algorithm>
-#include <array>
-#include <limits>
 #include <optional>
 
 namespace ui {
@@ -428,93 +425,9 @@ void ListColumns::Clear() {
     owner_.model_->RemoveColumns(0, Count() - 1, [&] { columns_.clear(); });
 }
 
-// ---- column fit ----
+// ---- cells ----
 
 namespace {
-
-// The shaped widths of texts in the font list views last used: a table read again, and the same values in many
-// rows and dialogs, are shaped once.
-class ShapedWidths {
-public:
-    static ShapedWidths& In(const QFont& font) {
-        static auto* widths = new ShapedWidths;  // kept to the end, past the application's fonts
-        if (widths->font_ != font) {
-            widths->font_ = font;
-            widths->widths_.clear();
-        }
-        return *widths;
-    }
-
-    int Of(const QString& text, const QFontMetrics& metrics) {
-        auto known = widths_.constFind(text);
-        if (known != widths_.constEnd()) return *known;
-        if (widths_.size() >= Limit) widths_.clear();
-        return *widths_.insert(text, metrics.horizontalAdvance(text));
-    }
-
-private:
-    static constexpr qsizetype Limit = 20000;
-    QFont font_;
-    QHash<QString, int> widths_;
-};
-
-// Widths of cell texts in one font, for the column fit. Shaping a text (its exact width) costs about ten times as
-// much as summing its characters' own advances, which kerning can exceed by a few percent: a column's texts are
-// shaped widest estimate first, until no estimate, with room for kerning, can beat the widest exact width.
-// Texts with characters outside the simple range (controls, combining marks, other scripts) are always shaped.
-class TextWidths {
-public:
-    explicit TextWidths(const QFont& font) : font_(font), metrics_(font), charMetrics_(font) { advances_.fill(-1); }
-
-    const QFont& Font() const { return font_; }
-    int Exact(const QString& text) const { return ShapedWidths::In(font_).Of(text, metrics_); }
-
-    // Whether the text, shaped, is at most width wide; shaped only when its estimate leaves it open.
-    bool Fits(const QString& text, int width) { return SurelyWithin(Estimate(text), width) || Exact(text) <= width; }
-
-    // The widest exact width among the texts.
-    int Widest(const std::vector<QString>& texts) {
-        std::vector<std::pair<qreal, size_t>> byEstimate;
-        byEstimate.reserve(texts.size());
-        for (size_t i = 0; i < texts.size(); ++i) byEstimate.emplace_back(Estimate(texts[i]), i);
-        // Equal texts side by side: each is shaped once.
-        std::sort(byEstimate.begin(), byEstimate.end(), [&](const auto& a, const auto& b) {
-            return a.first != b.first ? a.first > b.first : texts[a.second] < texts[b.second];
-        });
-        int widest = 0;
-        const QString* previous = nullptr;
-        for (const auto& [estimate, i] : byEstimate) {
-            if (SurelyWithin(estimate, widest)) break;
-            if (previous && *previous == texts[i]) continue;
-            previous = &texts[i];
-            widest = std::max(widest, Exact(texts[i]));
-        }
-        return widest;
-    }
-
-private:
-    static constexpr qreal Unknown = std::numeric_limits<qreal>::max() / 4;
-
-    // Kerning widens a text by a few percent at most (20 kerned pairs in a row: under 6%).
-    static bool SurelyWithin(qreal estimate, int width) { return estimate * 1.1 + 2 <= width; }
-
-    qreal Estimate(const QString& text) {
-        qreal sum = 0;
-        for (const QChar ch : text) {
-            const char16_t code = ch.unicode();
-            if (code >= advances_.size() || code < 0x20 || (code >= 0x7f && code < 0xa0)) return Unknown;
-            qreal& advance = advances_[code];
-            if (advance < 0) advance = charMetrics_.horizontalAdvance(ch);
-            sum += advance;
-        }
-        return sum;
-    }
-
-    QFont font_;
-    QFontMetrics metrics_;
-    QFontMetricsF charMetrics_;
-    std::array<qreal, 0x300> advances_;  // -1: not asked yet
-};
 
 // Draws a cell as the style's item delegate does (background, selection and focus frame by the style, the text
 // in the item's margins, elided when too wide), shaping the text once where the style shapes it three times.
@@ -546,7 +459,8 @@ public:
         const QRect textRect = cell.rect.adjusted(margin, 0, -margin, 0);
         const QFontMetrics& metrics = cell.fontMetrics;
         const bool fits = Widths(cell.font).Fits(text, textRect.width());
-        const QString shown = fits ? text : metrics.elidedText(text, cell.textElideMode, textRect.width());
+        const QString shown =
+            fits ? text : Widths(cell.font).Elided(text, metrics, cell.textElideMode, textRect.width());
         const QPalette::ColorGroup group = !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
                                            : (cell.state & QStyle::State_Active) ? QPalette::Normal
                                                                                  : QPalette::Inactive;
@@ -629,7 +543,6 @@ ListView::ListView(Component* owner)
 
 ListView::~ListView() {
     MarkDestroying();
-    HoldFollower(false);
     flushTimer_.reset();
     View()->viewport()->removeEventFilter(viewportBridge_.get());
     // The model goes first and the views (table, headers, selection) drop it as it does: a detach by setModel
@@ -647,7 +560,6 @@ ListTable* ListView::Table() const { return static_cast<ListTable*>(Widget()); }
 int ListView::ShownRowCount() const { return model_->Shown(); }
 
 void ListView::RowsAdded() {
-    HoldFollower(true);
     if (updateLock_ > 0) return;
     if (flushTimer_->isActive()) {
         if (waitsForFitRows_ && items_.Count() >= FitRowCount) flushTimer_->start(0);
@@ -683,26 +595,14 @@ bool ListView::RowsLandBelowView() const {
 void ListView::FlushRows() {
     flushTimer_->stop();
     waitsForFitRows_ = false;
-    if (!model_->Pending()) return HoldFollower(false);
+    if (!model_->Pending()) return;
     const bool belowView = RowsLandBelowView();
     belowViewBatches_ = belowView ? belowViewBatches_ + 1 : 0;
     SyncScope sync(syncing_);
     model_->Flush(belowView);
     const bool widened = fittedRows_ < FitRowCount && View()->isVisible() && FitColumnsToRows();
     if (!belowView || widened) Table()->LayOutNow();
-    HoldFollower(false);
-}
-
-void ListView::RepaintsWithRows(Control* control) {
-    HoldFollower(false);
-    follower_ = control ? control->Widget() : nullptr;
-    if (model_->Pending()) HoldFollower(true);
-}
-
-void ListView::HoldFollower(bool held) {
-    if (held == followerHeld_) return;
-    followerHeld_ = held;
-    if (follower_) follower_->setUpdatesEnabled(!held);
+    if (OnRowsShown && !Destroying()) OnRowsShown(this);
 }
 
 void ListView::RowDeleted(int index, ListItem* item) {
@@ -720,7 +620,6 @@ void ListView::RowsCleared() {
     belowViewBatches_ = 0;
     flushTimer_->stop();
     waitsForFitRows_ = false;
-    HoldFollower(false);
     SyncScope sync(syncing_);
     model_->Reset([&] { items_.items_.clear(); });
     subTextStore_.Clear();
@@ -804,8 +703,10 @@ bool ListView::FitColumnsToRows() {
         for (int row = from; row < fittedRows_; ++row) texts.push_back(model_->index(row, c).data().toString());
         const QModelIndex first = model_->index(from, c);
         const int textMargin = view->itemDelegate()->sizeHint(option, first).width() - widths.Exact(texts.front()) + 1;
+        const int limitedText = FitWidthLimit - textMargin - gridLine;  // a text this wide fills the widest column
         const int wanted =
-            std::min(std::max(header->sectionSizeHint(c), widths.Widest(texts) + textMargin + gridLine), FitWidthLimit);
+            std::min(std::max(header->sectionSizeHint(c), widths.Widest(texts, limitedText) + textMargin + gridLine),
+                     FitWidthLimit);
         if (header->sectionSize(c) < wanted) {
             column.width_ = wanted;
             ResizeColumn(c, wanted);

@@ -27,14 +27,13 @@
 //   OnSelectItem (item, selected)  code and user, once per item whose selection state changes: the
 //                                  item that loses the selection first, then the one that gains it.
 //                                  Deleting or clearing items fires no selection event.
+//   OnRowsShown                    code: added rows handed to the widget (a batch, FlushRows, EndUpdate).
 //   OnClick, OnDblClick, OnMouseMove: as every control (user only).
 // Handlers fired by code run inside the call; none run while the list view is destroyed.
 #include "Control.h"
 #include "ListViewEvents.h"
 #include "PackedTexts.h"
 #include "Strings.h"
-
-#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -182,12 +181,12 @@ public:
     int ShownRowCount() const;
     // Hands every pending row to the widget at once.
     void FlushRows();
-    // control (a row count beside the list, say) repaints with the rows: while added rows wait for their
-    // hand-over, its repaints wait too, so a walk repaints both once per batch. Its texts change at once. Null: none.
-    void RepaintsWithRows(Control* control);
 
     LVChangeEvent OnChange;
     LVSelectItemEvent OnSelectItem;
+    // Code: added rows have reached the widget (ShownRowCount grew), once per batch. A row count beside the list
+    // set here changes with the rows painted, not with every row a walk adds.
+    NotifyEvent OnRowsShown;
 
     static constexpr int BatchIntervalMs = 50;
     static constexpr int BelowViewIntervalMs = 250;
@@ -214,7 +213,6 @@ private:
     ListTable* Table() const;
     void RowsAdded();
     void BatchDue();
-    void HoldFollower(bool held);
     bool RowsLandBelowView() const;
     void RowDeleted(int index, ListItem* item);
     void RowsCleared();
@@ -240,8 +238,6 @@ private:
     size_t liveSubTextBytes_ = 0;
     std::unique_ptr<ListModel> model_;
     std::unique_ptr<QTimer> flushTimer_;
-    QPointer<QWidget> follower_;  // the control that repaints with the rows
-    bool followerHeld_ = false;
     std::unique_ptr<QObject> viewportBridge_;
     ListItem* selectedItem_ = nullptr;
     int updateLock_ = 0;

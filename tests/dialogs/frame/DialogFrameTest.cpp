@@ -814,6 +814,27 @@ TEST_F(FrameApiTest, TheStatusBarsOneTextCanTakeTheStatusLinesAndErrors) {
     EXPECT_TRUE(boxes.Calls().empty());
 }
 
+// The row count beside the list counts the rows the list shows: rows still waiting for their batch count when it
+// is handed over, rows deleted or cleared at once.
+TEST_F(FrameApiTest, TheRowCountCountsTheRowsTheListShows) {
+    TProbeForm probe{DialogTable::Options{}};
+    Run(probe, [&] {
+        ui::ListView& list = *probe.TableList;
+        ASSERT_EQ(probe.RowCountText->Caption(), "1");
+        for (int i = 0; i < 3; ++i) list.Items().Add()->SetCaption("added");
+        EXPECT_EQ(list.ShownRowCount(), 1);
+        EXPECT_EQ(probe.RowCountText->Caption(), "1");
+        ASSERT_TRUE(RunUntil([&] { return list.ShownRowCount() == 4; }));
+        EXPECT_EQ(probe.RowCountText->Caption(), "4");
+        list.Items().Delete(3);
+        EXPECT_EQ(probe.RowCountText->Caption(), "3");
+        probe.RefreshBtn->Click();
+        EXPECT_EQ(probe.RowCountText->Caption(), "0");
+        ASSERT_TRUE(WaitWalk(probe.Table));
+        EXPECT_EQ(probe.RowCountText->Caption(), "1");
+    });
+}
+
 TEST_F(FrameApiTest, AFailedOpenIsKeptAndTheRowStepsStaySafe) {
     ui::MessageBoxRecorder boxes;
     TProbeForm probe{DialogTable::Options{}, [](DialogRequest&) { throw Exception("No such column"); }};

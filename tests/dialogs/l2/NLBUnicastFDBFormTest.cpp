@@ -180,6 +180,8 @@ TEST_F(NLBUnicastFDBFormTest, RefreshDuringAWalkStartsNoSecondWalk) {
     Open([&](TNLBUnicastFDBForm& form) {
         ASSERT_TRUE(HoldWalkAfterFirstRow(form.FdbTable, *form.LV_dot1qStaticUnicastEntry, form.RefreshBtn,
                                           FdbEntry + ".3." + Row1));
+        // The count counts the rows the list shows: the first row's once its batch is handed over.
+        ASSERT_TRUE(RunUntil([&] { return form.ST_Count->Caption() == "1"; }));
         EXPECT_TRUE(UserClick(form.RefreshBtn));
         EXPECT_EQ(form.ST_Count->Caption(), "1");
         ASSERT_EQ(Control("release"), "ok");

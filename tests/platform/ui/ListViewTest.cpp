@@ -162,31 +162,47 @@ TEST_F(ListViewTest, RowsAddedByCodeReachTheWidgetInBatches) {
     EXPECT_EQ(list->ShownRowCount(), 510);
 }
 
-// A control that repaints with the rows (a row count) takes its text at once and paints when the rows reach the
-// widget; freed before the list, it is simply left alone.
-TEST_F(ListViewTest, AControlRepaintingWithTheRowsPaintsWhenTheyAreHandedOver) {
+// A row count beside the list set from OnRowsShown and OnChange shows the rows the widget shows: it changes once
+// per batch handed over, not with every row added, and at once as shown rows are deleted or cleared.
+TEST_F(ListViewTest, ARowCountFollowsTheRowsHandedOver) {
     auto* count = new ui::StaticText(form.get());
     count->SetParent(form.get());
-    list->RepaintsWithRows(count);
-    list->OnChange = [&](ui::Component*, ui::ListItem*, ui::ItemChange) {
-        count->SetCaption(std::to_string(list->Items().Count()));
+    int batches = 0;
+    auto showCount = [&] { count->SetCaption(std::to_string(list->ShownRowCount())); };
+    list->OnRowsShown = [&](ui::Component* sender) {
+        EXPECT_EQ(sender, list);
+        ++batches;
+        showCount();
     };
+    list->OnChange = [&](ui::Component*, ui::ListItem*, ui::ItemChange) { showCount(); };
+
     AddRows(300);
+    EXPECT_EQ(count->Caption(), "0");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list->ShownRowCount() == 300; }, 5000));
+    EXPECT_EQ(batches, 1);
     EXPECT_EQ(count->Caption(), "300");
-    EXPECT_FALSE(count->Widget()->updatesEnabled());
-    list->FlushRows();
-    EXPECT_TRUE(count->Widget()->updatesEnabled());
 
     AddRows(5);
-    EXPECT_FALSE(count->Widget()->updatesEnabled());
+    EXPECT_EQ(count->Caption(), "300");
+    list->FlushRows();
+    list->FlushRows();  // nothing left to hand over
+    EXPECT_EQ(batches, 2);
+    EXPECT_EQ(count->Caption(), "305");
+
+    list->Items().Delete(0);
+    EXPECT_EQ(count->Caption(), "304");
+    list->Items().BeginUpdate();
+    AddRows(10);
+    list->Items().EndUpdate();
+    EXPECT_EQ(batches, 3);
+    EXPECT_EQ(count->Caption(), "314");
+
+    AddRows(5);
     list->Items().Clear();
-    EXPECT_TRUE(count->Widget()->updatesEnabled());
-
-    AddRows(5);
-    delete count;
-    list->OnChange = nullptr;
-    list->FlushRows();
-    AddRows(1);
+    EXPECT_EQ(count->Caption(), "0");
+    QTest::qWait(2 * ui::ListView::BatchIntervalMs);
+    EXPECT_EQ(batches, 3);
+    EXPECT_EQ(count->Caption(), "0");
 }
 
 TEST_F(ListViewTest, SelectionEventsNameTheItemAndFlag) {
@@ -686,6 +702,7 @@ TEST_F(ListViewTest, DestroyingTheListViewFiresNoHandler) {
     int events = 0;
     list->OnChange = [&](ui::Component*, ui::ListItem*, ui::ItemChange) { ++events; };
     list->OnSelectItem = [&](ui::Component*, ui::ListItem*, bool) { ++events; };
+    list->OnRowsShown = [&](ui::Component*) { ++events; };
     delete list;
     list = nullptr;
     EXPECT_EQ(events, 0);

@@ -14,6 +14,7 @@
 
 #include <QAbstractItemView>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -766,6 +767,30 @@ TEST_F(EditsAgentTest, StopEndsAWalkIntoTheListViewWithTheStopText) {
     ASSERT_TRUE(WaitIdle());
     EXPECT_EQ(list->Items().Count(), 1);
     EXPECT_NE(bar->Panels()[0]->Text().find("Stop, SNMP Request is not active."), std::string::npos);
+}
+
+// A blocking walk lets the window live as it reads: the event loop runs at its first row and at least every few
+// rows after it, and a Stop given there ends the walk at that row.
+TEST_F(EditsAgentTest, ABlockingWalkRunsTheEventLoopAsItReadsAndStopsWhereTheUserStops) {
+    SeedSim(RowLines(60, 6));
+    request->Request.Vars = NxSNMPVarList(RowTable, MVT_FMV, 1);
+    request->Mode = NxSNMPRequest2Controls::ModeSync;
+    auto* list = Make<ui::ListView>();
+    request->BindListView(list, true);
+    ShowAndActivate();
+
+    QTimer ticks;
+    int ticked = 0;
+    QObject::connect(&ticks, &QTimer::timeout, [&] { ++ticked; });
+    ticks.start(0);
+    ASSERT_TRUE(request->Get());
+    ticks.stop();
+    ASSERT_EQ(list->Items().Count(), 65);
+    EXPECT_GE(ticked, 65 / 16);
+
+    QTimer::singleShot(0, [&] { request->Request.Active = 0; });  // the Stop button
+    request->Get();
+    EXPECT_EQ(list->Items().Count(), 1);
 }
 
 TEST_F(EditsAgentTest, AScalarGroupFillsItsControlsAndASetSendsTheUserChanges) {
