@@ -46,13 +46,17 @@ class SimDialogTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         sim_ = new simtest::SimAgent();
+        StartSession();
+    }
+    // The session and its event pump, once per process; again when a module an earlier test tore down took the
+    // pump with it (nothing would deliver an answer).
+    static void StartSession() {
         static bool sessionStarted = false;
-        if (!sessionStarted) {
-            static testsupport::TempDir dir;
-            NxSNMPSessionStartup();
-            CreateGlobalSnmpSession(dir.Path());
-            sessionStarted = true;
-        }
+        if (sessionStarted && GlobalSnmpEventProcessor) return;
+        static testsupport::TempDir dir;
+        NxSNMPSessionStartup();
+        CreateGlobalSnmpSession(dir.Path());
+        sessionStarted = true;
     }
     static void TearDownTestSuite() {
         delete sim_;
@@ -60,6 +64,7 @@ protected:
     }
 
     void SetUp() override {
+        StartSession();
         CatalogStartup();
         ResetSnmpDefaults();
         DefaultSNMPDevice.Address = "127.0.0.1";
