@@ -430,15 +430,18 @@ TEST_F(DialogFrameSimTest, AWaitedSetIsFollowedByAReadUnlessItWasStopped) {
     });
 }
 
+// A dialog of one table, not shown.
+struct OneTableForm : TDedicatedForm {
+    OneTableForm() : TDedicatedForm(nullptr, 300, 200), Table(AddTable()) {
+        BuildButtonPanel("StaticText1");
+        BuildTableArea("ListView1", 100, false);
+    }
+    DialogTable& Table;
+};
+
 // A table outside the catalogue opens with the kind and key count it is described with, and is read as any other.
 TEST_F(DialogFrameSimTest, ATableOutsideTheCatalogueOpensWithItsOwnKindAndKeys) {
-    struct Outside : TDedicatedForm {
-        Outside() : TDedicatedForm(nullptr, 300, 200), Table(AddTable()) {
-            BuildButtonPanel("StaticText1");
-            BuildTableArea("ListView1", 100, false);
-        }
-        DialogTable& Table;
-    } form;
+    OneTableForm form;
     ASSERT_TRUE(form.Table.Open(
         Oid_outside::DdmThresholds, [&](DialogRequest& request) { request.BindListView(form.TableList, true); },
         SynchronousTableOptions()));
@@ -453,13 +456,7 @@ TEST_F(DialogFrameSimTest, ATableOutsideTheCatalogueOpensWithItsOwnKindAndKeys) 
 // A blocking read of a dialog not shown yet hands its rows to the list at its end, in one go, and leaves the list
 // taking later rows as before (nothing of the read holds them back).
 TEST_F(DialogFrameSimTest, ABlockingReadOfADialogNotShownHandsItsRowsOverAtItsEnd) {
-    struct Unshown : TDedicatedForm {
-        Unshown() : TDedicatedForm(nullptr, 300, 200), Table(AddTable()) {
-            BuildButtonPanel("StaticText1");
-            BuildTableArea("ListView1", 100, false);
-        }
-        DialogTable& Table;
-    } form;
+    OneTableForm form;
     ASSERT_TRUE(form.Table.Open(
         Oid_outside::DdmThresholds, [&](DialogRequest& request) { request.BindListView(form.TableList, true); },
         SynchronousTableOptions()));

@@ -77,15 +77,21 @@ TEST_F(SplitterTest, TopSplitterResizesTheControlAbove) {
     EXPECT_EQ(splitter->Top(), 150);
 }
 
-TEST(ScrollBox, ScrollBarsAppearWhenTheContentIsLarger) {
-    auto form = std::make_unique<ui::Form>(nullptr);
-    form->SetClientWidth(300);
-    form->SetClientHeight(200);
-    auto* box = new ui::ScrollBox(form.get());
-    box->SetParent(form.get());
+// A borderless scroll box filling a shown 300 x 200 client area.
+ui::ScrollBox* ShownScrollBox(ui::Form& form) {
+    form.SetClientWidth(300);
+    form.SetClientHeight(200);
+    auto* box = new ui::ScrollBox(&form);
+    box->SetParent(&form);
     box->SetAlign(ui::alClient);
     box->SetBorderStyle(ui::bsNone);
-    form->Show();
+    form.Show();
+    return box;
+}
+
+TEST(ScrollBox, ScrollBarsAppearWhenTheContentIsLarger) {
+    auto form = std::make_unique<ui::Form>(nullptr);
+    ui::ScrollBox* box = ShownScrollBox(*form);
     EXPECT_FALSE(box->VertScrollBar().IsScrollBarVisible());
     EXPECT_EQ(box->ClientHeight(), 200);
 
@@ -122,13 +128,7 @@ TEST(ScrollBox, ScrollBarsAppearWhenTheContentIsLarger) {
 // Children added between BeginUpdate and the last EndUpdate leave the client area (and its bars) as it was until then.
 TEST(ScrollBox, RangeIsMeasuredOnceTheUpdateEnds) {
     auto form = std::make_unique<ui::Form>(nullptr);
-    form->SetClientWidth(300);
-    form->SetClientHeight(200);
-    auto* box = new ui::ScrollBox(form.get());
-    box->SetParent(form.get());
-    box->SetAlign(ui::alClient);
-    box->SetBorderStyle(ui::bsNone);
-    form->Show();
+    ui::ScrollBox* box = ShownScrollBox(*form);
 
     box->BeginUpdate();
     box->BeginUpdate();
