@@ -1,10 +1,10 @@
 #include "StackingPortUitFormUnit.h"
 
+#include "CheckGrid.h"
 #include "ComCtrls.h"
 #include "Exception.h"
 #include "ScrollBox.h"
 #include "StackState.h"
-#include "StdCtrls.h"
 
 #include <algorithm>
 #include <array>
@@ -105,7 +105,7 @@ void TStackingPortUitForm::AddUnitPage(const std::string& title, int, int portCo
     scrollBox->SetAlign(ui::alClient);
     if (DeviceInfoFilePresent()) columns = StackPortColumns;
     const int count = std::max(portCount, 0);
-    pages_.push_back({scrollBox, PortCheckBoxes.Count(), count, std::max(columns, 1), false});
+    pages_.push_back({scrollBox, nullptr, PortCheckBoxes.Count(), count, std::max(columns, 1), false});
     PortCheckBoxes.Append(static_cast<size_t>(count));
 }
 
@@ -117,27 +117,23 @@ void TStackingPortUitForm::BuildPageOf(size_t box) {
         }
 }
 
-// The page's hidden check boxes, each taking its entry's state.
+// The page's hidden check boxes, each taking its entry's state; a click on one reaches the list's OnClick.
 void TStackingPortUitForm::BuildPortCheckBoxes(UnitPage& page) {
     page.Built = true;
-    ui::ScrollBox* scrollBox = page.Box;
-    scrollBox->BeginUpdate();  // the scroll range measured once, after the last box
-    PinWindowScreen();
-    int points = 0;
-    int height = 0;
+    auto* grid = new ui::CheckGrid(this, page.Box);
+    page.Grid = grid;
+    const int points = grid->Font().Size;
     for (int i = 0; i < page.BoxCount; ++i) {
-        auto* box = new ui::CheckBox(scrollBox, scrollBox);  // hidden: never shown (nor polished) on the way
-        if (i == 0) {  // every box of the page has the page's font
-            points = box->Font().Size;
-            height = box->Height();
-        }
         const std::string caption = std::to_string(i + 1);
-        box->SetCaption(caption);
         const int width = static_cast<int>(caption.size()) * points + 3 * points;
-        box->SetBounds((i % page.Columns) * points * 5 + 20, (i / page.Columns) * height + 4, width, height);
+        ui::GridCheckBox* box = grid->Add(caption, (i % page.Columns) * points * 5 + 20,
+                                          (i / page.Columns) * PortBoxHeight + 4, width, PortBoxHeight);
         PortCheckBoxes.Place(page.FirstBox + static_cast<size_t>(i), box);
     }
-    scrollBox->EndUpdate();
+    grid->OnBoxClick = [this, first = page.FirstBox](ui::GridCheckBox* box) {
+        PortCheckBoxes.BoxClicked(first + static_cast<size_t>(box->Index()));
+    };
+    grid->Show();
 }
 
 void TStackingPortUitForm::ShowUnitPage(const std::string& unitIdText, const std::string& modelName, int, int portCount,
@@ -151,13 +147,14 @@ void TStackingPortUitForm::ShowUnitPage(const std::string& unitIdText, const std
     else
         sheet->Show();
     UnitPage& page = pages_[static_cast<size_t>(*unit - 1)];
-    page.Box->BeginUpdate();
     const size_t first = static_cast<size_t>(*unit - 1) * PortsPerUnit;
     BuildPageOf(first);  // a shown unit's boxes are built with it, its hidden ones too
     const size_t last =
         std::min(first + static_cast<size_t>(std::clamp(portCount, 0, PortsPerUnit)), PortCheckBoxes.Count());
+    if (!page.Grid) return;
+    page.Grid->BeginUpdate();  // sized once, after the last box shown
     for (size_t k = first; k < last; ++k) PortCheckBoxes.Box(k)->Show();
-    page.Box->EndUpdate();
+    page.Grid->EndUpdate();
 }
 
 void TStackingPortUitForm::UncheckAllPorts() {

@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace ui {
-class CheckBox;
+class CheckGrid;
 class PageControl;
 class ScrollBox;
 class TabSheet;
@@ -17,6 +17,7 @@ class TabSheet;
 extern const std::string DefaultModelName;  // "QSW-2126P": the model of a switch that is not stacked
 inline constexpr int StackPortColumns = 12;  // check boxes per row on a unit page
 inline constexpr int PortsPerUnit = 64;
+inline constexpr int PortBoxHeight = 17;  // a port check box's height, a check box's own
 inline constexpr int MaxStackUnits = 12;
 
 // "0,1,...,count - 1".
@@ -27,7 +28,7 @@ int GetPortCountOfModel(const std::string& modelName);
 std::string GetAllPortList();
 
 // A borderless form that a dialog embeds in one of its panels or tab sheets: one page per stack unit,
-// each with 64 check boxes of which only the unit's real ports show.
+// each with 64 check boxes of which only the unit's real ports show. A page's boxes are drawn by one grid.
 class TStackingPortUitForm : public ui::Form {
 public:
     explicit TStackingPortUitForm(ui::Component* owner);
@@ -56,6 +57,7 @@ public:
 private:
     struct UnitPage {
         ui::ScrollBox* Box;
+        ui::CheckGrid* Grid;  // null until the page's boxes are built
         size_t FirstBox;
         int BoxCount;
         int Columns;

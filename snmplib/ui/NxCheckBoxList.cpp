@@ -1,6 +1,6 @@
 #include "NxCheckBoxList.h"
 
-#include "StdCtrls.h"
+#include "CheckGrid.h"
 
 #include <algorithm>
 
@@ -8,20 +8,20 @@ NxCheckBoxList::NxCheckBoxList(std::function<void(size_t)> build) : build_(std::
 
 void NxCheckBoxList::Append(size_t count) { entries_.resize(entries_.size() + count); }
 
-void NxCheckBoxList::Place(size_t i, ui::CheckBox* box) {
+void NxCheckBoxList::Place(size_t i, ui::GridCheckBox* box) {
     Entry& entry = entries_.at(i);
     entry.Box = box;
     if (entry.Ticked) box->SetChecked(true);
     if (!entry.Enabled) box->SetEnabled(false);
 }
 
-ui::CheckBox* NxCheckBoxList::Box(size_t i) {
+ui::GridCheckBox* NxCheckBoxList::Box(size_t i) {
     if (!entries_.at(i).Box && build_) build_(i);
     return entries_[i].Box;
 }
 
-std::vector<ui::CheckBox*> NxCheckBoxList::Boxes() {
-    std::vector<ui::CheckBox*> boxes;
+std::vector<ui::GridCheckBox*> NxCheckBoxList::Boxes() {
+    std::vector<ui::GridCheckBox*> boxes;
     for (size_t i = 0; i < entries_.size(); ++i) boxes.push_back(Box(i));
     return boxes;
 }

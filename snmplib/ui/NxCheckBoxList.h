@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace ui {
-class CheckBox;
+class GridCheckBox;
 }  // namespace ui
 
 class NxCheckBoxList {
@@ -21,25 +21,32 @@ public:
     // Adds count entries without boxes, unticked and enabled.
     void Append(size_t count);
     // Gives entry i its box, which takes the entry's state.
-    void Place(size_t i, ui::CheckBox* box);
+    void Place(size_t i, ui::GridCheckBox* box);
     // The box of entry i, built first when it is not; an index beyond the entries raises std::out_of_range.
-    ui::CheckBox* Box(size_t i);
+    ui::GridCheckBox* Box(size_t i);
     // Every entry's box, building those not built yet.
-    std::vector<ui::CheckBox*> Boxes();
+    std::vector<ui::GridCheckBox*> Boxes();
     // Null while the box is not built.
-    ui::CheckBox* BuiltBox(size_t i) const { return entries_.at(i).Box; }
+    ui::GridCheckBox* BuiltBox(size_t i) const { return entries_.at(i).Box; }
     bool Ticked(size_t i) const;
+    // A built box's change fires OnClick, as the user's tick does (whoever shows the boxes calls BoxClicked).
     void SetTicked(size_t i, bool ticked);
     bool Enabled(size_t i) const;
     void SetEnabled(size_t i, bool enabled);
     bool AnyTicked() const;
+
+    // Fired with the entry whose built box changed state, by the user or by code.
+    std::function<void(size_t)> OnClick;
+    void BoxClicked(size_t i) {
+        if (OnClick) OnClick(i);
+    }
 
     // Lets a binding find out whether the list still exists.
     std::weak_ptr<void> Life() const { return life_; }
 
 private:
     struct Entry {
-        ui::CheckBox* Box = nullptr;
+        ui::GridCheckBox* Box = nullptr;
         bool Ticked = false;
         bool Enabled = true;
     };

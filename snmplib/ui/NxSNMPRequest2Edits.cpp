@@ -26,6 +26,12 @@ struct NxBindingHook {
     void operator()(ui::Component* sender) const { Owner->ControlChanged(sender); }
 };
 
+struct NxBoxListHook {
+    NxSNMPRequest2Edits* Owner;
+    NxCheckBoxList* List;
+    void operator()(size_t box) const { Owner->BoxListChanged(List, box); }
+};
+
 struct NxSelectHook {
     NxSNMPRequest2Edits* Owner;
     void operator()(ui::Component* sender, ui::ListItem* item, bool selected) const {
@@ -44,6 +50,11 @@ ui::NotifyEvent* HookedEvent(ui::Control* control) {
 
 bool IsOurHook(const ui::NotifyEvent& handler, const NxSNMPRequest2Edits* owner) {
     const NxBindingHook* hook = handler.target<NxBindingHook>();
+    return hook && hook->Owner == owner;
+}
+
+bool IsOurListHook(const std::function<void(size_t)>& handler, const NxSNMPRequest2Edits* owner) {
+    const NxBoxListHook* hook = handler.target<NxBoxListHook>();
     return hook && hook->Owner == owner;
 }
 
@@ -80,8 +91,11 @@ NxSNMPRequest2Edits::NxSNMPRequest2Edits(ui::Form* owner)
     : NxSNMPRequest2Controls(owner), EditConstraint(std::make_unique<NxEditConstraint>(owner, true)) {}
 
 NxSNMPRequest2Edits::~NxSNMPRequest2Edits() {
-    for (auto& binding : Bindings) Release(*binding);
-    Bindings.clear();
+    // From the last: a check-box list bound twice gets its own handler back with its first binding.
+    while (!Bindings.empty()) {
+        Release(*Bindings.back());
+        Bindings.pop_back();
+    }
     EditConstraint.reset();  // gives the edits their own handlers back
     ReleaseListView();
     Destroying = 1;
@@ -104,6 +118,7 @@ void NxSNMPRequest2Edits::Hook(NxControlBinding& binding, ui::Control* control) 
 
 // Gives every control of a binding that still exists its own handler back (unless another replaced ours).
 void NxSNMPRequest2Edits::Release(NxControlBinding& binding) {
+    ReleaseBoxList(binding);
     for (size_t k = 0; k < binding.Controls.size(); ++k) {
         if (binding.ControlLives[k].expired()) continue;
         ui::Control* control = binding.Controls[k];
@@ -253,7 +268,7 @@ void NxSNMPRequest2Edits::AddBitBinding(int n, const std::string& bitNumbers,
     Bindings.push_back(std::move(binding));
 }
 
-// Only the boxes built so far are hooked: a box built later has no handler of its own for the binding to run.
+// The list's OnClick is hooked once, by its first binding.
 void NxSNMPRequest2Edits::BindCheckBoxList(int n, const std::string& bitNumbers, NxCheckBoxList& checkBoxes) {
     CheckVariable(n);
     std::vector<int32_t> bits = BitNumbersOf(bitNumbers);
@@ -264,9 +279,28 @@ void NxSNMPRequest2Edits::BindCheckBoxList(int n, const std::string& bitNumbers,
     binding->MissingBitsClear = true;
     binding->BoxList = &checkBoxes;
     binding->BoxListLife = checkBoxes.Life();
-    for (size_t i = 0; i < count; ++i)
-        if (ui::CheckBox* box = checkBoxes.BuiltBox(i)) Hook(*binding, box);
+    if (!FirstBindingOf(&checkBoxes)) {
+        binding->SavedListClick = checkBoxes.OnClick;
+        checkBoxes.OnClick = NxBoxListHook{this, &checkBoxes};
+    }
     Bindings.push_back(std::move(binding));
+}
+
+// The list's hook stays while another binding of the list is left, which takes over the list's own handler.
+void NxSNMPRequest2Edits::ReleaseBoxList(NxControlBinding& binding) {
+    if (!binding.BoxList || binding.BoxListLife.expired() || FirstBindingOf(binding.BoxList) != &binding) return;
+    for (const auto& other : Bindings)
+        if (other.get() != &binding && other->BoxList == binding.BoxList) {
+            other->SavedListClick = binding.SavedListClick;
+            return;
+        }
+    if (IsOurListHook(binding.BoxList->OnClick, this)) binding.BoxList->OnClick = binding.SavedListClick;
+}
+
+NxControlBinding* NxSNMPRequest2Edits::FirstBindingOf(const NxCheckBoxList* list) const {
+    for (const auto& binding : Bindings)
+        if (binding->BoxList == list) return binding.get();
+    return nullptr;
 }
 
 void NxSNMPRequest2Edits::ControlChanged(ui::Component* sender) {
@@ -278,6 +312,14 @@ void NxSNMPRequest2Edits::ControlChanged(ui::Component* sender) {
     if (handlers.empty()) return;
     Modified = 1;
     for (const ui::NotifyEvent& handler : handlers) handler(sender);
+}
+
+void NxSNMPRequest2Edits::BoxListChanged(NxCheckBoxList* list, size_t box) {
+    const NxControlBinding* first = FirstBindingOf(list);
+    if (!first || !first->SavedListClick) return;
+    const std::function<void(size_t)> handler = first->SavedListClick;  // a copy: the handler may rebind
+    Modified = 1;
+    handler(box);
 }
 
 void NxSNMPRequest2Edits::Unbind(int n) {

@@ -51,6 +51,7 @@ struct NxControlBinding {
     std::vector<ui::Control*> Controls;
     NxCheckBoxList* BoxList = nullptr;  // the bits' check boxes when bound as a list built on demand; else null
     std::weak_ptr<void> BoxListLife;
+    std::function<void(size_t)> SavedListClick;  // the list's OnClick before the binding hooked it
     std::vector<ui::NotifyEvent> SavedEvents;  // the hooked event each control had; empty for edits and labels
     std::vector<std::weak_ptr<void>> ControlLives;
 
@@ -138,16 +139,22 @@ protected:
     virtual void ListViewSelectItem(ui::Component* sender, ui::ListItem* item, bool selected);
     // The handler of every hooked control: runs the control's own handler and marks the data modified.
     void ControlChanged(ui::Component* sender);
+    // The same for a bound check-box list: runs the list's own OnClick and marks the data modified.
+    void BoxListChanged(NxCheckBoxList* list, size_t box);
 
 private:
     friend struct NxBindingHook;
     friend struct NxSelectHook;
+    friend struct NxBoxListHook;
     NxControlBinding& AddBinding(int n, int32_t offset, int32_t syntax, NxOptionList* options, ui::Control* control);
     void AddEditBinding(int n, int32_t offset, int32_t syntax, NxOptionList* options, const std::string& format,
                         const std::vector<ui::Edit*>& edits, NxTextChecker checker);
     void AddBitBinding(int n, const std::string& bitNumbers, const std::vector<ui::CheckBox*>& checkBoxes,
                        size_t maxBits);
     std::unique_ptr<NxControlBinding> NewBitBinding(int n, std::vector<int32_t> bits) const;
+    // The binding that hooked a check-box list, or null.
+    NxControlBinding* FirstBindingOf(const NxCheckBoxList* list) const;
+    void ReleaseBoxList(NxControlBinding& binding);
     void Hook(NxControlBinding& binding, ui::Control* control);
     void Release(NxControlBinding& binding);
     void ReleaseListView();

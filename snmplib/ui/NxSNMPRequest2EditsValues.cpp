@@ -268,13 +268,12 @@ bool BitTicked(const NxControlBinding& binding, size_t i) {
     return static_cast<ui::CheckBox*>(binding.Controls[i])->Checked();
 }
 
+// A list's box takes a state set by code whether it is enabled or not.
 void ShowBitTicked(const NxControlBinding& binding, size_t i, bool ticked) {
-    ui::CheckBox* box =
-        binding.BoxList ? binding.BoxList->BuiltBox(i) : static_cast<ui::CheckBox*>(binding.Controls[i]);
-    if (box)
-        ShowChecked(box, ticked);
-    else
+    if (binding.BoxList)
         binding.BoxList->SetTicked(i, ticked);
+    else
+        ShowChecked(static_cast<ui::CheckBox*>(binding.Controls[i]), ticked);
 }
 
 std::string SelectedItemText(const ui::Strings& items, int index) {

@@ -16,6 +16,7 @@
 //   and, as for a user, do nothing then. Button::Click runs the handler regardless, so a test clicking a disabled
 //   button that way proves nothing.
 #include "AclDialogs.h"
+#include "CheckGrid.h"
 #include "CommandEngine.h"
 #include "DedicatedForm.h"
 #include "IpSystemDialogs.h"
@@ -66,18 +67,33 @@ inline bool UserCanReach(const ui::Control* control, const char* action) {
     return false;
 }
 
-// A left click on button as the mouse gives it (press and release at its centre); fails the test and clicks nothing
-// when the button is disabled or hidden. True when it was clicked.
-inline bool UserClick(ui::Button* button) {
-    if (!UserCanReach(button, "click")) return false;
-    QWidget* widget = button->Widget();
-    const QPointF centre = QRectF(widget->rect()).center();
-    const QPointF global = widget->mapToGlobal(centre);
+// A left click as the mouse gives it: press and release at a point of widget.
+inline void LeftClickAt(QWidget* widget, const QPointF& at) {
+    const QPointF global = widget->mapToGlobal(at);
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, centre, centre, global, Qt::LeftButton,
+        QMouseEvent event(type, at, at, global, Qt::LeftButton,
                           type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(widget, &event);
     }
+}
+
+// A left click on button at its centre; fails the test and clicks nothing when the button is disabled or hidden.
+// True when it was clicked.
+inline bool UserClick(ui::Button* button) {
+    if (!UserCanReach(button, "click")) return false;
+    LeftClickAt(button->Widget(), QRectF(button->Widget()->rect()).center());
+    return true;
+}
+
+// A left click on a port box at its centre, on the grid that draws it; fails the test and clicks nothing when the
+// box or its grid is disabled or hidden. True when it was clicked.
+inline bool UserClickBox(ui::GridCheckBox* box) {
+    if (!UserCanReach(box->Parent(), "click a box of")) return false;
+    if (!box->Visible() || !box->Enabled()) {
+        ADD_FAILURE() << "click box " << box->Caption() << ": it is " << (box->Visible() ? "disabled" : "hidden");
+        return false;
+    }
+    LeftClickAt(box->Parent()->Widget(), QPointF(box->Left() + box->Width() / 2.0, box->Top() + box->Height() / 2.0));
     return true;
 }
 

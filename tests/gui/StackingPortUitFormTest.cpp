@@ -1,5 +1,6 @@
 #include "StackingPortUitFormUnit.h"
 
+#include "CheckGrid.h"
 #include "ComCtrls.h"
 #include "Exception.h"
 #include "NxRawOctets.h"
@@ -92,7 +93,7 @@ TEST_F(PortSelector, StandaloneUnitShowsOnePageWithoutTab) {
     EXPECT_EQ(selector->UnitPageControl->TabIndex(), -1);
 
     ASSERT_EQ(selector->PortCheckBoxes.Count(), 64u);
-    const auto* scrollBox = dynamic_cast<const ui::ScrollBox*>(selector->PortCheckBoxes.Box(0)->Parent());
+    const auto* scrollBox = dynamic_cast<const ui::ScrollBox*>(selector->PortCheckBoxes.Box(0)->Parent()->Parent());
     ASSERT_NE(scrollBox, nullptr);
     EXPECT_EQ(scrollBox->Parent(), unit);
     EXPECT_EQ(scrollBox->Align(), ui::alClient);
@@ -104,7 +105,7 @@ TEST_F(PortSelector, StandaloneUnitShowsOnePageWithoutTab) {
 TEST_F(PortSelector, ChecksBoxesInRowsOfTwelve) {
     StackStateScope state("disabled");
     Build();
-    const std::vector<ui::CheckBox*> boxes = selector->PortCheckBoxes.Boxes();
+    const std::vector<ui::GridCheckBox*> boxes = selector->PortCheckBoxes.Boxes();
     ASSERT_EQ(boxes[0]->Font().Size, 8);
     const int height = boxes[0]->Height();
     struct Case {
@@ -233,13 +234,13 @@ TEST_F(PortSelector, UnitCountLimitsTheRowsRead) {
 TEST_F(PortSelector, DisableEnableAndUncheckReachHiddenBoxes) {
     StackStateScope state("disabled");
     Build();
-    for (ui::CheckBox* box : selector->PortCheckBoxes.Boxes()) box->SetChecked(true);
+    for (ui::GridCheckBox* box : selector->PortCheckBoxes.Boxes()) box->SetChecked(true);
     selector->DisableAllPorts();
-    for (ui::CheckBox* box : selector->PortCheckBoxes.Boxes()) EXPECT_FALSE(box->Enabled());
+    for (ui::GridCheckBox* box : selector->PortCheckBoxes.Boxes()) EXPECT_FALSE(box->Enabled());
     selector->EnableAllPorts();
-    for (ui::CheckBox* box : selector->PortCheckBoxes.Boxes()) EXPECT_TRUE(box->Enabled());
+    for (ui::GridCheckBox* box : selector->PortCheckBoxes.Boxes()) EXPECT_TRUE(box->Enabled());
     selector->UncheckAllPorts();
-    for (ui::CheckBox* box : selector->PortCheckBoxes.Boxes()) EXPECT_FALSE(box->Checked());
+    for (ui::GridCheckBox* box : selector->PortCheckBoxes.Boxes()) EXPECT_FALSE(box->Checked());
 }
 
 // The pages of units that are not present hold no boxes until one of their boxes is asked for; the box then starts
@@ -262,7 +263,7 @@ TEST_F(PortSelector, AbsentUnitsGetTheirBoxesWhenOneIsAskedFor) {
     EXPECT_TRUE(selector->PortCheckBoxes.Ticked(64 + 3));
     EXPECT_EQ(built(), expected);
 
-    ui::CheckBox* box = selector->PortCheckBoxes.Box(64 + 3);
+    ui::GridCheckBox* box = selector->PortCheckBoxes.Box(64 + 3);
     expected[1] = true;
     EXPECT_EQ(built(), expected);
     EXPECT_EQ(box->Caption(), "4");
@@ -270,7 +271,8 @@ TEST_F(PortSelector, AbsentUnitsGetTheirBoxesWhenOneIsAskedFor) {
     EXPECT_FALSE(box->Enabled());
     EXPECT_FALSE(box->Visible());
     EXPECT_FALSE(selector->UnitTabs[1]->TabVisible());
-    EXPECT_EQ(selector->UnitTabs[1]->Controls(0)->ControlCount(), 64);
+    EXPECT_EQ(box->Parent()->Parent(), selector->UnitTabs[1]->Controls(0));
+    EXPECT_EQ(box->Parent()->Count(), 64);
     EXPECT_FALSE(selector->PortCheckBoxes.Box(64)->Checked());
 
     selector->EnableAllPorts();
@@ -320,7 +322,7 @@ TEST(PortSelectorPage, DeviceInfoFileTurnsRowsToTwelveColumns) {
         TStackingPortUitForm selector(nullptr);
         selector.AddUnitPage("Unit1", 1, 20, 8, 0);
         ASSERT_EQ(selector.PortCheckBoxes.Count(), 20u);
-        const ui::CheckBox* ninth = selector.PortCheckBoxes.Box(8);
+        const ui::GridCheckBox* ninth = selector.PortCheckBoxes.Box(8);
         EXPECT_EQ(ninth->Top() == 4, withFile) << withFile;  // row 0 of 12, or row 1 of 8
         EXPECT_EQ(ninth->Left(), withFile ? 20 + 8 * 40 : 20) << withFile;
         EXPECT_FALSE(ninth->Visible());

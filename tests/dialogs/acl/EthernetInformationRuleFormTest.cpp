@@ -2,6 +2,7 @@
 // the ticked fields, the priority rule, an Edit to "deny" that changes the action), the checks with their messages
 // and focus, the port check in a 12-unit stack, Check All and Clear Checks, the action's controls, and Delete.
 #include "AclDialogTest.h"
+#include "CheckGrid.h"
 #include "Ethernetinformationruleunit.h"
 
 #include "ComCtrls.h"

@@ -2,11 +2,12 @@
 // commands: the rows and the row count, a row shown in read-only editors with the combo box kept disabled, the rule
 // views' ports per unit in a stack, a click beside the rows resetting the editors, an empty table, and no write.
 #include "AclDialogTest.h"
-#include "Ibpviewunit.h"
+#include "CheckGrid.h"
 #include "Ibpethermaskformunit.h"
 #include "Ibpetherruleformunit.h"
 #include "Ibpipmaskformunit.h"
 #include "Ibpipruleformunit.h"
+#include "Ibpviewunit.h"
 
 #include "ComCtrls.h"
 #include "ListView.h"

@@ -3,6 +3,7 @@
 // with their messages and focus, the port check standalone and in a 12-unit stack, the RX rate bounds, Check All
 // on a selected row, and Delete.
 #include "AclDialogTest.h"
+#include "CheckGrid.h"
 #include "Ipruleunit.h"
 
 #include "ComCtrls.h"

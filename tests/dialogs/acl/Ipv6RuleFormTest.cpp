@@ -2,6 +2,7 @@
 // mutual exclusion of class and flow label with the addresses, the flow label and address messages, Check All and
 // Clear Checks (never the RX rate box), the protocol's port boxes, profile IDs up to 14, and Delete.
 #include "AclDialogTest.h"
+#include "CheckGrid.h"
 #include "Ipv6ruleinfoformunit.h"
 
 #include "ComCtrls.h"

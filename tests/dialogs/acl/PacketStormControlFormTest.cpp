@@ -1,6 +1,7 @@
 // The traffic-storm global settings against the simulator, opened through their menu command: the three objects shown,
 // Set sending them in one SET (an empty port list when no port is ticked) and reading them again itself.
 #include "AclDialogTest.h"
+#include "CheckGrid.h"
 #include "Packetstormcontrolformunit.h"
 
 #include "ComCtrls.h"

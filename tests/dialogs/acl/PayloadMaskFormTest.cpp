@@ -2,6 +2,7 @@
 // menu command: Add and Delete and what they carry (no ports on an Add with none ticked, every port on an Edit), the
 // two-window rule, the window messages with the focus on the first window, and the entry ID and row status checks.
 #include "AclDialogTest.h"
+#include "CheckGrid.h"
 #include "Usermaskinforunit.h"
 
 #include "ComCtrls.h"
@@ -103,7 +104,7 @@ TEST_F(PayloadMaskFormTest, AddAndDeleteCarryWhatTheyShould) {
 TEST_F(PayloadMaskFormTest, EditSendsThePortsAlways) {
     Open([&](F& form) {
         form.ListView1->SetItemIndex(1);
-        for (ui::CheckBox* box : form.Ports->PortCheckBoxes.Boxes()) box->SetChecked(false);
+        for (ui::GridCheckBox* box : form.Ports->PortCheckBoxes.Boxes()) box->SetChecked(false);
         for (ui::Edit* window : Windows(form)) window->SetText("");
         form.Edit7->SetText("00ff");
         EXPECT_TRUE(UserClick(form.OperButton));

@@ -2,6 +2,7 @@
 // ticked chunks, a ticked time range on Add, a "deny" rule without priority, DSCP, rate or mirror), the checks with
 // their messages and focus, a duplicate by exact text, the ports of a 12-unit stack, Check All and Delete.
 #include "AclDialogTest.h"
+#include "CheckGrid.h"
 #include "Packetcontentruleformunit.h"
 
 #include "ComCtrls.h"

@@ -3,6 +3,7 @@
 // dialog against the simulator's twelve-unit stack.
 #include "DedicatedDialogFixture.h"
 
+#include "CheckGrid.h"
 #include "DedicatedForm.h"
 #include "DeviceWindow.h"
 #include "DialogTable.h"

@@ -1,6 +1,7 @@
 // The double VLAN dialogs against the simulator: the global state's confirmed write under the progress box (OK,
 // Cancel, a refused SET ending the wait), and the control table in its enabled, disabled and unreadable states with
 // what Add, Set and Delete send.
+#include "CheckGrid.h"
 #include "DVStateUnit.h"
 #include "DedicatedDialogFixture.h"
 #include "DoubleVLANUnit.h"

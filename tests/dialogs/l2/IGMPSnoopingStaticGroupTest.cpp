@@ -1,5 +1,6 @@
 // The IGMP snooping static group table against the simulator: the group address check with its two messages, what
 // Add, Set and Delete send for the keys the edits hold, the member lists of 8 and 96 octets, and the close query.
+#include "CheckGrid.h"
 #include "DedicatedDialogFixture.h"
 #include "IGMPSnoopingStaticGroupUnit.h"
 

@@ -1,6 +1,7 @@
 // The IGMP snooping multicast VLAN table against the simulator: the editors of a selected row only, what Add, Set
 // and Delete send (Add never the source and member lists, Set only ticked lists), the refused Add and the close
 // query.
+#include "CheckGrid.h"
 #include "DedicatedDialogFixture.h"
 #include "ISMVLANFormUnit.h"
 

@@ -1,6 +1,7 @@
 // The mirror group and RSPAN tables against the simulator, opened through their menu commands: Add and Delete send
 // RowStatus alone, Set sends the row's columns (RSPAN never RowStatus, a group of "0" left out, 5 refused), the
 // editors locked without a selected row, and the RSPAN group rule.
+#include "CheckGrid.h"
 #include "DedicatedDialogFixture.h"
 #include "MirrorgroupFormunit.h"
 #include "RSPANFFormUnit.h"
@@ -85,7 +86,7 @@ TEST_F(MirrorGroupFormTest, SetSendsTheRowAndACloseRightAfterItIsNotRefused) {
         ASSERT_TRUE(TypeText(form.TargetEdit, "5"));
         ChooseItem(form.groupStateComboBox, "enabled");
         for (TStackingPortUitForm* selector : {form.IngressPorts, form.EgressPorts})
-            for (ui::CheckBox* box : selector->PortCheckBoxes.Boxes()) box->SetChecked(false);
+            for (ui::GridCheckBox* box : selector->PortCheckBoxes.Boxes()) box->SetChecked(false);
         form.IngressPorts->PortCheckBoxes.Box(1)->SetChecked(true);
         form.EgressPorts->PortCheckBoxes.Box(2)->SetChecked(true);
         ASSERT_TRUE(UserClick(form.btnSet));

@@ -1,6 +1,7 @@
 // The IP multicast VLAN replication destinations and the Q-BRIDGE multicast forwarding views against the simulator:
 // the createAndGo rule, the name in the key, Delete with the entry's ports; the forward-all Set of the two writable
 // lists; the group view that never writes; Refresh during a walk.
+#include "CheckGrid.h"
 #include "DedicatedDialogFixture.h"
 #include "IPMcastVLANRepDstFormUnit.h"
 #include "MulticastForwardingInformationFormUnit.h"

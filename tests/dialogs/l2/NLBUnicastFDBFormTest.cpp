@@ -1,6 +1,7 @@
 // The NLB multicast FDB dialog against the simulator: Add creates with Row Status createAndGo alone and the ports
 // follow with Set, Delete sends destroy alone, mistyped keys are refused before anything is sent, and Refresh does
 // not start a second walk.
+#include "CheckGrid.h"
 #include "DedicatedDialogFixture.h"
 #include "NLBUnicastFDBFormUnit.h"
 

@@ -1,6 +1,7 @@
 // The port trunk table against the simulator, opened through its menu command: the master port split into unit and
 // port and composed back (standalone and stacked), the checks of Add and Set with their focus, the member count,
 // what Add and Delete send, the unit and port keys, and the unit table read again when the stack counts no unit.
+#include "CheckGrid.h"
 #include "DedicatedDialogFixture.h"
 #include "PortTrunk.h"
 
@@ -38,12 +39,12 @@ protected:
         form.UnitEdit->SetText(unit);
         form.PortEdit->SetText(port);
         ChooseItem(form.Combo_Type, "static");
-        for (ui::CheckBox* box : form.MemberPorts->PortCheckBoxes.Boxes()) box->SetChecked(false);
+        for (ui::GridCheckBox* box : form.MemberPorts->PortCheckBoxes.Boxes()) box->SetChecked(false);
         for (int box : members) form.MemberPorts->PortCheckBoxes.Box(static_cast<size_t>(box))->SetChecked(true);
     }
     static int Ticked(TStackingPortUitForm& selector) {
         int ticked = 0;
-        for (const ui::CheckBox* box : selector.PortCheckBoxes.Boxes()) ticked += box->Checked() ? 1 : 0;
+        for (const ui::GridCheckBox* box : selector.PortCheckBoxes.Boxes()) ticked += box->Checked() ? 1 : 0;
         return ticked;
     }
 };
@@ -220,7 +221,7 @@ TEST_F(PortTrunkFormTest, SetWritesTheSelectedTrunkWithTheChosenState) {
     ui::MessageBoxRecorder boxes;
     Open([&](TPortTrunkForm& form) {
         form.LV_PortTrunk->SetItemIndex(2);  // master 65: unit 2 port 1
-        for (ui::CheckBox* box : form.MemberPorts->PortCheckBoxes.Boxes()) box->SetChecked(false);
+        for (ui::GridCheckBox* box : form.MemberPorts->PortCheckBoxes.Boxes()) box->SetChecked(false);
         form.MemberPorts->PortCheckBoxes.Box(64)->SetChecked(true);
         form.MemberPorts->PortCheckBoxes.Box(65)->SetChecked(true);
         ChooseItem(form.ComboBox1, "disable");

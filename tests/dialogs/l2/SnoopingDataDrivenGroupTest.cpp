@@ -1,6 +1,7 @@
 // The IGMP and MLD snooping data-driven learning group dialogs against the simulator, both twins through their menu
 // commands: the router-port boxes that never take a tick, the clear action (one SET of "Clear Group", its answer
 // awaited, then the table read again), a refused or unanswered clear, closing during the wait, and the guards.
+#include "CheckGrid.h"
 #include "DedicatedDialogFixture.h"
 #include "IGMPSnoopingDataDrivenLearningGroupUnit.h"
 #include "MLDSnoopingDataDrivenLearningGroupUnit.h"
@@ -37,7 +38,7 @@ const Twin Mld{"DataDrivenLearningGroupTable2Click", "1.3.6.1.4.1.32473.12.34.3.
                "3.254.128.0.0.0.0.0.0.0.0.0.0.0.0.0.3"};
 
 bool AllBoxesDisabled(TStackingPortUitForm* selector) {
-    for (const ui::CheckBox* box : selector->PortCheckBoxes.Boxes())
+    for (const ui::GridCheckBox* box : selector->PortCheckBoxes.Boxes())
         if (box->Enabled()) return false;
     return true;
 }

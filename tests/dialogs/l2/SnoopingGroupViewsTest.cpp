@@ -1,6 +1,7 @@
 // The read-only snooping views against the simulator: the IGMP and MLD group tables (their key fields, their status
 // targets, the port boxes on a row, Refresh while a walk runs) and the IGMP forwarding table (its keys in their
 // order, its port boxes, Stop).
+#include "CheckGrid.h"
 #include "DedicatedDialogFixture.h"
 #include "IGMPForwordingUnit.h"
 #include "IGMPSnoopingGroupUnit.h"
@@ -24,7 +25,7 @@ constexpr const char* ForwardingEntry = "1.3.6.1.4.1.32473.11.70.7.2.11.8.1";
 const std::string MldFirstRow = "1.254.128.0.0.0.0.0.0.0.0.0.0.0.0.0.1.254.128.0.0.0.0.0.0.0.0.0.0.0.0.0.1";
 
 bool AllBoxesEnabled(TStackingPortUitForm* selector, bool enabled) {
-    for (const ui::CheckBox* box : selector->PortCheckBoxes.Boxes())
+    for (const ui::GridCheckBox* box : selector->PortCheckBoxes.Boxes())
         if (box->Enabled() != enabled) return false;
     return true;
 }

@@ -1,5 +1,6 @@
 // The IGMP and MLD snooping router ports dialogs against the simulator, both twins through their menu commands:
 // the port boxes after a walk and on a row, what Set sends (never the dynamic list), and the MLD close query.
+#include "CheckGrid.h"
 #include "DedicatedDialogFixture.h"
 #include "IGMPRouterPortsUnit.h"
 #include "MLD_SnoopingRouterPortsUnit.h"
@@ -38,7 +39,7 @@ std::string Column(const Twin& twin, int column) {
 }
 
 bool AllBoxes(TStackingPortUitForm* selector, bool enabled, bool checked) {
-    for (const ui::CheckBox* box : selector->PortCheckBoxes.Boxes())
+    for (const ui::GridCheckBox* box : selector->PortCheckBoxes.Boxes())
         if (box->Enabled() != enabled || box->Checked() != checked) return false;
     return true;
 }

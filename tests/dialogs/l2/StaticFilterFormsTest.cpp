@@ -1,6 +1,7 @@
 // The 802.1Q static unicast and multicast filtering dialogs against the simulator: "permanent" (3) creates and
 // "invalid" (2) removes, the table is read again once after a successful SET only, new rows get receive port 0
 // while read rows keep theirs, and mistyped keys are refused before anything is sent.
+#include "CheckGrid.h"
 #include "DedicatedDialogFixture.h"
 #include "MulticastFilterInformationFormUnit.h"
 #include "UnicastFilterInformationFormUnit.h"

@@ -1,6 +1,7 @@
 // The traffic segmentation table against the simulator, opened through its menu command: the guard before the first
 // walk has ended, the unit and port of the selected row (stacked), what Set sends and the read after it, Stop and
 // closing.
+#include "CheckGrid.h"
 #include "DedicatedDialogFixture.h"
 #include "TrafficSegmentationUnit.h"
 
@@ -101,7 +102,7 @@ TEST_F(TrafficSegmentationFormTest, SetSendsOnlyTheForwardPortsAndTheTableIsRead
     ui::MessageBoxRecorder boxes;
     Open([&](TTrafficSegmentationForm& form) {
         form.LV_TrafficForward->SetItemIndex(RowOf(form, "65"));
-        for (ui::CheckBox* box : form.ForwardPorts->PortCheckBoxes.Boxes()) box->SetChecked(false);
+        for (ui::GridCheckBox* box : form.ForwardPorts->PortCheckBoxes.Boxes()) box->SetChecked(false);
         form.ForwardPorts->PortCheckBoxes.Box(0)->SetChecked(true);
         form.ForwardPorts->PortCheckBoxes.Box(9)->SetChecked(true);
         ASSERT_TRUE(UserClick(form.BT_Set));

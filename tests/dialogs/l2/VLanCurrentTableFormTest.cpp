@@ -1,5 +1,6 @@
 // The 802.1Q current VLAN table against the simulator: rows keyed by time mark and VLAN index, the selected row on
 // the port pages, Refresh of both requests, no SET, and closing during a walk.
+#include "CheckGrid.h"
 #include "DedicatedDialogFixture.h"
 #include "VLanCurrentTableFormUnit.h"
 

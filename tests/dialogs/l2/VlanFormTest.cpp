@@ -1,6 +1,7 @@
 // The VLAN management table against the simulator: the seven port pages, Set of the advertisement state alone
 // without a re-read, the VLAN type shown as a number outside its list, and the Close button against the window's
 // own close while a walk runs.
+#include "CheckGrid.h"
 #include "DedicatedDialogFixture.h"
 #include "VlanFormUnit.h"
 

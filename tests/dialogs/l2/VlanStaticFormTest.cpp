@@ -1,6 +1,7 @@
 // The 802.1Q static VLAN table against the simulator, opened through its menu command: the walk, what Add, Set
 // and Delete send, what is refused while a walk is held, and the port selectors per stack unit. The frame's own
 // behaviour (Refresh, Stop, closing, the get-complete flag) is shown here once, on this dialog.
+#include "CheckGrid.h"
 #include "DedicatedDialogFixture.h"
 #include "EventWait.h"
 #include "VlanStaticFormUnit.h"
@@ -381,9 +382,17 @@ TEST_F(VlanStaticFormTest, AbsentUnitsPortsAreWrittenBackAsReadUnlessTheirBoxCha
         {"a present port ticked",
          [](TVlanStaticForm& form) { form.EgressPorts->PortCheckBoxes.Box(0)->SetChecked(true); },
          Ports({{0, "C0"}, {16, "80"}, {39, "01"}})},
+        {"a present port unticked by the user's click",
+         [](TVlanStaticForm& form) {
+             ui::GridCheckBox* box = form.EgressPorts->PortCheckBoxes.Box(1);
+             ASSERT_TRUE(box->Checked());
+             ASSERT_TRUE(UserClickBox(box));
+             EXPECT_FALSE(box->Checked());
+         },
+         Ports({{16, "80"}, {39, "01"}})},
         {"an absent unit's port unticked",
          [](TVlanStaticForm& form) {
-             ui::CheckBox* box = form.EgressPorts->PortCheckBoxes.Box(128);
+             ui::GridCheckBox* box = form.EgressPorts->PortCheckBoxes.Box(128);
              EXPECT_TRUE(box->Checked());
              EXPECT_FALSE(box->Visible());
              box->SetChecked(false);

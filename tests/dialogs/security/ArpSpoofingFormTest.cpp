@@ -2,6 +2,7 @@
 // with a selected row, the address and MAC checks, the ports of present units only on Add (a twelve-unit stack
 // whose unit 7 reads "Not_Exist"), and what Set and Delete send.
 #include "Arpspoofingpreventmgmtformunit.h"
+#include "CheckGrid.h"
 #include "SecurityDialogTest.h"
 
 #include "StackingPortUitFormUnit.h"

@@ -1,6 +1,7 @@
 // The DHCP server screening permit table against the simulator, opened through its menu command: the port
 // messages (a twelve-unit stack whose unit 7 reads "Not_Exist" included), the keys locked with a selected row,
 // Delete sending destroy alone, and Add closed after a Refresh until a click leaves no row selected.
+#include "CheckGrid.h"
 #include "Filterdhcppermitformunit.h"
 #include "SecurityDialogTest.h"
 

@@ -1,5 +1,6 @@
 // The 802.1X guest VLAN against the simulator, opened through its menu command: the SETs by the name stored on
 // the switch (name alone then ports alone, or ports alone), the delete state, and the size kept at 120 dots per inch.
+#include "CheckGrid.h"
 #include "DedicatedDialogFixture.h"
 #include "Guestvlanformunit.h"
 

@@ -1,6 +1,7 @@
 // The IPv4 and IPv6 IP-MAC-port binding tables against the simulator, opened through their menu commands: the
 // ports rule (no port ticked leaves the list out), the address locked while Add stays open, the checks, and the
 // IPv6 twin's own table, status column and address form.
+#include "CheckGrid.h"
 #include "Ipmacbindingformunit.h"
 #include "Ipmacbindingipv6formunit.h"
 #include "SecurityDialogTest.h"

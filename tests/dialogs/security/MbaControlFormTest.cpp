@@ -1,6 +1,7 @@
 // MAC-based access control's global settings against the simulator, opened through their menu command: the global
 // SET first, then the authorised VLAN by the four cases of stored and typed name, the message on a changed name,
 // and Delete.
+#include "CheckGrid.h"
 #include "DedicatedDialogFixture.h"
 #include "Mbacontrolunit.h"
 

@@ -1,6 +1,7 @@
 // The compound-authentication guest VLANs against the simulator, opened through their menu command: Add's two SETs
 // in their order, a refused create that sends nothing more, Edit and Delete each sending one column, and the VLAN ID
 // edit emptied after each.
+#include "CheckGrid.h"
 #include "DedicatedDialogFixture.h"
 #include "Multipauthguestvlanformunit.h"
 

@@ -4,9 +4,11 @@
 #include "NxSNMPRequest2Edits.h"
 
 #include "BindingTestSupport.h"
+#include "CheckGrid.h"
 #include "ComCtrls.h"
 #include "Exception.h"
 #include "ListView.h"
+#include "NxCheckBoxList.h"
 #include "NxRawOctets.h"
 #include "StdCtrls.h"
 #include "TestHooks.h"
@@ -372,6 +374,36 @@ TEST_F(EditsTest, HookedControlsChainTheirOwnHandlersAndMarkTheDataModified) {
     handled->OnChange(handled);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(request->Modified, 1);
+}
+
+// A check-box list drawn by a grid: the user's tick runs the list's own handler and marks the data modified, through
+// every binding of the list; the last binding gone gives the handler back.
+TEST_F(EditsTest, ABoundBoxListChainsItsOwnHandlerUntilItsLastBindingGoes) {
+    Use(kOneBitList, "00");
+    auto* grid = new ui::CheckGrid(form, form);
+    NxCheckBoxList list([&](size_t) {
+        for (int i = 0; i < 8; ++i)
+            list.Place(static_cast<size_t>(i), grid->Add(std::to_string(i + 1), 20 * i, 0, 20, 17));
+        grid->OnBoxClick = [&](ui::GridCheckBox* box) { list.BoxClicked(static_cast<size_t>(box->Index())); };
+    });
+    list.Append(8);
+    std::vector<size_t> clicked;
+    list.OnClick = [&](size_t box) { clicked.push_back(box); };
+    request->BindCheckBoxList(0, "0,1,2,3", list);
+    request->BindCheckBoxList(0, "4,5,6,7", list);  // the second binding of the list: one call per click all the same
+    for (ui::GridCheckBox* box : list.Boxes()) box->Show();
+    grid->Show();
+    form->Show();
+    QTest::mouseClick(grid->Widget(), Qt::LeftButton, {}, QPoint(50, 8));  // the third box
+    EXPECT_EQ(clicked, std::vector<size_t>{2});
+    EXPECT_EQ(request->Modified, 1);
+
+    request->Unbind(0);
+    ASSERT_TRUE(list.OnClick);
+    request->Modified = 0;
+    list.SetTicked(3, true);  // a code change fires the list's handler, now without the binding
+    EXPECT_EQ(clicked, (std::vector<size_t>{2, 3}));
+    EXPECT_EQ(request->Modified, 0);
 }
 
 TEST_F(EditsTest, UnbindGivesBackTheHandlersAndKeepsTheOtherBindingsInOrder) {
