@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <QTransform>
 
 #include <algorithm>
 #include <cstdint>
@@ -258,27 +259,32 @@ QImage Blank() {
     return image;
 }
 
-// Drawn from its shape, a text is the same pixels as drawText's, at any whole-pixel origin.
+// Drawn from its shape, a text is the same pixels as drawText's, at any whole-pixel origin, moved or scaled.
 TEST(ShapedTextsTest, DrawnAsDrawTextDrawsIt) {
     for (const QFont& font : Fonts()) {
         ui::ShapedTexts& shapes = ui::ShapedTexts::In(font);
         int drawn = 0;
         for (const QString& text : Texts)
-            for (const QPoint origin : {QPoint(3, 25), QPoint(10, 30), QPoint(0, 15)}) {
-                QImage shaped = Blank(), qt = Blank();
-                {
-                    QPainter painter(&shaped);
+            for (const QPoint origin : {QPoint(3, 25), QPoint(10, 30), QPoint(0, 15)})
+                for (const QTransform& transform :
+                     {QTransform(), QTransform::fromTranslate(7, -5), QTransform::fromScale(1.5, 1.5)}) {
+                    QImage shaped = Blank(), qt = Blank();
+                    {
+                        QPainter painter(&shaped);
+                        painter.setTransform(transform);
+                        painter.setPen(Qt::darkBlue);
+                        if (!shapes.Draw(painter, origin, text)) continue;
+                    }
+                    ++drawn;
+                    QPainter painter(&qt);
+                    painter.setTransform(transform);
                     painter.setPen(Qt::darkBlue);
-                    if (!shapes.Draw(painter, origin, text)) continue;
+                    painter.setFont(font);
+                    painter.drawText(origin, text);
+                    painter.end();
+                    EXPECT_EQ(shaped, qt) << text.toStdString() << " in " << font.toString().toStdString() << ", "
+                                          << transform.m11() << "x, moved " << transform.dx();
                 }
-                ++drawn;
-                QPainter painter(&qt);
-                painter.setPen(Qt::darkBlue);
-                painter.setFont(font);
-                painter.drawText(origin, text);
-                painter.end();
-                EXPECT_EQ(shaped, qt) << text.toStdString() << " in " << font.toString().toStdString();
-            }
         // A shape's glyphs are laid out as it is drawn a second time: from then on, every text of it is.
         EXPECT_GE(drawn, static_cast<int>(Texts.size())) << font.toString().toStdString();
     }
