@@ -98,7 +98,7 @@ const QString& ShapedTexts::ShapeIn(const QString& text) {
     }
     if (checked) return shape_;
     // A check shapes a few characters per character checked: it is made once a second text of the shape comes.
-    if (candidates_.size() >= Limit) candidates_.clear();
+    if (candidates_.size() >= GlyphsLimit) candidates_.clear();
     if (candidates_[shape_]++ == 0 || !DigitsAlike()) return text;
     for (qsizetype i = 0; i < size; ++i) {
         if (!IsDigit(chars[i])) continue;
@@ -136,7 +136,7 @@ bool ShapedTexts::Draw(QPainter& painter, QPoint origin, const QString& text) {
 const ShapedTexts::Glyphs* ShapedTexts::GlyphsOf(const QString& shape) {
     auto known = glyphs_.find(shape);
     if (known == glyphs_.end()) {
-        if (glyphs_.size() >= Limit) glyphs_.clear();
+        if (glyphs_.size() >= GlyphsLimit) glyphs_.clear();
         glyphs_.insert(shape, Glyphs());
         return nullptr;
     }

@@ -65,7 +65,8 @@ private:
     bool ShapesEvenly(const QString& probe, bool alternating);
     bool LaidOut(const QString& text, QList<quint32>& indexes, QList<QPointF>& positions) const;
 
-    static constexpr qsizetype Limit = 20000;  // shapes kept per font
+    static constexpr qsizetype Limit = 20000;       // widths kept per font
+    static constexpr qsizetype GlyphsLimit = 4096;  // shapes drawn (or asked for a check) kept per font
     static constexpr size_t FontLimit = 4;
     QFont font_;
     QFontMetrics metrics_;
