@@ -72,10 +72,10 @@ public:
         QByteArray& os2 = tables["OS/2"];
         for (int v : {1, 500, 400, 5, 0, 650, 700, 0, 140, 650, 700, 0, 480, 50, 250, 0}) U16(os2, v);
         for (int i = 0; i < 10; ++i) os2.append('\0');
-        U32(os2, 1), U32(os2, 0), U32(os2, 0), U32(os2, 0);  // Basic Latin
+        U32(os2, 0x2003), U32(os2, 0), U32(os2, 0), U32(os2, 0);  // Basic Latin, Latin-1, Arabic
         os2.append("TEST");
-        for (int v : {0x40, 0x20, 0x7e, 800, -200, 0, 800, 200}) U16(os2, v);
-        U32(os2, 1), U32(os2, 0);  // Latin 1
+        for (int v : {0x40, 0x20, 0x662, 800, -200, 0, 800, 200}) U16(os2, v);
+        U32(os2, 0x41), U32(os2, 0);  // Latin 1, Arabic
 
         QByteArray& post = tables["post"];
         U32(post, 0x30000), U32(post, 0), U16(post, -100), U16(post, 50);
@@ -158,11 +158,11 @@ private:
     }
 };
 
+// Every character of the texts has a glyph of the font's own: none is taken from another font.
 std::vector<TestFont::Glyph> Glyphs(int digitAdvance, int oneAdvance) {
-    std::vector<TestFont::Glyph> glyphs = {{u' ', 300}, {u'.', 250}, {u'-', 350}, {u':', 250}, {u'A', 650},
-                                           {u'/', 300}, {u'p', 550}, {u'o', 550}, {u'r', 400}, {u't', 350}};
-    for (char16_t digit = u'0'; digit <= u'9'; ++digit)
-        glyphs.push_back({digit, digit == u'1' ? oneAdvance : digitAdvance});
+    std::vector<TestFont::Glyph> glyphs = {{u'\u00a0', 300}, {u'\u0661', 600}, {u'\u0662', 600}};
+    for (char16_t ch = u' '; ch <= u'~'; ++ch)
+        glyphs.push_back({ch, ch == u'1' ? oneAdvance : ch >= u'0' && ch <= u'9' ? digitAdvance : 300 + ch % 7 * 60});
     return glyphs;
 }
 
