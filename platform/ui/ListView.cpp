@@ -2,6 +2,7 @@
 #include "ControlHelpers.h"
 
 #include "Exception.h"
+#include "ShapedTexts.h"
 #include "Text.h"
 #include "TextWidths.h"
 
@@ -475,12 +476,16 @@ public:
             painter->setClipRect(textRect, Qt::IntersectClip);
         }
         const QPen pen = painter->pen();
-        const QFont font = painter->font();
-        painter->setFont(cell.font);
         painter->setPen(color);
-        painter->drawText(QPoint(textRect.left(), baseline), shown);
+        // A text drawn whole takes the glyphs of its shape, laid out once for every text of that shape.
+        const QPoint origin(textRect.left(), baseline);
+        if (!fits || !ShapedTexts::In(cell.font).Draw(*painter, origin, shown)) {
+            const QFont font = painter->font();
+            painter->setFont(cell.font);
+            painter->drawText(origin, shown);
+            painter->setFont(font);
+        }
         painter->setPen(pen);
-        painter->setFont(font);
         if (clip) painter->restore();
     }
 

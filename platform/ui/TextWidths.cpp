@@ -1,45 +1,16 @@
 #include "TextWidths.h"
 
-#include <QHash>
+#include "ShapedTexts.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace ui {
 
-namespace {
+TextWidths::TextWidths(const QFont& font) : font_(font), charMetrics_(font) { advances_.fill(-1); }
 
-// The shaped widths of texts in the font list views last used: a table read again, and the same values in many
-// rows and dialogs, are shaped once.
-class ShapedWidths {
-public:
-    static ShapedWidths& In(const QFont& font) {
-        static auto* widths = new ShapedWidths;  // kept to the end, past the application's fonts
-        if (widths->font_ != font) {
-            widths->font_ = font;
-            widths->widths_.clear();
-        }
-        return *widths;
-    }
-
-    int Of(const QString& text, const QFontMetrics& metrics) {
-        auto known = widths_.constFind(text);
-        if (known != widths_.constEnd()) return *known;
-        if (widths_.size() >= Limit) widths_.clear();
-        return *widths_.insert(text, metrics.horizontalAdvance(text));
-    }
-
-private:
-    static constexpr qsizetype Limit = 20000;
-    QFont font_;
-    QHash<QString, int> widths_;
-};
-
-}  // namespace
-
-TextWidths::TextWidths(const QFont& font) : font_(font), metrics_(font), charMetrics_(font) { advances_.fill(-1); }
-
-int TextWidths::Exact(const QString& text) const { return ShapedWidths::In(font_).Of(text, metrics_); }
+// Shaped once per shape: a table read again, and the same values in many rows and dialogs, are shaped once.
+int TextWidths::Exact(const QString& text) const { return ShapedTexts::In(font_).Width(text); }
 
 bool TextWidths::Fits(const QString& text, int width) {
     const qreal estimate = Estimate(text);

@@ -46,7 +46,6 @@ private:
     qsizetype ElisionPrefix(const QString& text, int width);
 
     QFont font_;
-    QFontMetrics metrics_;
     QFontMetricsF charMetrics_;
     std::array<qreal, 0x300> advances_;  // -1: not asked yet
 };
