@@ -70,6 +70,7 @@ void TPanelForm::CreateControls() {
     ST_ComboPortLinkStatus = new ui::Label(this);
     ST_ComboPortLinkStatus->SetName("ST_ComboPortLinkStatus");
     ST_ComboPortLinkStatus->SetParent(this);
+    ST_ComboPortLinkStatus->SetAutoSize(false);  // never shown: the probe's answers need no measuring
     ST_ComboPortLinkStatus->SetCaption(ProbeLabelDesignText);
     ST_ComboPortLinkStatus->SetVisible(false);
 

@@ -170,6 +170,7 @@ void TMainForm::CreateComponents() {
 void TMainForm::CreateHiddenTexts() {
     ST_StackMode = new ui::Label(this);
     HideInScrollBox(ST_StackMode, "ST_StackMode");
+    ST_StackMode->SetAutoSize(false);  // never shown: the texts read into these need no measuring
     ST_StackMode->SetCaption("ST_StackMode");
     UnitListView = new ui::ListView(this);
     HideInScrollBox(UnitListView, "UnitListView");
@@ -181,8 +182,10 @@ void TMainForm::CreateHiddenTexts() {
     HideInScrollBox(ST_STPVersion, "ST_STPVersion");
     ST_8021xStatus = new ui::StaticText(this);
     HideInScrollBox(ST_8021xStatus, "ST_8021xStatus");
-    for (ui::StaticText* text : {ST_StackNum, ST_RmonState, ST_STPVersion, ST_8021xStatus})
+    for (ui::StaticText* text : {ST_StackNum, ST_RmonState, ST_STPVersion, ST_8021xStatus}) {
+        text->SetAutoSize(false);
         text->SetCaption(text->Name());
+    }
 }
 
 void TMainForm::HideInScrollBox(ui::Control* control, const char* name) {
