@@ -80,6 +80,7 @@ QPixmap FirstGlyph(const Bitmap& glyph) {
 // ---- Panel ----
 
 Panel::Panel(Component* owner) : Control(owner, new PanelWidget) {
+    LetWidgetGoWithParent();
     SetColor(clBtnFace);
     ApplyFrame();
     SetBounds(0, 0, 185, 41);
@@ -275,6 +276,7 @@ void Timer::Update() {
 // ---- SpeedButton ----
 
 SpeedButton::SpeedButton(Component* owner) : Control(owner, new QToolButton) {
+    LetWidgetGoWithParent();
     ToolButton()->setToolButtonStyle(Qt::ToolButtonTextOnly);
     SetBounds(0, 0, 23, 22);
     QObject::connect(ToolButton(), &QToolButton::clicked, SignalContext(), [this] { UserClicked(); });
