@@ -119,11 +119,12 @@ void TPanelForm::CreatePortButtons() {
         const panels::Connector& connector = geometry_.ButtonConnector(number);
         auto* button = new ui::SpeedButton(this);
         button->SetName("SpeedButton" + std::to_string(number));
+        // Every port button gets the same group and rule before it joins the view: no other needs telling.
+        button->SetGroupIndex(1);
+        button->SetAllowAllUp(true);
         button->SetParent(this);
         button->SetBounds(connector.Bounds.Left, connector.Bounds.Top, connector.Bounds.Width,
                           connector.Bounds.Height);
-        button->SetGroupIndex(1);
-        button->SetAllowAllUp(true);
         button->SetFlat(true);
         button->SetShowHint(true);
         const auto [glyph, fresh] =
