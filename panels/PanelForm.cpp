@@ -141,7 +141,12 @@ ui::Component* TPanelForm::FindComponent(const std::string& name) const {
     return nullptr;
 }
 
-ui::Panel* TPanelForm::LedPanel(const std::string& name) const {
+ui::Panel* TPanelForm::LedPanel(const std::string& name) {
+    MakeLedSetOf(name);
+    return ExistingLedPanel(name);
+}
+
+ui::Panel* TPanelForm::ExistingLedPanel(const std::string& name) const {
     return dynamic_cast<ui::Panel*>(FindComponent(name));
 }
 
@@ -240,7 +245,7 @@ void TPanelForm::AssignLedVariable(NxSNMPRequest2Controls& request) const {
 
 void TPanelForm::AddLedGroup(NxSNMPRequest2Leds& request, const LedGroup& group, const std::string& suffix,
                              NxSNMPLedColorMapList* map) const {
-    request.AddLeds(0, group.OctetList(), map, LedPanel(group.Panel + suffix), group.Start, group.Gap, 0,
+    request.AddLeds(0, group.OctetList(), map, ExistingLedPanel(group.Panel + suffix), group.Start, group.Gap, 0,
                     group.LedWidth, group.LedHeight);
 }
 
@@ -260,7 +265,7 @@ void TPanelForm::AddComboLeds(NxSNMPRequest2Leds& request, const std::string& su
         const LedGroup& shown = linked ? probed : other;
         const LedGroup& dark = linked ? other : probed;
         AddLedGroup(request, shown, suffix, ColorMap(shown.Map));
-        if (ui::Panel* panel = LedPanel(dark.Panel + suffix)) {
+        if (ui::Panel* panel = ExistingLedPanel(dark.Panel + suffix)) {
             panel->SetColor(ui::clBlack);
             panel->SetBevelInner(ui::bvNone);
             panel->SetBevelOuter(ui::bvNone);
