@@ -11,6 +11,7 @@
 
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -22,10 +23,12 @@ constexpr int PoeModeIntervalMs = 2000;
 ui::Bitmap PoeTogglePicture() {
     QImage image(23, 23, QImage::Format_RGB32);
     image.fill(QColor(52, 58, 66));
-    for (int y = 4; y < 19; ++y)
-        for (int x = 4; x < 19; ++x) image.setPixelColor(x, y, QColor(255, 200, 40));
-    for (int y = 8; y < 15; ++y)
-        for (int x = 8; x < 15; ++x) image.setPixelColor(x, y, QColor(40, 40, 40));
+    const auto square = [&image](int from, int to, QRgb colour) {
+        for (int y = from; y < to; ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)) + from, to - from, colour);
+    };
+    square(4, 19, qRgb(255, 200, 40));
+    square(8, 15, qRgb(40, 40, 40));
     ui::Bitmap bitmap;
     bitmap.SetImage(image);
     return bitmap;
