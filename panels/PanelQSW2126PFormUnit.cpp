@@ -151,7 +151,7 @@ void TPanelQSW2126PForm::MakePoeSet() {
     if (poeSetMade_) return;
     poeSetMade_ = true;
     CreateLedPanels(PoeSuffix);
-    // Stacked where the view's constructor used to make them: over the port buttons, under the PoE controls.
+    // Stacked as the other set: over the port buttons, under the PoE controls.
     ForEachLedPanel(PoeSuffix, [this](ui::Panel& panel) { panel.Widget()->stackUnder(cmbxPOE->Widget()); });
     if (shownSet_ == false) ShowPanels(PoeSuffix, false);
     if (LedRequest) AddPoeLeds();
