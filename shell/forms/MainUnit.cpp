@@ -129,6 +129,7 @@ void TMainForm::CreateComponents() {
 
     MainMenu1 = new ui::MainMenu(this);
     MainMenu1->SetName("MainMenu1");
+    menuItems_.reserve(1024);  // the menus hold about 650 named items
     for (const MainMenuItem& top : MainMenuTopItems()) CreateMenuItems(MainMenu1->Items(), top);
 
     StatusBar = new ui::StatusBar(this);
