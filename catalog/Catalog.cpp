@@ -74,7 +74,8 @@ NxOptionList* CatalogOptionList(int number) {
 }
 
 void BuildOptionLists(std::span<const CatalogOptionListDef> lists) {
-    for (const CatalogOptionListDef& list : lists) list.List->Build(list.Pairs, list.Kind, false);
+    // The module's tables are static: a list is filled when first read (most are read by one dialog only).
+    for (const CatalogOptionListDef& list : lists) list.List->BuildLater(list.Pairs, list.Kind, false);
 }
 
 void ClearOptionLists(std::span<const CatalogOptionListDef> lists) {

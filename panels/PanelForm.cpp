@@ -70,6 +70,7 @@ void TPanelForm::CreateControls() {
     ST_ComboPortLinkStatus = new ui::Label(this);
     ST_ComboPortLinkStatus->SetName("ST_ComboPortLinkStatus");
     ST_ComboPortLinkStatus->SetParent(this);
+    ST_ComboPortLinkStatus->SetAutoSize(false);  // never shown: the probe's answers need no measuring
     ST_ComboPortLinkStatus->SetCaption(ProbeLabelDesignText);
     ST_ComboPortLinkStatus->SetVisible(false);
 
@@ -118,11 +119,12 @@ void TPanelForm::CreatePortButtons() {
         const panels::Connector& connector = geometry_.ButtonConnector(number);
         auto* button = new ui::SpeedButton(this);
         button->SetName("SpeedButton" + std::to_string(number));
+        // Every port button gets the same group and rule before it joins the view: no other needs telling.
+        button->SetGroupIndex(1);
+        button->SetAllowAllUp(true);
         button->SetParent(this);
         button->SetBounds(connector.Bounds.Left, connector.Bounds.Top, connector.Bounds.Width,
                           connector.Bounds.Height);
-        button->SetGroupIndex(1);
-        button->SetAllowAllUp(true);
         button->SetFlat(true);
         button->SetShowHint(true);
         const auto [glyph, fresh] =
@@ -139,7 +141,12 @@ ui::Component* TPanelForm::FindComponent(const std::string& name) const {
     return nullptr;
 }
 
-ui::Panel* TPanelForm::LedPanel(const std::string& name) const {
+ui::Panel* TPanelForm::LedPanel(const std::string& name) {
+    MakeLedSetOf(name);
+    return ExistingLedPanel(name);
+}
+
+ui::Panel* TPanelForm::ExistingLedPanel(const std::string& name) const {
     return dynamic_cast<ui::Panel*>(FindComponent(name));
 }
 
@@ -238,7 +245,7 @@ void TPanelForm::AssignLedVariable(NxSNMPRequest2Controls& request) const {
 
 void TPanelForm::AddLedGroup(NxSNMPRequest2Leds& request, const LedGroup& group, const std::string& suffix,
                              NxSNMPLedColorMapList* map) const {
-    request.AddLeds(0, group.OctetList(), map, LedPanel(group.Panel + suffix), group.Start, group.Gap, 0,
+    request.AddLeds(0, group.OctetList(), map, ExistingLedPanel(group.Panel + suffix), group.Start, group.Gap, 0,
                     group.LedWidth, group.LedHeight);
 }
 
@@ -258,7 +265,7 @@ void TPanelForm::AddComboLeds(NxSNMPRequest2Leds& request, const std::string& su
         const LedGroup& shown = linked ? probed : other;
         const LedGroup& dark = linked ? other : probed;
         AddLedGroup(request, shown, suffix, ColorMap(shown.Map));
-        if (ui::Panel* panel = LedPanel(dark.Panel + suffix)) {
+        if (ui::Panel* panel = ExistingLedPanel(dark.Panel + suffix)) {
             panel->SetColor(ui::clBlack);
             panel->SetBevelInner(ui::bvNone);
             panel->SetBevelOuter(ui::bvNone);

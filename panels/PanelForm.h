@@ -48,7 +48,8 @@ public:
     const panels::PanelGeometry& Geometry() const { return geometry_; }
     // A component of the view by name ("SpeedButton3", "LedPanel1"), or null.
     ui::Component* FindComponent(const std::string& name) const;
-    ui::Panel* LedPanel(const std::string& name) const;
+    // A LED panel by name, or null. The panel of a LED set a view makes only when first needed is made with it.
+    ui::Panel* LedPanel(const std::string& name);
     ui::SpeedButton* PortButton(int number) const;  // 1-based
 
     int UnitNumber = 1;
@@ -65,6 +66,10 @@ protected:
     TPanelHost& Host() const { return host_; }
     // The LED panels of one LED set; the PoE view has a second set whose names end in "_Poe".
     void CreateLedPanels(const std::string& suffix);
+    // A LED panel the view has now, or null.
+    ui::Panel* ExistingLedPanel(const std::string& name) const;
+    // Makes the LED set of the named panel if the view makes that set only when first needed.
+    virtual void MakeLedSetOf(const std::string& /*panelName*/) {}
     // Steps of InitPanelLeds the PoE and port-picture views reuse.
     void ProbeComboPorts();        // an exception clears the four combo flags
     void RunComboProbe();          // the probe itself; raises what it meets

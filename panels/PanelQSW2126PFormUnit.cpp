@@ -9,6 +9,11 @@
 #include "NxSNMPRequest2Leds.h"
 #include "StdCtrls.h"
 
+#include <QWidget>
+
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 const char* const PoeLedModeTable = "1.3.6.1.4.1.32473.12.24.2.1.1 (1 entries from \"Led State\")";
@@ -18,10 +23,12 @@ constexpr int PoeModeIntervalMs = 2000;
 ui::Bitmap PoeTogglePicture() {
     QImage image(23, 23, QImage::Format_RGB32);
     image.fill(QColor(52, 58, 66));
-    for (int y = 4; y < 19; ++y)
-        for (int x = 4; x < 19; ++x) image.setPixelColor(x, y, QColor(255, 200, 40));
-    for (int y = 8; y < 15; ++y)
-        for (int x = 8; x < 15; ++x) image.setPixelColor(x, y, QColor(40, 40, 40));
+    const auto square = [&image](int from, int to, QRgb colour) {
+        for (int y = from; y < to; ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)) + from, to - from, colour);
+    };
+    square(4, 19, qRgb(255, 200, 40));
+    square(8, 15, qRgb(40, 40, 40));
     ui::Bitmap bitmap;
     bitmap.SetImage(image);
     return bitmap;
@@ -31,8 +38,6 @@ ui::Bitmap PoeTogglePicture() {
 
 TPanelQSW2126PForm::TPanelQSW2126PForm(ui::Component* owner, TPanelHost& host)
     : TPanelForm(owner, host, "QSW-2126P") {
-    CreateLedPanels(PoeSuffix);
-
     cmbxPOE = new ui::ComboBox(this, ui::csDropDownList);
     cmbxPOE->SetName("cmbxPOE");
     cmbxPOE->SetParent(this);
@@ -86,11 +91,9 @@ void TPanelQSW2126PForm::InitPanelLeds() {
         // Both LED sets show the one LED string: one request reads it per cycle and paints both.
         LedRequest = NewLedRequest().release();
         AddSystemAndPortLeds(*LedRequest, "", false);
-        AddSystemAndPortLeds(*LedRequest, PoeSuffix, true);
         AddComboLeds(*LedRequest, "");
-        AddComboLeds(*LedRequest, PoeSuffix);
         AddLedOnlyLeds(*LedRequest, "");
-        AddLedOnlyLeds(*LedRequest, PoeSuffix);
+        if (poeSetMade_) AddPoeLeds();
         LedRequest->SetStatusPanel(Host().LedStatusPanel());
         LedRequest->Request.Vars.Name = " Led Status";
         LedRequest->StartPolling(300);
@@ -115,17 +118,49 @@ void TPanelQSW2126PForm::RefreshPoeLedMode() {
 void TPanelQSW2126PForm::ShowLedSet(bool poe) {
     if (shownSet_ == poe) return;
     shownSet_ = poe;
-    auto show = [&](const panels::LedGroup& group) {
-        if (ui::Panel* normal = LedPanel(group.Panel)) normal->SetVisible(!poe);
-        if (ui::Panel* twin = LedPanel(group.Panel + PoeSuffix)) twin->SetVisible(poe);
+    if (poe) MakePoeSet();
+    ShowPanels("", !poe);
+    ShowPanels(PoeSuffix, poe);
+}
+
+void TPanelQSW2126PForm::ForEachLedPanel(const std::string& suffix, const std::function<void(ui::Panel&)>& action) {
+    auto apply = [&](const panels::LedGroup& group) {
+        if (ui::Panel* panel = ExistingLedPanel(group.Panel + suffix)) action(*panel);
     };
-    for (const panels::LedGroup& group : Geometry().SystemLeds) show(group);
-    for (const panels::LedGroup& group : Geometry().PortLeds) show(group);
+    for (const panels::LedGroup& group : Geometry().SystemLeds) apply(group);
+    for (const panels::LedGroup& group : Geometry().PortLeds) apply(group);
     for (const panels::ComboPort& combo : Geometry().Combos) {
-        show(combo.ComboPanel);
-        show(combo.PortPanel);
+        apply(combo.ComboPanel);
+        apply(combo.PortPanel);
     }
-    for (const panels::LedGroup& group : Geometry().LedOnlyPorts) show(group);
+    for (const panels::LedGroup& group : Geometry().LedOnlyPorts) apply(group);
+}
+
+void TPanelQSW2126PForm::ShowPanels(const std::string& suffix, bool visible) {
+    ForEachLedPanel(suffix, [visible](ui::Panel& panel) { panel.SetVisible(visible); });
+}
+
+void TPanelQSW2126PForm::MakeLedSetOf(const std::string& panelName) {
+    const std::string suffix = PoeSuffix;
+    if (panelName.size() > suffix.size() && panelName.ends_with(suffix)) MakePoeSet();
+}
+
+// Most switches keep one LED mode: the PoE set is made when it first shows (or a panel of it is asked for), its
+// LEDs in the colours of the reading shown then.
+void TPanelQSW2126PForm::MakePoeSet() {
+    if (poeSetMade_) return;
+    poeSetMade_ = true;
+    CreateLedPanels(PoeSuffix);
+    // Stacked as the other set: over the port buttons, under the PoE controls.
+    ForEachLedPanel(PoeSuffix, [this](ui::Panel& panel) { panel.Widget()->stackUnder(cmbxPOE->Widget()); });
+    if (shownSet_ == false) ShowPanels(PoeSuffix, false);
+    if (LedRequest) AddPoeLeds();
+}
+
+void TPanelQSW2126PForm::AddPoeLeds() {
+    AddSystemAndPortLeds(*LedRequest, PoeSuffix, true);
+    AddComboLeds(*LedRequest, PoeSuffix);
+    AddLedOnlyLeds(*LedRequest, PoeSuffix);
 }
 
 // Flips the mode the switch reports now: a refresh read still under way is let finish, the mode is read again and

@@ -74,7 +74,25 @@ void NxOptionList::Build(const NxOptionPair* pairs, int32_t kind, bool caseSensi
     AddPairs(pairs);
 }
 
+void NxOptionList::BuildLater(const NxOptionPair* pairs, int32_t kind, bool caseSensitive) {
+    Clear();
+    kind_ = kind;
+    caseSensitive_ = caseSensitive;
+    later_ = pairs;
+}
+
 void NxOptionList::AddPairs(const NxOptionPair* pairs) {
+    TakeInLater();
+    Append(pairs);
+}
+
+void NxOptionList::TakeIn() const {
+    const NxOptionPair* pairs = later_;
+    later_ = nullptr;
+    Append(pairs);
+}
+
+void NxOptionList::Append(const NxOptionPair* pairs) const {
     const int n = CountOptionPairs(pairs);
     pairs_.reserve(pairs_.size() + static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
@@ -89,6 +107,7 @@ void NxOptionList::AddPairs(const NxOptionPair* pairs) {
 }
 
 void NxOptionList::Clear() {
+    later_ = nullptr;
     pairs_.clear();
     pairs_.shrink_to_fit();
 }

@@ -36,13 +36,21 @@ public:
 
     // (Re)builds the list: kind, case rule, then the pairs of the table.
     void Build(const NxOptionPair* pairs, int32_t kind, bool caseSensitive = false);
+    // The same for a table that lives as long as the program: its pairs are taken in when the list is first read.
+    void BuildLater(const NxOptionPair* pairs, int32_t kind, bool caseSensitive = false);
     void AddPairs(const NxOptionPair* pairs);
     void Clear();
 
     int32_t Kind() const { return kind_; }
     bool CaseSensitive() const { return caseSensitive_; }
-    int Count() const { return static_cast<int>(pairs_.size()); }
-    const Pair& GetPair(int index) const { return pairs_[static_cast<size_t>(index)]; }
+    int Count() const {
+        TakeInLater();
+        return static_cast<int>(pairs_.size());
+    }
+    const Pair& GetPair(int index) const {
+        TakeInLater();
+        return pairs_[static_cast<size_t>(index)];
+    }
 
     int IndexOfText(const std::string& text) const;
     int IndexOfValue(const std::string& value) const;
@@ -50,7 +58,15 @@ public:
     std::string TextToValue(const std::string& text) const;
 
 private:
+    void TakeInLater() const {
+        if (later_) TakeIn();
+    }
+    void TakeIn() const;
+    void Append(const NxOptionPair* pairs) const;
+
     int32_t kind_ = KindInteger;
     bool caseSensitive_ = false;
-    std::vector<Pair> pairs_;
+    // The list reads as its pairs; the pairs of BuildLater join them at the first read.
+    mutable std::vector<Pair> pairs_;
+    mutable const NxOptionPair* later_ = nullptr;
 };

@@ -8,6 +8,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
+#include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QThreadPool>
 #include <QTimer>
 #include <iostream>
@@ -53,11 +58,44 @@ WorkReceiver& Receiver() {
     static WorkReceiver* receiver = new WorkReceiver;  // lives as long as the process
     return *receiver;
 }
+
+// The application's style as Qt chose it, but for the menu bar's overflow arrow, which every menu bar makes at once:
+// Qt reads its pictures by file name, and a read without a named format loads every image-format plugin to ask each
+// whether it reads PNG (about 2 M instructions at start-up). The same pictures are read here as PNG, the only format
+// they are in. An icon theme may stand in for Qt's pictures: then the style's own icon is given.
+class OverflowArrowStyle : public QProxyStyle {
+public:
+    explicit OverflowArrowStyle(const QString& base) : QProxyStyle(base) {}
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
+        if (icon != SP_ToolBarHorizontalExtensionButton || !QIcon::themeName().isEmpty())
+            return QProxyStyle::standardIcon(icon, option, widget);
+        const bool rightToLeft = option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
+        const QString prefix = rightToLeft
+                                   ? QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-rtl-")
+                                   : QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-");
+        QIcon arrow;
+        for (const int size : {8, 16, 32}) {
+            QImageReader reader(prefix + QString::number(size) + QStringLiteral(".png"), "png");
+            reader.setAutoDetectImageFormat(false);
+            const QImage image = reader.read();
+            if (image.isNull()) return QProxyStyle::standardIcon(icon, option, widget);
+            arrow.addPixmap(QPixmap::fromImage(image));
+        }
+        return arrow;
+    }
+};
+
+void UseOverflowArrowStyle() {
+    if (dynamic_cast<OverflowArrowStyle*>(QApplication::style())) return;
+    QApplication::setStyle(new OverflowArrowStyle(QApplication::style()->name()));
+}
 }  // namespace
 
 Application::Application(int& argc, char** argv) : Component(nullptr) {
     if (instance) throw Exception("An application object exists already");
     if (!QApplication::instance()) ownQApp_ = std::make_unique<QApplication>(argc, argv);
+    UseOverflowArrowStyle();
     // Forms are designed for an 8-point font.
     QFont font = QApplication::font();
     font.setPointSize(8);

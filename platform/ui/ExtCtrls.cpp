@@ -46,8 +46,7 @@ Qt::Alignment HorizontalAlignment(Alignment alignment) {
     }
 }
 
-QPixmap FirstGlyph(const Bitmap& glyph) {
-    const QImage& image = glyph.Image();
+QPixmap MakeFirstGlyph(const QImage& image) {
     int count = image.height() > 0 && image.width() % image.height() == 0 ? image.width() / image.height() : 1;
     if (count < 1 || count > 4) count = 1;
     const QImage cell = image.copy(0, 0, image.width() / count, image.height());
@@ -56,11 +55,32 @@ QPixmap FirstGlyph(const Bitmap& glyph) {
     return pixmap;
 }
 
+// A view's buttons share a few glyph pictures: each picture is cut and masked once. An image's cache key names its
+// pixels and is never given to other pixels, so a key seen again is the same picture.
+QPixmap FirstGlyph(const Bitmap& glyph) {
+    struct Made {
+        qint64 Key;
+        QPixmap Pixmap;
+    };
+    // The latest last; a few are enough for one view's kinds of button. Never freed: no pixmap is freed after the
+    // application has gone.
+    static auto* recent = new std::vector<Made>;
+    constexpr size_t kept = 8;
+    const QImage& image = glyph.Image();
+    const qint64 key = image.cacheKey();
+    for (const Made& made : *recent)
+        if (made.Key == key) return made.Pixmap;
+    if (recent->size() == kept) recent->erase(recent->begin());
+    recent->push_back({key, MakeFirstGlyph(image)});
+    return recent->back().Pixmap;
+}
+
 }  // namespace
 
 // ---- Panel ----
 
 Panel::Panel(Component* owner) : Control(owner, new PanelWidget) {
+    LetWidgetGoWithParent();
     SetColor(clBtnFace);
     ApplyFrame();
     SetBounds(0, 0, 185, 41);
@@ -256,6 +276,7 @@ void Timer::Update() {
 // ---- SpeedButton ----
 
 SpeedButton::SpeedButton(Component* owner) : Control(owner, new QToolButton) {
+    LetWidgetGoWithParent();
     ToolButton()->setToolButtonStyle(Qt::ToolButtonTextOnly);
     SetBounds(0, 0, 23, 22);
     QObject::connect(ToolButton(), &QToolButton::clicked, SignalContext(), [this] { UserClicked(); });

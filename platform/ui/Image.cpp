@@ -77,6 +77,7 @@ protected:
 
 Image::Image(Component* owner) : Control(owner, new ImageWidget) {
     static_cast<ImageWidget*>(Widget())->owner = this;
+    LetWidgetGoWithParent();  // the widget paints nothing once its control has gone
     picture_.OnChange = [this] { PictureChanged(); };
     SetBounds(0, 0, 105, 105);
 }

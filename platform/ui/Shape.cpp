@@ -58,6 +58,7 @@ private:
 
 Shape::Shape(Component* owner) : Control(owner, new ShapeWidget) {
     static_cast<ShapeWidget*>(Widget())->owner = this;
+    LetWidgetGoWithParent();  // the widget paints nothing once its control has gone
     Widget()->setAttribute(Qt::WA_TranslucentBackground);
     SetBounds(0, 0, 65, 65);
 }

@@ -128,6 +128,7 @@ private:
 // ---- Label ----
 
 Label::Label(Component* owner) : Control(owner, new QLabel) {
+    LetWidgetGoWithParent();
     LabelWidget()->setTextFormat(Qt::PlainText);
     LabelWidget()->setAlignment(ToQtAlignment(alignment_));
     SetBounds(0, 0, 65, 13);

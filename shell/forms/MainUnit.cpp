@@ -129,6 +129,7 @@ void TMainForm::CreateComponents() {
 
     MainMenu1 = new ui::MainMenu(this);
     MainMenu1->SetName("MainMenu1");
+    menuItems_.reserve(1024);  // the menus hold about 650 named items
     for (const MainMenuItem& top : MainMenuTopItems()) CreateMenuItems(MainMenu1->Items(), top);
 
     StatusBar = new ui::StatusBar(this);
@@ -170,6 +171,7 @@ void TMainForm::CreateComponents() {
 void TMainForm::CreateHiddenTexts() {
     ST_StackMode = new ui::Label(this);
     HideInScrollBox(ST_StackMode, "ST_StackMode");
+    ST_StackMode->SetAutoSize(false);  // never shown: the texts read into these need no measuring
     ST_StackMode->SetCaption("ST_StackMode");
     UnitListView = new ui::ListView(this);
     HideInScrollBox(UnitListView, "UnitListView");
@@ -181,8 +183,10 @@ void TMainForm::CreateHiddenTexts() {
     HideInScrollBox(ST_STPVersion, "ST_STPVersion");
     ST_8021xStatus = new ui::StaticText(this);
     HideInScrollBox(ST_8021xStatus, "ST_8021xStatus");
-    for (ui::StaticText* text : {ST_StackNum, ST_RmonState, ST_STPVersion, ST_8021xStatus})
+    for (ui::StaticText* text : {ST_StackNum, ST_RmonState, ST_STPVersion, ST_8021xStatus}) {
+        text->SetAutoSize(false);
         text->SetCaption(text->Name());
+    }
 }
 
 void TMainForm::HideInScrollBox(ui::Control* control, const char* name) {
@@ -228,8 +232,7 @@ void TMainForm::CreateMenuItems(ui::MenuItem& parent, const MainMenuItem& data) 
     item->SetVisible(!data.HiddenAtStart);
     parent.Add(item);
     if (!data.IsSeparator()) menuItems_[data.Name] = item;
-    if (data.HasCommand())
-        item->OnClick = [this, handler = std::string(data.Handler)](ui::Component*) { RunCommand(handler); };
+    if (data.HasCommand()) item->OnClick = [this, handler = data.Handler](ui::Component*) { RunCommand(handler); };
     for (const MainMenuItem& child : data.Children) CreateMenuItems(*item, child);
 }
 

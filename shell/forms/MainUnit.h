@@ -16,8 +16,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct CommandContext;
@@ -170,7 +171,7 @@ private:
     void CreateMenuItems(ui::MenuItem& parent, const MainMenuItem& data);
     void StartDevice();
 
-    std::map<std::string, ui::MenuItem*> menuItems_;
+    std::unordered_map<std::string_view, ui::MenuItem*> menuItems_;  // names of the static menu tables
     ui::ListView* portInfoListView_ = nullptr;
     bool firstInit_ = false;
     bool deviceSilent_ = false;  // the switch gave no answer during this build of the window: ask no more

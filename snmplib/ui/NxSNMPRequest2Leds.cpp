@@ -64,6 +64,7 @@ void NxSNMPRequest2Leds::AddLeds(int varIndex, const std::string& stateIndexList
         led->Shape = CreateLedShape(OwnerForm, panel, shapeKind);
         led->Shape->SetBounds(left + i * (gap + width), 0, width, height);
         led->ShapeLife = led->Shape->LifeToken();
+        if (readingShown_) ShowReading(*led);
         PaintLedShape(led->Shape, led->Colour);
         Leds.push_back(std::move(led));
     }
@@ -99,7 +100,17 @@ void NxSNMPRequest2Leds::StopPolling() {
     SetAllDefault();
 }
 
+void NxSNMPRequest2Leds::ShowReading(NxLedBinding& led) {
+    try {
+        ComputeLedState(led);
+    } catch (const std::exception&) {
+        led.Blinking = 0;
+        led.Colour = led.Map->DefaultColor;
+    }
+}
+
 void NxSNMPRequest2Leds::SetAllDefault() {
+    readingShown_ = false;
     for (auto& led : Leds) {
         led->Blinking = 0;
         led->Colour = led->Map->DefaultColor;
@@ -135,10 +146,12 @@ void NxSNMPRequest2Leds::RowReceived() {
         for (auto& led : Leds) ComputeLedState(*led);
     } catch (...) {
         inReading_ = false;
+        readingShown_ = false;  // the octets received are not the ones shown
         before.Restore(Leds);  // nothing of a reading that cannot be shown is painted, not even later
         throw;
     }
     inReading_ = false;
+    readingShown_ = true;
     PaintLeds();
 }
 

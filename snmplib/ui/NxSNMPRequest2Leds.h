@@ -48,7 +48,8 @@ public:
     static constexpr int BlinkIntervalMs = 60;
 
     // One LED per number of stateIndexList ("3,5,7"): shape i at left + i x (gap + width), top 0, inside panel,
-    // shown in the map's default colour. The panel loses its bevels.
+    // shown in the map's default colour, or in the colour of the reading the other LEDs show when there is one.
+    // The panel loses its bevels.
     void AddLeds(int varIndex, const std::string& stateIndexList, NxSNMPLedColorMapList* map, ui::Panel* panel,
                  int left, int gap, int shapeKind, int width, int height);
     // A layout or count below 1 gives layout 1 and 4 single-octet LEDs.
@@ -76,8 +77,11 @@ private:
     void PollTick();
     // The raw octets of a variable; a reading converts each variable once for all its LEDs.
     const std::string& LedOctets(int32_t varIndex);
+    // A LED added after a reading shows it: its colour from the received octets, the default one if they have none.
+    void ShowReading(NxLedBinding& led);
     std::vector<std::pair<int32_t, std::string>> readingOctets_;
     bool inReading_ = false;
+    bool readingShown_ = false;  // the LEDs show a reading, not their default colours
     std::weak_ptr<void> pollTimerLife_;
     std::weak_ptr<void> blinkTimerLife_;
 };

@@ -231,6 +231,22 @@ TEST_F(PanelViewTest, PoeModeEnabledShowsThePoeSetAndAClickTurnsItOff) {
     EXPECT_TRUE(view->Timer1->Enabled());
 }
 
+// The PoE set is made when it first shows: its LEDs show the reading the normal set shows, without waiting for a poll.
+TEST_F(PanelViewTest, ThePoeSetShowsTheLastReadingWhenItFirstShows) {
+    sim = StartSim(StandaloneScenario(1));
+    auto* view = Build<TPanelQSW2126PForm>();
+    ASSERT_TRUE(RunUntil([&] {
+        return view->cmbxPOE->Text() == "enabled" &&
+               Led(view->LedRequest, view->LedPanel("ConsoleLedPanel"))->Colour == Green;
+    }));
+    ASSERT_EQ(view->FindComponent("LedPanel1_Poe"), nullptr);  // the 2-second mode refresh has not run yet
+    view->RefreshPoeLedMode();
+    EXPECT_EQ(LedShapeColour(Led(view->LedRequest, view->LedPanel("ConsoleLedPanel_Poe"))->Shape), Green);
+    EXPECT_EQ(LedShapeColour(Led(view->LedRequest, view->LedPanel("LedPanel1_Poe"), 6)->Shape), Orange);
+    EXPECT_EQ(LedShapeColour(Led(view->LedRequest, view->LedPanel("LedPanel1"), 6)->Shape), Black);
+    EXPECT_TRUE(ShowsPoeSet(view));
+}
+
 // Another manager turned the mode on and the view's refresh read of it is still under way at the click: the click
 // lets that read end, reads again and flips what the switch reports. Events run while it waits.
 TEST_F(PanelViewTest, PoeToggleFlipsTheModeTheSwitchReportsAtTheClick) {

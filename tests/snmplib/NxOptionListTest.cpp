@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -67,4 +69,36 @@ TEST(NxOptionList, StringListComparesValuesWithoutCase) {
     EXPECT_EQ(list.ValueToText("1.3.6.1.6.3.10.1.1.2"), "MD5");
     EXPECT_EQ(list.TextToValue("md5"), "1.3.6.1.6.3.10.1.1.2");
     EXPECT_EQ(list.ValueToText("1.3.6.1.6.3.10.1.1.9"), "1.3.6.1.6.3.10.1.1.9");
+}
+
+// A list filled later reads as one built at once, whichever read comes first; pairs added or a clear keep their turn.
+TEST(NxOptionList, AListFilledAtItsFirstReadReadsAsOneBuiltAtOnce) {
+    const NxOptionPair more[] = {NxOptionPair::Int(3, "testing"), NxOptionPair::End()};
+    struct Read {
+        const char* name;
+        std::function<std::string(const NxOptionList&)> read;
+        const char* expected;
+    };
+    const Read reads[] = {
+        {"Count", [](const NxOptionList& l) { return std::to_string(l.Count()); }, "2"},
+        {"GetPair", [](const NxOptionList& l) { return l.GetPair(1).Text; }, "disabled"},
+        {"ValueToText", [](const NxOptionList& l) { return l.ValueToText("1"); }, "enabled"},
+        {"TextToValue", [](const NxOptionList& l) { return l.TextToValue("Disabled"); }, "2"},
+        {"IndexOfValue", [](const NxOptionList& l) { return std::to_string(l.IndexOfValue("2")); }, "1"},
+    };
+    for (const Read& r : reads) {
+        NxOptionList list;
+        list.BuildLater(kEnabledDisabled, NxOptionList::KindInteger);
+        EXPECT_EQ(list.Kind(), NxOptionList::KindInteger);
+        EXPECT_EQ(r.read(list), r.expected) << r.name;
+    }
+    NxOptionList added;
+    added.BuildLater(kEnabledDisabled, NxOptionList::KindInteger);
+    added.AddPairs(more);
+    ASSERT_EQ(added.Count(), 3);
+    EXPECT_EQ(added.GetPair(0).Text, "enabled");
+    EXPECT_EQ(added.GetPair(2).Text, "testing");
+    added.BuildLater(kEnabledDisabled, NxOptionList::KindInteger);
+    added.Clear();
+    EXPECT_EQ(added.Count(), 0);
 }

@@ -6,11 +6,16 @@
 #include "Menus.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -234,6 +239,41 @@ TEST_F(MenusTest, MainMenuTakesPlaceAboveTheClientArea) {
     delete menu;
     EXPECT_EQ(form->MenuWidget(), nullptr);
     EXPECT_EQ(form->ClientHeight(), 150);
+}
+
+// The bar's overflow arrow is read by the application's style apart from Qt's: it must be the same picture.
+TEST_F(MenusTest, AnOverflowingBarShowsQtsOwnArrow) {
+    for (const char* caption : {"Configuration", "Layer 2", "Layer 3", "Security", "Monitoring", "Management",
+                                "Statistics", "Stacking", "Diagnostics", "Tools", "Window", "Help"})
+        Item(menu->Items(), caption);
+    form->Show();
+    QMenuBar* bar = menu->MenuBar();
+    auto* arrow = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    ASSERT_NE(arrow, nullptr);
+    ASSERT_TRUE(arrow->isVisible());
+
+    auto* style = dynamic_cast<QProxyStyle*>(QApplication::style());
+    ASSERT_NE(style, nullptr);
+    const std::unique_ptr<QStyle> qt(QStyleFactory::create(style->baseStyle()->name()));
+    ASSERT_NE(qt, nullptr);
+    const auto sameIcon = [](const QIcon& ours, const QIcon& qts) {
+        EXPECT_EQ(ours.availableSizes(), qts.availableSizes());
+        for (const int side : {5, 8, 12, 16, 20, 24, 32, 48})
+            for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
+                for (const qreal ratio : {1.0, 2.0}) {
+                    SCOPED_TRACE(testing::Message() << side << " mode " << mode << " ratio " << ratio);
+                    EXPECT_EQ(ours.pixmap(QSize(side, side), ratio, mode).toImage(),
+                              qts.pixmap(QSize(side, side), ratio, mode).toImage());
+                }
+    };
+    sameIcon(arrow->icon(), qt->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, bar));
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction);
+        QStyleOption option;
+        option.direction = direction;
+        sameIcon(style->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &option),
+                 qt->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &option));
+    }
 }
 
 TEST_F(MenusTest, ExceptionInAMenuCommandReachesTheApplication) {

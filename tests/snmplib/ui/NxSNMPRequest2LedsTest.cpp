@@ -129,6 +129,31 @@ TEST_F(LedsTest, OctetsBeyondTheDataAreMissingOrMinus519WithoutAMissingColour) {
     EXPECT_EQ(LedShapeColour(other->Leds[0]->Shape), before);
 }
 
+// A LED added while a reading shows takes the reading's colour at once; before any reading, after a stop and after
+// a reading that could not be shown, it takes the default colour.
+TEST_F(LedsTest, ALedAddedWhileAReadingShowsTakesItsColour) {
+    request->AddLeds(0, "0", &portMap, panel, 1, 10, 0, 6, 6);
+    request->AddLeds(0, "1", &portMap, panel, 1, 10, 0, 6, 6);
+    EXPECT_EQ(Colour(1), kGrey);
+    request->Receive("0102");
+    request->AddLeds(0, "1,5", &portMap, panel, 1, 10, 0, 6, 6);
+    EXPECT_EQ(Colour(2), 0x0000FF);  // state 2, as LED 1 shows it
+    EXPECT_EQ(Colour(1), 0x0000FF);
+    EXPECT_EQ(Colour(3), kMissing);  // beyond the data
+    request->StopPolling();
+    request->AddLeds(0, "1", &portMap, panel, 1, 10, 0, 6, 6);
+    EXPECT_EQ(Colour(4), kGrey);
+
+    auto strict = std::make_unique<LedProbe>(form);
+    strict->Request.Vars = request->Request.Vars;
+    strict->AddLeds(0, "0,2", &noMissing, panel, 1, 10, 0, 6, 6);
+    strict->Receive("0102FF");
+    EXPECT_THROW(strict->Receive("0101"), Exception);  // shows nothing: the LEDs keep the reading before
+    strict->AddLeds(0, "0", &noMissing, panel, 1, 10, 0, 6, 6);
+    EXPECT_EQ(LedShapeColour(strict->Leds[0]->Shape), 0x00FF00);
+    EXPECT_EQ(LedShapeColour(strict->Leds[2]->Shape), kGrey);
+}
+
 TEST_F(LedsTest, ABlinkingLedAlternatesForSevenPaintingsThenKeepsItsColour) {
     request->AddLeds(0, "0,1", &portMap, panel, 1, 10, 0, 6, 6);
     for (int reading = 0; reading < 2; ++reading) {
