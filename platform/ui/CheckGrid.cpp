@@ -50,17 +50,14 @@ void GridCheckBox::SetChecked(bool checked) {
 void GridCheckBox::SetEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
-    if (!enabled && grid_->pressed_ == this) grid_->pressed_ = nullptr;
+    if (!enabled) grid_->ForgetBox(*this);
     grid_->RepaintBox(*this);
 }
 
 void GridCheckBox::SetVisible(bool visible) {
     if (visible == visible_) return;
     visible_ = visible;
-    if (!visible) {
-        if (grid_->current_ == this) grid_->current_ = nullptr;
-        if (grid_->pressed_ == this) grid_->pressed_ = nullptr;
-    }
+    if (!visible) grid_->ForgetBox(*this);
     grid_->FitToBoxes();
     grid_->RepaintBox(*this);
 }
@@ -131,6 +128,12 @@ void CheckGrid::Paint(QPainter& painter, const QRect& area) {
     }
 }
 
+// A box the user can no longer tick has neither the focus nor the mouse.
+void CheckGrid::ForgetBox(const GridCheckBox& box) {
+    if (current_ == &box) current_ = nullptr;
+    if (pressed_ == &box) pressed_ = nullptr;
+}
+
 void CheckGrid::RepaintBox(const GridCheckBox& box) {
     if (Widget()->isVisible()) Widget()->update(box.left_, box.top_, box.width_, box.height_);
 }
@@ -176,13 +179,17 @@ GridCheckBox* CheckGrid::Neighbour(const GridCheckBox& from, int key) {
     return best;
 }
 
+// Without a box that has the focus, the first box the user can tick takes it.
+bool CheckGrid::TakeFocusBox() {
+    if (current_) return true;
+    const auto first = std::find_if(boxes_.begin(), boxes_.end(), [this](const GridCheckBox& b) { return Takes(b); });
+    if (first == boxes_.end()) return false;
+    SetCurrent(&*first);
+    return true;
+}
+
 bool CheckGrid::HandleKey(int key) {
-    if (!current_) {
-        const auto first =
-            std::find_if(boxes_.begin(), boxes_.end(), [this](const GridCheckBox& b) { return Takes(b); });
-        if (first == boxes_.end()) return false;
-        SetCurrent(&*first);
-    }
+    if (!TakeFocusBox()) return false;
     switch (key) {
     case Qt::Key_Space:
         if (Takes(*current_)) UserToggle(*current_);
@@ -239,6 +246,8 @@ bool CheckGrid::WidgetEvent(QEvent* event) {
         return false;
     }
     case QEvent::FocusIn:
+        if (TakeFocusBox()) RepaintBox(*current_);
+        return false;
     case QEvent::FocusOut:
         if (current_) RepaintBox(*current_);
         return false;

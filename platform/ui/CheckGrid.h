@@ -82,9 +82,11 @@ private:
     friend class CheckGridWidget;
     void Paint(QPainter& painter, const QRect& area);
     void RepaintBox(const GridCheckBox& box);
+    void ForgetBox(const GridCheckBox& box);
     void FitToBoxes();
     void BoxClicked(GridCheckBox& box);
     void UserToggle(GridCheckBox& box);
+    bool TakeFocusBox();
     bool HandleKey(int key);
     GridCheckBox* Neighbour(const GridCheckBox& from, int key);
     void SetCurrent(GridCheckBox* box);

@@ -75,7 +75,7 @@ TEST_F(CheckGridTest, ClicksThatTickNothing) {
 TEST_F(CheckGridTest, KeysMoveBetweenTheBoxesTheUserCanTickAndSpaceTicks) {
     boxes[1]->SetEnabled(false);
     grid->SetFocus();
-    Key(Qt::Key_Space);  // the first box takes the focus
+    Key(Qt::Key_Space);  // the first box has the focus
     Key(Qt::Key_Right);  // past the disabled box
     Key(Qt::Key_Space);
     Key(Qt::Key_Down);  // the box below
@@ -89,6 +89,10 @@ TEST_F(CheckGridTest, KeysMoveBetweenTheBoxesTheUserCanTickAndSpaceTicks) {
     EXPECT_EQ(grid->CurrentBox(), boxes[0]);
     Key(Qt::Key_Left);  // no box before the first: the focus stays
     EXPECT_EQ(grid->CurrentBox(), boxes[0]);
+    boxes[0]->SetEnabled(false);  // the focus goes to the first box the user can tick
+    Key(Qt::Key_Space);
+    EXPECT_EQ(grid->CurrentBox(), boxes[2]);
+    EXPECT_EQ(clicked, (std::vector<int>{0, 2, 5, 0, 2}));
 }
 
 TEST_F(CheckGridTest, CodeChangesFireOnlyWhenTheStateChangesEvenOnADisabledBox) {
