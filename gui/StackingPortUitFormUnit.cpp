@@ -105,21 +105,20 @@ void TStackingPortUitForm::AddUnitPage(const std::string& title, int, int portCo
     scrollBox->SetAlign(ui::alClient);
     if (DeviceInfoFilePresent()) columns = StackPortColumns;
     const int count = std::max(portCount, 0);
-    pages_.push_back({scrollBox, nullptr, PortCheckBoxes.Count(), count, std::max(columns, 1), false});
+    pages_.push_back({scrollBox, nullptr, PortCheckBoxes.Count(), count, std::max(columns, 1)});
     PortCheckBoxes.Append(static_cast<size_t>(count));
 }
 
 void TStackingPortUitForm::BuildPageOf(size_t box) {
     for (UnitPage& page : pages_)
         if (box >= page.FirstBox && box < page.FirstBox + static_cast<size_t>(page.BoxCount)) {
-            if (!page.Built) BuildPortCheckBoxes(page);
+            if (!page.Grid) BuildPortCheckBoxes(page);
             return;
         }
 }
 
 // The page's hidden check boxes, each taking its entry's state; a click on one reaches the list's OnClick.
 void TStackingPortUitForm::BuildPortCheckBoxes(UnitPage& page) {
-    page.Built = true;
     auto* grid = new ui::CheckGrid(this, page.Box);
     page.Grid = grid;
     const int points = grid->Font().Size;

@@ -61,7 +61,6 @@ private:
         size_t FirstBox;
         int BoxCount;
         int Columns;
-        bool Built;
     };
     std::vector<UnitPage> pages_;
 

@@ -37,7 +37,6 @@ public:
     int Top() const { return top_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
-    Rect BoundsRect() const { return {left_, top_, left_ + width_, top_ + height_}; }
     ui::Font Font() const;
 
 private:
@@ -62,7 +61,6 @@ public:
     // A new hidden, unticked, enabled box; it stays where it is for the grid's life.
     GridCheckBox* Add(const std::string& caption, int left, int top, int width, int height);
     int Count() const { return static_cast<int>(boxes_.size()); }
-    GridCheckBox* Boxes(int index) { return &boxes_.at(static_cast<size_t>(index)); }
     // The visible box at (x, y) of the client area, or null.
     GridCheckBox* BoxAt(int x, int y);
     // The box the space bar ticks while the grid has the focus, or null.

@@ -396,11 +396,6 @@ void Control::SendToBack() {
 
 void Control::Repaint() { widget_->repaint(); }
 
-void Control::PinWindowScreen() {
-    QWidget* window = widget_->window();
-    if (!window->windowHandle()) window->setScreen(window->screen());
-}
-
 void Control::SetPopupMenu(Component* menu) {
     popupMenu_ = menu;
     popupLife_ = menu ? menu->LifeToken() : std::weak_ptr<void>();

@@ -147,9 +147,6 @@ public:
     void BringToFront();
     void SendToBack();
     void Repaint();
-    // Gives the control's window, not shown yet, the screen it would be shown on now. Until it has one, every widget
-    // built under it looks its screen up by the window's position (twice while being built); for building many.
-    void PinWindowScreen();
 
     // Fires OnClick (and what the control adds to a click, such as a button's modal result).
     virtual void Click();

@@ -26,8 +26,6 @@ public:
     ui::GridCheckBox* Box(size_t i);
     // Every entry's box, building those not built yet.
     std::vector<ui::GridCheckBox*> Boxes();
-    // Null while the box is not built.
-    ui::GridCheckBox* BuiltBox(size_t i) const { return entries_.at(i).Box; }
     bool Ticked(size_t i) const;
     // A built box's change fires OnClick, as the user's tick does (whoever shows the boxes calls BoxClicked).
     void SetTicked(size_t i, bool ticked);
