@@ -16,6 +16,7 @@ enum Column { Status, CipherSuites, CacheTimeout };
 // The bit of each suite's box in the octet's high hex digit, box 1 first.
 constexpr int SuiteBits[] = {8, 4, 2, 1};
 constexpr const char* HexDigits = "0123456789ABCDEF";
+constexpr int EnabledItem = 1;  // "disabled" is item 0
 
 int HexValue(char digit) {
     const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(digit)));
@@ -41,7 +42,7 @@ TSSLManagementForm::TSSLManagementForm(ui::Component* owner) : TDedicatedForm(ow
     for (int suite = 0; suite < 4; ++suite) {
         ui::ComboBox* box =
             grid.Combo(0, suite + 1, "cbxciphersuites" + std::to_string(suite + 1), suiteLabels[suite], 110);
-        box->SetStyle(ui::csDropDown);
+        // A drop-down list: what is written is always the item shown, never a typed text.
         box->Items().Add("disabled");
         box->Items().Add("enabled");
         suites_[suite] = box;
@@ -84,13 +85,13 @@ void TSSLManagementForm::DecodeCipherSuites() {
     if (octet.size() != 2) return;
     const int value = HexValue(octet[0]);
     if (value < 0) return;
-    for (int suite = 0; suite < 4; ++suite) suites_[suite]->SetItemIndex((value & SuiteBits[suite]) ? 1 : 0);
+    for (int suite = 0; suite < 4; ++suite) suites_[suite]->SetItemIndex((value & SuiteBits[suite]) ? EnabledItem : 0);
 }
 
 std::string TSSLManagementForm::EncodeCipherSuites() const {
     int value = 0;
     for (int suite = 0; suite < 4; ++suite)
-        if (suites_[suite]->Text() == "enabled") value += SuiteBits[suite];
+        if (suites_[suite]->ItemIndex() == EnabledItem) value += SuiteBits[suite];
     return std::string(1, HexDigits[value]) + "0";
 }
 

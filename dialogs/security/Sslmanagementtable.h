@@ -1,7 +1,8 @@
 #pragma once
 // TSSLManagementForm: the switch's SSL service: its state, the four cipher suites it offers and its cache
 // time-out. A scalar group on the dialog frame with an asynchronous request. The cipher suites are one octet whose
-// four high bits stand for the four suites; the dialog shows each bit as an "enabled"/"disabled" box.
+// four high bits stand for the four suites; the dialog shows each bit as an "enabled"/"disabled" box, a drop-down
+// list that takes no typed text.
 //
 // Rules a caller must know:
 // - A successful read sets the four boxes from the octet's high hex digit; a read of no octet or of more than one,

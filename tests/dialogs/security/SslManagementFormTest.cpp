@@ -1,6 +1,7 @@
 // The SSL settings against the simulator, opened through their menu command: the cipher octet read into the four
 // boxes and built from them, the empty-field refusal, a failed read in panel 0, and a cache time-out that is no
-// number refused through the application's exception handler, after which the dialog goes on.
+// number refused through the application's exception handler, after which the dialog goes on; a text typed into a
+// suite's box is never written as anything but the item the box shows.
 #include "DedicatedDialogFixture.h"
 #include "Sslmanagementtable.h"
 
@@ -9,6 +10,9 @@
 #include "StdCtrls.h"
 
 #include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QKeyEvent>
 
 #include <algorithm>
 #include <functional>
@@ -45,6 +49,29 @@ protected:
 };
 
 const std::vector<std::string> AllEnabled = {"enabled", "enabled", "enabled", "enabled"};
+
+// The user selects what box holds (Ctrl+A) and types text over it, key by key, as into any focused box.
+void TypeOver(ui::ComboBox* box, const std::string& text) {
+    if (!UserCanReach(box, "type into")) return;
+    QWidget* widget = box->Widget();
+    QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+    QApplication::sendEvent(widget, &selectAll);
+    for (char ch : text) {
+        const QString typed(QChar::fromLatin1(ch));
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, QChar::fromLatin1(ch).toUpper().unicode(), Qt::NoModifier, typed);
+            QApplication::sendEvent(widget, &event);
+        }
+    }
+}
+
+// The cipher octet of the four boxes as they show: their high bits 8, 4, 2, 1.
+std::string OctetShown(const std::vector<std::string>& boxes) {
+    int value = 0;
+    for (size_t box = 0; box < boxes.size(); ++box)
+        if (boxes[box] == "enabled") value |= 8 >> box;
+    return std::string(1, "0123456789ABCDEF"[value]) + "0";
+}
 
 TEST_F(SslManagementFormTest, TheCipherOctetSetsTheFourBoxesAndOtherLengthsKeepThem) {
     struct Case {
@@ -98,6 +125,33 @@ TEST_F(SslManagementFormTest, SetSendsTheStateTheOctetOfTheBoxesAndTheCacheTimeo
             EXPECT_TRUE(Pdus("GET").empty());  // not read again
         }
         EXPECT_THAT(Status(form), HasSubstr("Set: Ok!"));
+    });
+}
+
+// Whatever is typed over a box, it shows one of its items afterwards, and Set writes that item.
+TEST_F(SslManagementFormTest, ATextTypedOverASuiteBoxIsNeverWrittenOtherThanTheItemShown) {
+    struct Case {
+        const char* shown;  // box 2 before typing
+        const char* typed;
+    };
+    const Case cases[] = {{"enabled", "yes"}, {"disabled", "enabled"}, {"enabled", "off"}};
+    Open([&](TSSLManagementForm& form) {
+        ChooseItem(form.cbxSSLVersion, "enabled");
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.shown) + " + " + c.typed);
+            ChooseItem(form.cbxciphersuites2, c.shown);
+            TypeOver(form.cbxciphersuites2, c.typed);
+            const std::vector<std::string> shown = Suites(form);
+            EXPECT_THAT(shown[1], ::testing::AnyOf("enabled", "disabled"));
+            MarkLog();
+            ASSERT_TRUE(UserClick(form.btnSet));
+            ASSERT_TRUE(WaitIdle(form.Ssl));
+            const std::vector<std::string> sets = Pdus("SET");
+            ASSERT_EQ(sets.size(), 1u);
+            EXPECT_THAT(Varbinds(sets[0]), ::testing::Contains(Cipher + "=HEX:" + OctetShown(shown)));
+            EXPECT_EQ(Suites(form), shown);
+            EXPECT_THAT(Status(form), HasSubstr("Set: Ok!"));
+        }
     });
 }
 
