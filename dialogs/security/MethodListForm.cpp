@@ -23,9 +23,11 @@ constexpr int NoneSlot = 6;
 
 bool EndsChain(int slot) { return slot == LocalSlot || slot == NoneSlot; }
 
+// The list "default" is never destroyed, through Delete or through Edit.
+bool IsDefaultList(const ui::ListItem* row) { return row && row->Caption() == "default"; }
+
 constexpr const char* ChainQuestion =
     "Method(s) after method local and none is(are) ineffective. Do you want to change your configurations?";
-constexpr const char* DefaultList = "default";
 
 }  // namespace
 
@@ -101,7 +103,7 @@ void TMethodListForm::ClearListEditors() {
 
 void TMethodListForm::RowSelectionChanged(bool selected) {
     const ui::ListItem* row = ListView1->Selected();
-    DeleteButton->SetEnabled(selected && row && row->Caption() != DefaultList);
+    DeleteButton->SetEnabled(selected && row && !IsDefaultList(row));
     ApplyTypeRules();
 }
 
@@ -171,7 +173,10 @@ void TMethodListForm::AddButtonClick() {
 void TMethodListForm::EditButtonClick() {
     if (!ListView1->Selected()) return;
     if (ListNameEdit->Text().empty()) return ShowMessage(this, layout_.EmptyNameMessage);
-    if (RowComboBox->Text() == "destroy") return DestroySelected();
+    if (RowComboBox->Text() == "destroy") {
+        if (IsDefaultList(ListView1->Selected())) return;  // as Delete: that list stays
+        return DestroySelected();
+    }
     const bool chainValid = MethodChainIsValid();
     if (UserChangesChain()) return;
     std::vector<int> leftOut = MethodColumnsLeftOut(!chainValid);
@@ -182,7 +187,7 @@ void TMethodListForm::EditButtonClick() {
 
 void TMethodListForm::DeleteButtonClick() {
     const ui::ListItem* row = ListView1->Selected();
-    if (!row || row->Caption() == DefaultList) return;
+    if (!row || IsDefaultList(row)) return;
     Lists.SelectRowStatus(RowStatusValue::Destroy);
     DestroySelected();
 }

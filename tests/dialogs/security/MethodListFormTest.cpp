@@ -246,6 +246,28 @@ TEST_F(MethodListFormTest, DeleteAndEditWithDestroyRemoveTheList) {
     }
 }
 
+// "default" stays, in the login and the enable lists alike: Delete is disabled and Edit with "destroy" sends nothing.
+TEST_F(MethodListFormTest, TheDefaultListIsNeverDestroyedThroughEdit) {
+    SeedRows(EnableEntry, Default);
+    const auto refuseDestroy = [&](TMethodListForm& form) {
+        Select(form, "default");
+        EXPECT_FALSE(form.DeleteButton->Enabled());
+        ChooseItem(form.RowComboBox, "destroy");
+        MarkLog();
+        ASSERT_TRUE(UserClick(form.EditButton));
+        EXPECT_TRUE(NothingSent("SET"));
+        ASSERT_TRUE(UserClick(form.GetButton));
+        bool listed = false;
+        for (int row = 0; row < form.ListView1->Items().Count(); ++row)
+            listed = listed || form.ListView1->Items()[row]->Caption() == "default";
+        EXPECT_TRUE(listed);
+    };
+    ui::MessageBoxRecorder boxes;
+    RunCommand<TLoginMethodListForm>("LoginMethodControl1Click", refuseDestroy);
+    RunCommand<TEnableMethodForm>("EnableMethodControl1Click", refuseDestroy);
+    EXPECT_TRUE(boxes.Calls().empty());
+}
+
 TEST_F(MethodListFormTest, ARefusedSetIsReportedAndTheDialogStaysUsable) {
     ui::MessageBoxRecorder boxes;
     Open([&](TLoginMethodListForm& form) {
