@@ -6,6 +6,8 @@
 #include "ExtCtrls.h"
 #include "StdCtrls.h"
 
+#include <vector>
+
 TMBAControlForm* MBAControlForm = nullptr;
 
 namespace {
@@ -41,6 +43,7 @@ TMBAControlForm::TMBAControlForm(ui::Component* owner)
     Cbox_State = grid.Combo(0, 0, "Cbox_State", "State", 120);
     Cbox_Method = grid.Combo(0, 1, "Cbox_Method", "Method", 120);
     edtPassWord = grid.Edit(0, 2, "edtPassWord", "Password", 160);
+    edtPassWord->SetPasswordChar('*');
     Cbox_ClearAllAction = grid.Combo(1, 0, "Cbox_ClearAllAction", "Clear All Action", 120);
     edtName = grid.Edit(1, 1, "edtName", "VLAN Name", 160);
     Edit1 = grid.Edit(1, 2, "Edit1", "", 100);
@@ -52,6 +55,8 @@ TMBAControlForm::TMBAControlForm(ui::Component* owner)
 
 void TMBAControlForm::FormCreate(ui::Component*) {
     Ports = AddPortPage("Ports");
+    // The password read is never shown nor written back: the edit holds only what the user types.
+    Global.OnWalkEnded = [this] { edtPassWord->SetText(""); };
     Global.Open(
         Oid_mba::E_12_35_1_A, SVT_SV, 0,
         [this](DialogRequest& request) {
@@ -87,7 +92,9 @@ void TMBAControlForm::BT_GetClick() {
 
 void TMBAControlForm::SetBtnClick() {
     if (Global.Busy()) return;
-    Global.WriteOnly([this] { Global.Send(); });
+    Global.WriteOnly([this] {
+        Global.Send(edtPassWord->Text().empty() ? std::vector<int>{Password} : std::vector<int>{});
+    });
     if (AuthorisedVlan.Busy()) return;
     StoredName.Reread();
     SetAuthorisedVlan();

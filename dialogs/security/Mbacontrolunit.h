@@ -5,6 +5,8 @@
 // seconds, and a port page.
 //
 // Rules a caller must know:
+// - The password edit echoes masked and holds only what the user types (a read empties it): the global settings'
+//   SET carries the password only when one was typed.
 // - Set sends the global settings, then reads the stored name: a stored name equal to the typed one sends the
 //   member ports alone; a different typed name is refused ("Can't change the VLAN name,delete previous name
 //   first!"); with no name stored, a typed name goes with the ports in one SET and an empty one sends nothing.

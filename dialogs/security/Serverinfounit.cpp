@@ -34,6 +34,7 @@ TServerInformationForm::TServerInformationForm(ui::Component* owner)
     ProtocolComboBox = grid.Combo(0, 1, "ProtocolComboBox", "Server Auth Protocol", 110);
     PortEdit = grid.Edit(0, 2, "PortEdit", "Server Auth Port", 110);
     KeyEdit = grid.Edit(0, 3, "KeyEdit", "Server Auth Key", 110);
+    KeyEdit->SetPasswordChar('*');
     TimeoutEdit = grid.Edit(1, 0, "TimeoutEdit", "Server Timeout", 110);
     RetryCEdit = grid.Edit(1, 1, "RetryCEdit", "Server Retry Count", 110);
     RowComboBox = grid.Combo(1, 2, "RowComboBox", "Server Row Status", 110);
@@ -63,7 +64,11 @@ void TServerInformationForm::FormCreate(ui::Component*) {
     ShowRowCount();
 }
 
-void TServerInformationForm::RowSelectionChanged(bool selected) { SetEditorEnabled(ProtocolComboBox, !selected); }
+// The key the agent returns (perhaps masked or empty) is never copied for Edit: it goes out only when typed anew.
+void TServerInformationForm::RowSelectionChanged(bool selected) {
+    SetEditorEnabled(ProtocolComboBox, !selected);
+    if (selected) KeyEdit->SetText("");
+}
 
 void TServerInformationForm::AfterWrite() {
     ResetRowButtons();

@@ -8,6 +8,8 @@
 //   address and protocol the list already holds and a Row Status other than createAndGo.
 // - Edit with Row Status "destroy" and Delete send the destroy alone.
 // - The address and the protocol of a selected row cannot be changed.
+// - The key edit echoes masked and starts empty on a selected row: the key is sent only when the user typed one;
+//   the list shows the key as the agent returns it.
 #include "DedicatedForm.h"
 
 #include <vector>

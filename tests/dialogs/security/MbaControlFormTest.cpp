@@ -1,6 +1,6 @@
 // MAC-based access control's global settings against the simulator, opened through their menu command: the global
 // SET first, then the authorised VLAN by the four cases of stored and typed name, the message on a changed name,
-// and Delete.
+// Delete, and the password written only when typed.
 #include "CheckGrid.h"
 #include "DedicatedDialogFixture.h"
 #include "Mbacontrolunit.h"
@@ -9,6 +9,8 @@
 #include "StdCtrls.h"
 
 #include <gmock/gmock.h>
+
+#include <QLineEdit>
 
 #include <functional>
 
@@ -87,6 +89,40 @@ TEST_F(MbaControlFormTest, DeleteWritesTheDeleteStateAndReadsEverythingAgain) {
         EXPECT_EQ(Pdus("GET").size(), 4u);
     });
     EXPECT_TRUE(boxes.Calls().empty());
+}
+
+// The password the switch holds, masked or empty, is neither shown nor written back: a Set carries a password
+// only when the user typed one, and the edit shows it masked.
+TEST_F(MbaControlFormTest, SetWritesThePasswordOnlyWhenTyped) {
+    const std::vector<std::string> withoutPassword = {Scalar(1) + "=INTEGER:2", Scalar(2) + "=INTEGER:1",
+                                                      Scalar(8) + "=INTEGER:1"};
+    for (const char* stored : {"********", ""}) {
+        SCOPED_TRACE(stored);
+        ASSERT_EQ(Control("set-rw " + Scalar(3) + " str \"" + stored + "\""), "ok");
+        StoreName("");
+        ui::MessageBoxRecorder boxes;
+        Open([&](TMBAControlForm& form) {
+            EXPECT_EQ(form.edtPassWord->Text(), "");
+            ChooseItem(form.Cbox_State, "enabled");
+            ChooseItem(form.Cbox_Method, "local");
+            ChooseItem(form.Cbox_ClearAllAction, "other");
+            ASSERT_TRUE(UserClick(form.SetBtn));
+            ASSERT_TRUE(UserClick(form.BT_Get));
+            EXPECT_EQ(form.edtPassWord->Text(), "");
+            ASSERT_TRUE(UserClick(form.SetBtn));
+            EXPECT_EQ(Sets(), (std::vector<std::vector<std::string>>{withoutPassword, withoutPassword}));
+
+            ASSERT_TRUE(TypeText(form.edtPassWord, "n3w-pass"));
+            EXPECT_EQ(static_cast<QLineEdit*>(form.edtPassWord->Widget())->displayText().toStdString().find("n3w"),
+                      std::string::npos);
+            MarkLog();
+            ASSERT_TRUE(UserClick(form.SetBtn));
+            EXPECT_EQ(Sets(), (std::vector<std::vector<std::string>>{
+                                  {Scalar(1) + "=INTEGER:2", Scalar(2) + "=INTEGER:1",
+                                   Scalar(3) + "=STRING:\"n3w-pass\"", Scalar(8) + "=INTEGER:1"}}));
+            EXPECT_TRUE(boxes.Calls().empty());
+        });
+    }
 }
 
 }  // namespace

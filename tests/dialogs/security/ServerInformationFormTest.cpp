@@ -1,5 +1,6 @@
 // The authentication server table against the simulator, opened through its menu command: the two-key rows, the
-// duplicate pair, the optional columns left out when empty, Edit, the destroy roads, and the locked keys.
+// duplicate pair, the optional columns left out when empty, Edit, the destroy roads, the locked keys, and the key
+// written only when typed.
 #include "DedicatedDialogFixture.h"
 #include "Serverinfounit.h"
 
@@ -7,6 +8,8 @@
 #include "StdCtrls.h"
 
 #include <gmock/gmock.h>
+
+#include <QLineEdit>
 
 #include <functional>
 
@@ -177,6 +180,38 @@ TEST_F(ServerInformationFormTest, EditSendsTheFilledColumnsAndTheDestroyRoadsSen
             EXPECT_EQ(form.ListView1->Items().Count(), c.rowsAfter);
             EXPECT_TRUE(NoInvalidBits(form.Servers));
             EXPECT_TRUE(form.AddButton->Enabled());
+        });
+        EXPECT_TRUE(boxes.Calls().empty());
+    }
+}
+
+// The key the agent returns, masked or empty, is listed as it comes but never written back: Edit sends a key only
+// when the user typed one, and the edit shows what is typed masked.
+TEST_F(ServerInformationFormTest, EditWritesTheKeyOnlyWhenTyped) {
+    const std::string row = "10.0.0.1.4";
+    for (const char* stored : {"********", ""}) {
+        SCOPED_TRACE(stored);
+        SeedRows(Entry, "10.0.0.1.1 10.0.0.1.4");
+        ASSERT_EQ(Control("set-rw " + Cell(4, row) + " str \"" + stored + "\""), "ok");
+        ui::MessageBoxRecorder boxes;
+        Open([&](TServerInformationForm& form) {
+            EXPECT_EQ(form.ListView1->Items()[1]->SubItems()[2], stored);
+            Select(form, 1);
+            form.PortEdit->SetText("");
+            ASSERT_TRUE(TypeText(form.PortEdit, "1645"));
+            MarkLog();
+            ASSERT_TRUE(UserClick(form.EditButton));
+            for (const std::string& varbind : OneSet()) EXPECT_THAT(varbind, ::testing::Not(::testing::StartsWith(Cell(4, row))));
+            EXPECT_THAT(OneSet(), ::testing::Contains(Cell(3, row) + "=INTEGER:1645"));
+
+            Select(form, 1);
+            ASSERT_TRUE(TypeText(form.KeyEdit, "n3w-key"));
+            EXPECT_EQ(static_cast<QLineEdit*>(form.KeyEdit->Widget())->displayText().toStdString().find("n3w"),
+                      std::string::npos);
+            MarkLog();
+            ASSERT_TRUE(UserClick(form.EditButton));
+            EXPECT_THAT(OneSet(), ::testing::Contains(Cell(4, row) + "=STRING:\"n3w-key\""));
+            EXPECT_EQ(form.ListView1->Items()[1]->SubItems()[2], "n3w-key");
         });
         EXPECT_TRUE(boxes.Calls().empty());
     }
