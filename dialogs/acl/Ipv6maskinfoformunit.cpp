@@ -214,7 +214,9 @@ void TIPv6ProfileForm::AddButtonClick() {
     if (cbbRowStatus->Text() != "createAndGo")
         return RefuseInput(this, "Row Status must be createAndGo.", cbbRowStatus);
     const std::vector<int> leftOut = ColumnsLeftOut();
-    Profiles.Write([&] { Profiles.Send(leftOut); });
+    // An exception before the SET went (a mask that does not convert) keeps what the user typed.
+    if (!Profiles.WriteOnly([&] { Profiles.Send(leftOut); })) return;
+    Profiles.ReadAgain();
     AfterWrite();
 }
 

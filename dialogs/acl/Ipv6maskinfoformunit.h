@@ -10,7 +10,7 @@
 // - Add sends one SET with RowStatus createAndGo and the columns whose editors are enabled, less the combo boxes
 //   showing "none" or "other"; the class and flow label always go. Delete sends RowStatus destroy alone. Both read
 //   the table again; a failed Delete shows the SET status line with the error in panel 0, other exceptions their
-//   bare message.
+//   bare message. An Add whose values do not convert sends nothing and keeps what was typed.
 #include "DedicatedForm.h"
 
 #include <vector>

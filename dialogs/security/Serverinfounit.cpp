@@ -91,8 +91,10 @@ std::vector<int> TServerInformationForm::EmptyOptionalColumns() const {
     return empty;
 }
 
+// An exception before the SET went (a value that does not convert) keeps what the user typed.
 void TServerInformationForm::WriteServer(const std::vector<int>& leftOut) {
-    Servers.Write([&] { Servers.Send(leftOut); });
+    if (!Servers.WriteOnly([&] { Servers.Send(leftOut); })) return;
+    Servers.ReadAgain();
     AfterWrite();
 }
 

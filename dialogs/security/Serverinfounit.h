@@ -7,6 +7,7 @@
 // - Add and Edit leave out each of port, key, time-out and retry count whose edit is empty; Add refuses an
 //   address and protocol the list already holds and a Row Status other than createAndGo.
 // - Edit with Row Status "destroy" and Delete send the destroy alone.
+// - A write whose values do not convert (its message in panel 0) sends nothing and keeps what was typed.
 // - The address and the protocol of a selected row cannot be changed.
 // - The key edit echoes masked and starts empty on a selected row: the key is sent only when the user typed one;
 //   the list shows the key as the agent returns it.

@@ -1,6 +1,7 @@
 // The IPv6 access profiles against the simulator, opened through their menu command: the editors the protocol and
 // the mask state open, the columns a new profile carries by the state of its editors (also after a row click and a
-// click beside the rows), profile IDs 1 to 6, the checks, Refresh's reset, Delete and a failed Delete's status line.
+// click beside the rows), profile IDs 1 to 6, the checks, Refresh's reset, Delete and a failed Delete's status line,
+// and a mask that does not convert, which keeps what was typed.
 #include "AclDialogTest.h"
 #include "Ipv6maskinfoformunit.h"
 
@@ -254,6 +255,33 @@ TEST_F(Ipv6ProfileFormTest, AFailedCheckShowsItsMessageAndSendsNothing) {
         }
         EXPECT_TRUE(Pdus("SET").empty());
     });
+}
+
+// A mask the conversion refuses: its message in panel 0, nothing sent, and the user keeps what was typed to correct
+// it; the corrected profile is added and the editors reset.
+TEST_F(Ipv6ProfileFormTest, AnAddWhoseMaskDoesNotConvertKeepsWhatWasTyped) {
+    ui::MessageBoxRecorder boxes;
+    Open([&](F& form) {
+        ASSERT_TRUE(TypeText(form.edtMaskID, "4"));
+        ChooseItem(form.cbxMaskState, "src-ipv6-addr");
+        ASSERT_TRUE(TypeText(form.edtSrcMask, "FFFF"));
+        ASSERT_TRUE(UserClick(form.AddButton));
+        EXPECT_TRUE(NothingSent("SET"));
+        EXPECT_THAT(Status(form), HasSubstr("Bad value"));
+        EXPECT_EQ(form.edtMaskID->Text(), "4");
+        EXPECT_EQ(form.cbxMaskState->Text(), "src-ipv6-addr");
+        EXPECT_EQ(form.edtSrcMask->Text(), "FFFF");
+        EXPECT_TRUE(form.AddButton->Enabled());
+        EXPECT_TRUE(NoInvalidBits(form.Profiles));
+
+        ASSERT_TRUE(TypeText(form.edtSrcMask, "FFFFFFFFFFFFFFFFFFFFFFFFFFFF"));
+        MarkLog();
+        ASSERT_TRUE(UserClick(form.AddButton));
+        EXPECT_THAT(OneSet(), HasSubstr(Cell(SrcMask, "4") + "=HEX:FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF"));
+        EXPECT_EQ(form.ListView1->Items().Count(), 4);
+        EXPECT_EQ(form.edtMaskID->Text(), "");
+    });
+    EXPECT_TRUE(boxes.Calls().empty());
 }
 
 TEST_F(Ipv6ProfileFormTest, DeleteSendsRowStatusDestroyAloneUntilTheListIsEmpty) {

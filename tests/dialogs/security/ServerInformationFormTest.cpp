@@ -19,6 +19,7 @@ using namespace dialogtest;
 using simdialog::Varbinds;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+using ::testing::HasSubstr;
 
 const std::string Entry = "1.3.6.1.4.1.32473.12.5.10.1";
 
@@ -183,6 +184,37 @@ TEST_F(ServerInformationFormTest, EditSendsTheFilledColumnsAndTheDestroyRoadsSen
         });
         EXPECT_TRUE(boxes.Calls().empty());
     }
+}
+
+// An address the conversion refuses: its message in panel 0, nothing sent, and the user keeps what was typed to
+// correct it. A SET the agent refuses is reported and clears the editors, as every finished write does.
+TEST_F(ServerInformationFormTest, AnAddWhoseAddressDoesNotConvertKeepsWhatWasTyped) {
+    ui::MessageBoxRecorder boxes;
+    Open([&](TServerInformationForm& form) {
+        ASSERT_TRUE(TypeText(form.IPEdit, "10.90.90.300"));
+        ChooseItem(form.ProtocolComboBox, "radius");
+        ASSERT_TRUE(TypeText(form.PortEdit, "1812"));
+        ASSERT_TRUE(TypeText(form.KeyEdit, "s3cret"));
+        ASSERT_TRUE(UserClick(form.AddButton));
+        EXPECT_TRUE(NothingSent("SET"));
+        EXPECT_THAT(Status(form), HasSubstr("Bad value"));
+        EXPECT_TRUE(boxes.Calls().empty());
+        EXPECT_EQ(form.IPEdit->Text(), "10.90.90.300");
+        EXPECT_EQ(form.ProtocolComboBox->Text(), "radius");
+        EXPECT_EQ(form.PortEdit->Text(), "1812");
+        EXPECT_EQ(form.KeyEdit->Text(), "s3cret");
+        EXPECT_TRUE(NoInvalidBits(form.Servers));
+
+        form.IPEdit->SetText("");
+        ASSERT_TRUE(TypeText(form.IPEdit, "10.90.90.30"));
+        ASSERT_EQ(Control("error " + Entry + " genErr 1"), "ok");
+        MarkLog();
+        ASSERT_TRUE(UserClick(form.AddButton));
+        EXPECT_EQ(Pdus("SET").size(), 1u);
+        EXPECT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(form.IPEdit->Text(), "");
+        EXPECT_EQ(form.KeyEdit->Text(), "");
+    });
 }
 
 // The key the agent returns, masked or empty, is listed as it comes but never written back: Edit sends a key only
