@@ -52,6 +52,37 @@ int ScanPattern(std::string_view text, std::string_view pattern, int64_t* number
     return count;
 }
 
+// The numbers of a datetime-form text, in the order year, month, day, hours, minutes, seconds, deciseconds,
+// offset hours, offset minutes; count says how many the text gave.
+struct ScannedDateTime {
+    int64_t n[9] = {};
+    int count = 0;
+    char direction = '+';
+    bool Complete() const { return count == 7 || count == 9; }
+};
+
+ScannedDateTime ScanDateTime(std::string_view text) {
+    ScannedDateTime scanned;
+    scanned.count = ScanPattern(text, "d-d-d,d:d:d.d,+d:d", scanned.n);
+    if (scanned.count == 9) return scanned;
+    if (ScanPattern(text, "d-d-d,d:d:d.d,-d:d", scanned.n) == 9) {
+        scanned.count = 9;
+        scanned.direction = '-';
+        return scanned;
+    }
+    scanned.count = ScanPattern(text, "d-d-d,d:d:d.d", scanned.n);
+    return scanned;
+}
+
+// Stores the numbers the text gave, each cut to its field's width.
+void StoreScanned(NxDateTime& dt, const ScannedDateTime& scanned) {
+    dt.Direction = scanned.direction;
+    uint8_t* bytes[] = {&dt.Month,   &dt.Day,         &dt.Hour,     &dt.Minutes,
+                        &dt.Seconds, &dt.DeciSeconds, &dt.UtcHours, &dt.UtcMinutes};
+    if (scanned.count > 0) dt.Year = static_cast<uint16_t>(scanned.n[0]);
+    for (int k = 1; k < scanned.count; ++k) *bytes[k - 1] = static_cast<uint8_t>(scanned.n[k]);
+}
+
 // --- Calendar arithmetic (proleptic Gregorian, days since 1970-01-01) ------------------------
 
 int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
@@ -86,6 +117,15 @@ bool IsLeapYear(int64_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0
 unsigned DaysInMonth(int64_t y, unsigned m) {
     static const unsigned days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return m == 2 && IsLeapYear(y) ? 29 : days[m - 1];
+}
+
+// The DateAndTime ranges, checked on the numbers as typed, before any is cut to its field.
+bool InDateAndTimeRanges(const ScannedDateTime& t) {
+    const auto within = [](int64_t value, int64_t low, int64_t high) { return value >= low && value <= high; };
+    if (!within(t.n[0], 0, 65535) || !within(t.n[1], 1, 12)) return false;
+    return within(t.n[2], 1, DaysInMonth(t.n[0], static_cast<unsigned>(t.n[1]))) && within(t.n[3], 0, 23) &&
+           within(t.n[4], 0, 59) && within(t.n[5], 0, 60) && within(t.n[6], 0, 9) && within(t.n[7], 0, 13) &&
+           within(t.n[8], 0, 59);
 }
 
 constexpr int64_t kMsPerDay = 86400000;
@@ -194,23 +234,17 @@ NxDateTime::NxDateTime(const std::string& text) { Parse(text); }
 
 bool NxDateTime::Parse(const std::string& text) {
     *this = NxDateTime(ZeroTag{});
-    int64_t n[9] = {};
-    int count = ScanPattern(text, "d-d-d,d:d:d.d,+d:d", n);
-    if (count == 9) {
-        Direction = '+';
-    } else if (ScanPattern(text, "d-d-d,d:d:d.d,-d:d", n) == 9) {
-        count = 9;
-        Direction = '-';
-    } else {
-        count = ScanPattern(text, "d-d-d,d:d:d.d", n);
-    }
-    // Each number is cut to its field's width.
-    uint8_t* bytes[] = {&Month, &Day, &Hour, &Minutes, &Seconds, &DeciSeconds, &UtcHours, &UtcMinutes};
-    if (count > 0)
-        Year = static_cast<uint16_t>(n[0]);
-    for (int k = 1; k < count; ++k)
-        *bytes[k - 1] = static_cast<uint8_t>(n[k]);
-    return count == 7 || count == 9;
+    const ScannedDateTime scanned = ScanDateTime(text);
+    StoreScanned(*this, scanned);
+    return scanned.Complete();
+}
+
+std::optional<NxDateTime> NxDateTime::FromText(const std::string& text) {
+    const ScannedDateTime scanned = ScanDateTime(text);
+    if (!scanned.Complete() || !InDateAndTimeRanges(scanned)) return std::nullopt;
+    NxDateTime dt(ZeroTag{});
+    StoreScanned(dt, scanned);
+    return dt;
 }
 
 std::string NxDateTime::ToString() const {

@@ -32,6 +32,11 @@ struct NxDateTime {
     std::string ToString() const;
     void SwapYear();
 
+    // The value a datetime-form text stands for, as a write sends it: nullopt when the text is none of Parse's
+    // forms or a number lies outside its field's range (year 0-65535, month 1-12, a day of that month, hour
+    // 0-23, minutes 0-59, seconds 0-60, deciseconds 0-9, offset 0-13 hours and 0-59 minutes).
+    static std::optional<NxDateTime> FromText(const std::string& text);
+
     // Wire octets: 11, or 8 without the offset. nullopt when fewer than 8 octets are given.
     static std::optional<NxDateTime> FromOctets(std::string_view octets);
     std::string ToOctets() const;  // always 11 octets

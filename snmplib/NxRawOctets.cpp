@@ -78,9 +78,9 @@ bool BooleanOrRaise(const std::string& text) {
 }
 
 std::string DateAndTimeOctetsOrRaise(const std::string& text) {
-    NxDateTime dt(std::string{});
-    if (!dt.Parse(text)) RaiseNxSNMPError(NxErrBadPartValue);
-    return dt.ToOctets();
+    const std::optional<NxDateTime> dt = NxDateTime::FromText(text);
+    if (!dt) RaiseNxSNMPError(NxErrBadPartValue);
+    return dt->ToOctets();
 }
 
 // ---- hex ----

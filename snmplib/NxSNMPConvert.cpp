@@ -203,10 +203,9 @@ double DateTimeNumberOrRaise(std::string_view text) {
 }
 
 NxDateTime DateAndTimeOrRaise(const std::string& text) {
-    NxDateTime dt(std::string{});
-    if (!dt.Parse(text))
-        Raise(NxErrBadPartValue);
-    return dt;
+    const std::optional<NxDateTime> dt = NxDateTime::FromText(text);
+    if (!dt) Raise(NxErrBadPartValue);
+    return *dt;
 }
 
 snmp::Oid OidOrRaise(std::string_view text) {

@@ -51,6 +51,44 @@ TEST(NxDateTime, IncompleteTextsKeepWhatTheyGaveAndReportIt) {
     EXPECT_EQ(dt.UtcHours, 300 % 256);
 }
 
+// What a write sends: a text of the datetime form whose every number lies in its field's range, as typed.
+TEST(NxDateTime, FromTextTakesOnlyDatesAndTimesWithinTheirRanges) {
+    struct Case {
+        const char* text;
+        NxDateTime dt;
+    };
+    const Case good[] = {
+        {"2026-12-31,23:59:60.9", Fields(2026, 12, 31, 23, 59, 60, 9)},
+        {"2024-2-29,0:0:0.0", Fields(2024, 2, 29, 0, 0, 0, 0)},
+        {"2000-2-29,12:0:0.0", Fields(2000, 2, 29, 12, 0, 0, 0)},
+        {"2026-4-30,1:2:3.4,-13:59", Fields(2026, 4, 30, 1, 2, 3, 4, '-', 13, 59)},
+        {"65535-1-1,0:0:0.0,+0:0", Fields(65535, 1, 1, 0, 0, 0, 0)},
+    };
+    for (const Case& c : good) EXPECT_EQ(NxDateTime::FromText(c.text), c.dt) << c.text;
+    for (const char* bad : {"2026-13-40,25:61:00.0",
+                            "2026-13-1,0:0:0.0",
+                            "2026-0-1,0:0:0.0",
+                            "2026-1-0,0:0:0.0",
+                            "2026-4-31,0:0:0.0",
+                            "2026-2-29,0:0:0.0",
+                            "1900-2-29,0:0:0.0",
+                            "2026-1-32,0:0:0.0",
+                            "2026-1-1,24:0:0.0",
+                            "2026-1-1,0:60:0.0",
+                            "2026-1-1,0:0:61.0",
+                            "2026-1-1,0:0:0.10",
+                            "2026-1-1,0:0:0.0,+14:0",
+                            "2026-1-1,0:0:0.0,-0:60",
+                            "2026-1-1,257:0:0.0",
+                            "70000-1-1,0:0:0.0",
+                            "-1-1-1,0:0:0.0",
+                            "2026--1-1,0:0:0.0",
+                            "2026-1-1",
+                            "yesterday",
+                            ""})
+        EXPECT_FALSE(NxDateTime::FromText(bad).has_value()) << bad;
+}
+
 TEST(NxDateTime, WireOctetsCarryTheYearMostSignificantFirst) {
     const NxDateTime dt = Fields(2010, 4, 19, 13, 5, 0, 0, '+', 8, 0);
     const std::string wire("\x07\xDA\x04\x13\x0D\x05\x00\x00+\x08\x00", 11);

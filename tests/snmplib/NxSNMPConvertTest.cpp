@@ -249,6 +249,8 @@ TEST(NxSNMPConvert, TextsThatAreNoValueRaise518) {
         {sxObjectId, ""},
         {sxDouble, "one"},
         {sxDateTime, "2010-4-19"},
+        {sxDateTime, "2026-13-40,25:61:0.0"},
+        {sxDateTime, "2026-2-29,12:0:0.0"},
         {sxBcDateTime, "2010/02/30 00:00:00"},
     };
     for (const Case& c : cases)

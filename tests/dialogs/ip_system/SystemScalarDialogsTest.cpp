@@ -171,4 +171,39 @@ TEST_F(SystemScalarDialogsTest, SetWritesTheClockTextAloneAndRefusesAnEmptyOne) 
         });
 }
 
+// A clock outside the DateAndTime ranges is refused as a text that is no date at all: nothing reaches the switch
+// and no success is reported. The same clock within its ranges is sent.
+TEST_F(SystemScalarDialogsTest, SetRefusesAClockOutsideItsRangesAsItRefusesANonDate) {
+    ui::MessageBoxRecorder boxes;
+    OpenWhenIdle<TCurrentTimeForm>(
+        "Time1Click", [](TCurrentTimeForm& form) -> DialogTable& { return form.TimeScalars; },
+        [&](TCurrentTimeForm& form) {
+            const auto setClock = [&](const std::string& clock) {
+                form.currentclockEdit->SetText("");
+                TypeText(form.currentclockEdit, clock);
+                form.StatusBar1->Panels()[0]->SetText("");
+                MarkLog();
+                EXPECT_TRUE(UserClick(form.SetButton));
+                EXPECT_TRUE(WaitIdle(form.TimeScalars));
+            };
+            setClock("yesterday");
+            ASSERT_TRUE(NothingSent("SET"));
+            const std::string nonDate = Status(form);
+            ASSERT_FALSE(nonDate.empty());
+            for (const char* clock : {"2026-13-40,25:61:00.0", "2026-2-29,10:0:0.0", "2026-4-31,10:0:0.0",
+                                      "2026-5-26,24:0:0.0", "2026-5-26,13:60:0.0", "2026-5-26,13:30:61.0"}) {
+                SCOPED_TRACE(clock);
+                setClock(clock);
+                EXPECT_TRUE(NothingSent("SET"));
+                EXPECT_EQ(Status(form), nonDate);
+                EXPECT_EQ(form.currentclockEdit->Text(), clock);
+            }
+            setClock("2024-2-29,23:59:60.0");
+            const std::vector<std::string> sets = Pdus("SET");
+            ASSERT_EQ(sets.size(), 1u);
+            EXPECT_THAT(ColumnVarbinds(sets[0], Time), ElementsAre(StartsWith("2.0=HEX:07E8021D173B3C00")));
+            EXPECT_THAT(BoxTexts(boxes), IsEmpty());
+        });
+}
+
 }  // namespace
