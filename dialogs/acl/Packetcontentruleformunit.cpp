@@ -126,29 +126,26 @@ void TPktContentRuleForm::BuildFields() {
         {{cbxEnableReplaceDscp, ReplaceDscpState}, WhenEnabled, Always, Never},
         {{cbxValue, ReplaceDscpValue}, WhenEnabled, Always, Never},
     });
-    action_ = AclRuleAction({.Permit = PermitComboBox,
-                             .PermitBox = cbxPermit,
-                             .EnablePriority = PriorityComboBox,
-                             .EnablePriorityBox = cbxEnablePriority,
-                             .Priority = PriorityEdit,
-                             .PriorityBox = cbxPriority,
-                             .ReplacePriority = ReplaceComboBox,
-                             .ReplacePriorityBox = cbxReplacePriority,
-                             .EnableReplaceDscp = EnableReplComboBox,
-                             .EnableReplaceDscpBox = cbxEnableReplaceDscp,
-                             .ReplaceDscp = ReplaceDSCPEdit,
-                             .ReplaceDscpBox = cbxValue,
-                             .RxRate = RxRateEdit,
-                             .RxRateBox = cbxRxRate,
-                             .MirrorGroup = MirrorIDEdit,
-                             .MirrorGroupBox = MirrorIDCheckBox},
-                            {.EnablePriority = EnablePriority,
-                             .Priority = Priority,
-                             .ReplacePriority = ReplacePriority,
-                             .EnableReplaceDscp = ReplaceDscpState,
-                             .ReplaceDscp = ReplaceDscpValue,
-                             .RxRate = RxRate,
-                             .MirrorGroup = MirrorGroup});
+    // A checked "deny" leaves out the priority columns only: a ticked RX rate, DSCP replacement or mirror group
+    // still goes, its box disabled or not.
+    action_ =
+        AclRuleAction({.Permit = PermitComboBox,
+                       .PermitBox = cbxPermit,
+                       .EnablePriority = PriorityComboBox,
+                       .EnablePriorityBox = cbxEnablePriority,
+                       .Priority = PriorityEdit,
+                       .PriorityBox = cbxPriority,
+                       .ReplacePriority = ReplaceComboBox,
+                       .ReplacePriorityBox = cbxReplacePriority,
+                       .EnableReplaceDscp = EnableReplComboBox,
+                       .EnableReplaceDscpBox = cbxEnableReplaceDscp,
+                       .ReplaceDscp = ReplaceDSCPEdit,
+                       .ReplaceDscpBox = cbxValue,
+                       .RxRate = RxRateEdit,
+                       .RxRateBox = cbxRxRate,
+                       .MirrorGroup = MirrorIDEdit,
+                       .MirrorGroupBox = MirrorIDCheckBox},
+                      {.EnablePriority = EnablePriority, .Priority = Priority, .ReplacePriority = ReplacePriority});
 }
 
 void TPktContentRuleForm::FormCreate(ui::Component*) {
@@ -247,7 +244,7 @@ bool TPktContentRuleForm::CheckRuleInput() {
 
 // ------------------------------------------------------------------------------------------------ writes
 
-// The unchecked fields, what a "deny" rule cannot carry and the priority rule's columns.
+// The unchecked fields, the priority columns of a "deny" rule and the priority rule's columns.
 void TPktContentRuleForm::WriteRule() {
     std::vector<int> leftOut = fields_.UncheckedColumns();
     for (const std::vector<int>& more : {action_.DenyLeftOut(), action_.PriorityLeftOut(*ListView1)})

@@ -185,6 +185,25 @@ TEST_F(EthernetInformationRuleFormTest, PriorityGoesOutOnlyWhenEnabledByTheFormO
     });
 }
 
+// Switching a new rule from "permit" to "deny" disables the RX rate but leaves its box ticked: Add still sends it.
+TEST_F(EthernetInformationRuleFormTest, AddToDenyStillSendsATickedRxRate) {
+    Open([&](F& form) {
+        NewRule(form, "3", "5");
+        form.cbxRxRate->SetChecked(true);
+        form.RxRateEdit->SetText("1000");
+        ChooseItem(form.PermitComboBox, "deny");
+        EXPECT_FALSE(form.RxRateEdit->Enabled());
+        EXPECT_FALSE(form.cbxRxRate->Enabled());
+        EXPECT_TRUE(form.cbxRxRate->Checked());
+        EXPECT_TRUE(UserClick(form.AddButton));
+        const std::string set = OneSet();
+        EXPECT_THAT(Columns(set, Entry), ElementsAre(PermitRule, RulePort, RxRate, RowStatus));
+        EXPECT_EQ(ValueOf(set, Entry, PermitRule), "INTEGER:1");
+        EXPECT_EQ(ValueOf(set, Entry, RxRate), "INTEGER:1000");
+        EXPECT_EQ(ValueOf(set, Entry, RowStatus), "INTEGER:4");
+    });
+}
+
 // An Edit to "deny" changes the rule's action; what a deny rule cannot carry stays out though its boxes are ticked.
 TEST_F(EthernetInformationRuleFormTest, EditToDenySendsTheActionWithoutPriorityDscpRateOrMirror) {
     ASSERT_EQ(Control("set-rw " + Cell(PermitRule, "1.2") + " int 2"), "ok");

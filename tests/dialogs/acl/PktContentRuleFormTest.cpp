@@ -1,5 +1,5 @@
 // The packet content rules against the simulator, opened through their menu command: what Add and Edit send (the
-// ticked chunks, a ticked time range on Add, a "deny" rule without priority, DSCP, rate or mirror), the checks with
+// ticked chunks, a ticked time range on Add, a "deny" rule without its priority fields), the checks with
 // their messages and focus, a duplicate by exact text, the ports of a 12-unit stack, Check All and Delete.
 #include "AclDialogTest.h"
 #include "CheckGrid.h"
@@ -118,8 +118,9 @@ TEST_F(PktContentRuleFormTest, AddSendsTheTickedFieldsAndTheTickedTimeRange) {
     });
 }
 
-// Every box ticked while the action is "permit", then "deny": the deny rule carries its match and its action only.
-TEST_F(PktContentRuleFormTest, ADenyRuleLeavesOutPriorityDscpRateAndMirror) {
+// Every box ticked while the action is "permit", then "deny": the deny rule leaves out its priority fields; the
+// ticked RX rate and DSCP replacement go though their boxes are disabled.
+TEST_F(PktContentRuleFormTest, ADenyRuleLeavesOutThePriorityFieldsAndSendsTheOtherTickedOnes) {
     Open([&](F& form) {
         ChooseItem(form.PriorityComboBox, "enabled");
         ChooseItem(form.EnableReplComboBox, "enabled");
@@ -132,8 +133,9 @@ TEST_F(PktContentRuleFormTest, ADenyRuleLeavesOutPriorityDscpRateAndMirror) {
         EXPECT_FALSE(form.cbxPriority->Enabled());
         EXPECT_TRUE(UserClick(form.AddButton));
         std::string set = OneSet();
-        EXPECT_THAT(Columns(set, Entry),
-                    ElementsAre(Chunk1, Chunk2, Chunk3, Chunk4, Permit, RulePort, RowStatus, TimeRange));
+        EXPECT_FALSE(form.cbxRxRate->Enabled());
+        EXPECT_THAT(Columns(set, Entry), ElementsAre(Chunk1, Chunk2, Chunk3, Chunk4, Permit, RulePort, RowStatus,
+                                                     RxRate, TimeRange, ReplaceDscpState, ReplaceDscpValue));
         EXPECT_EQ(ValueOf(set, Entry, Permit), "INTEGER:1");
 
         // The same choices as "permit" send them all.
@@ -241,6 +243,29 @@ TEST_F(PktContentRuleFormTest, InATwelveUnitStackThePortsAreNinetySixOctets) {
         EXPECT_TRUE(boxes.Calls().empty());
         const std::string ports = OctetsHex(ValueOf(OneSet(), Entry, RulePort));
         EXPECT_EQ(ports, std::string(16, '0') + "80" + std::string(172, '0') + "01");
+    });
+}
+
+// A rule turned from "permit" to "deny" with RX Rate ticked: the box is disabled but stays ticked, and Edit sends the
+// rate with the action.
+TEST_F(PktContentRuleFormTest, EditToDenyStillSendsATickedRxRate) {
+    ASSERT_EQ(Control("set-rw " + Cell(Permit, "1.2") + " int 2"), "ok");
+    Open([&](F& form) {
+        form.ListView1->SetItemIndex(1);
+        ASSERT_EQ(form.PermitComboBox->Text(), "permit");
+        form.Ports->PortCheckBoxes.Box(0)->SetChecked(true);
+        form.cbxRxRate->SetChecked(true);
+        form.RxRateEdit->SetText("2000");
+        form.cbxPermit->SetChecked(true);
+        ChooseItem(form.PermitComboBox, "deny");
+        EXPECT_FALSE(form.cbxRxRate->Enabled());
+        EXPECT_TRUE(form.cbxRxRate->Checked());
+        EXPECT_TRUE(UserClick(form.EditButton));
+        const std::string set = OneSet();
+        EXPECT_THAT(Columns(set, Entry), ElementsAre(Permit, RulePort, RowStatus, RxRate));
+        EXPECT_EQ(ValueOf(set, Entry, Permit), "INTEGER:1");
+        EXPECT_EQ(ValueOf(set, Entry, RxRate), "INTEGER:2000");
+        EXPECT_TRUE(NoInvalidBits(form.Rules));
     });
 }
 
