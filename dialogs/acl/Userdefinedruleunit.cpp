@@ -132,7 +132,8 @@ void TUserDefinedInformationRuleForm::FormCreate(ui::Component*) {
                          .KeyEdits = {ProfileIDEdit, AccessIDEdit},
                          .ClearedEdits = {ProfileIDEdit, AccessIDEdit, OffsetGroupFirstEdit, OffsetGroupSecondEdit,
                                           OffsetGroupThirdEdit, OffsetGroupForthEdit, OffsetGroupFifthEdit,
-                                          PriorityEdit, ReplDSCPEdit}});
+                                          PriorityEdit, ReplDSCPEdit},
+                         .KeepsEditorsWithoutRow = true});
     Rules.SelectRowStatus(RowStatusValue::CreateAndGo);
     ResetRowButtons();
     Rules.Reread();

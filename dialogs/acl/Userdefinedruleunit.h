@@ -10,6 +10,7 @@
 //   after a refusal and no access bit changes.
 // - A write leaves out the unchecked fields and, for a checked "deny", the five priority fields. Edit leaves the row
 //   status out when its box is clear, and deletes the row when it is checked and shows "destroy". Add always sends it.
+// - A click beside the rows keeps the editors and apply boxes, so a row can be copied under new keys.
 // - Caught exceptions show their message in panel 0.
 #include "AclRuleFields.h"
 #include "DedicatedForm.h"

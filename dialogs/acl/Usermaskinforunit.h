@@ -9,6 +9,7 @@
 //   window in use (Edit not when destroying) and a window that is not hex. Nothing is sent after a refusal.
 // - Empty windows stay out of a write; Add leaves the ports out when none is ticked, Edit always sends them.
 // - Delete sends the row status destroy alone. Every write reads the table again.
+// - A click beside the rows keeps the fields and port boxes, so an entry can be copied under a new ID.
 #include "DedicatedForm.h"
 
 #include <array>

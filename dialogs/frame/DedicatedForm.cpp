@@ -227,6 +227,7 @@ bool TDedicatedForm::OpenRowTable(DialogTable& table, const RowTableRecipe& reci
     ClearsEditors(recipe.ClearedEdits, recipe.KeepsRowStatus ? nullptr : recipe.RowStatusCombo);
     ClearsTexts(recipe.ClearedTexts);
     if (recipe.GuardsClose) RefuseCloseWhileIncomplete(table);
+    keepsEditorsWithoutRow_ = recipe.KeepsEditorsWithoutRow;
     ShowRowCount();
     ResetRowButtons();
     return opened;
@@ -289,7 +290,7 @@ void TDedicatedForm::RowSelected(bool selected) {
     if (selected) {
         SetRowButtons(true);
     } else {
-        ClearEditors();
+        if (!keepsEditorsWithoutRow_) ClearEditors();
         ResetRowButtons();
     }
     LockKeyEdits(selected);

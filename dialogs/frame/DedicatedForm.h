@@ -67,6 +67,8 @@ struct RowTableRecipe {
     std::vector<ui::StaticText*> ClearedTexts{};
     // The close query refuses while the table's flag is false, with the table's incomplete text.
     bool GuardsClose = false;
+    // A click beside the rows keeps the editors and port boxes, so a row can be copied under new keys.
+    bool KeepsEditorsWithoutRow = false;
 };
 
 class TDedicatedForm : public ui::Form {
@@ -198,6 +200,7 @@ private:
     int nextButtonTop_ = 0;
     std::unique_ptr<EditorRow> editorLine_;
     bool followsRows_ = false;
+    bool keepsEditorsWithoutRow_ = false;
     bool closed_ = false;
     bool closeAfterWait_ = false;
 };

@@ -1,6 +1,7 @@
 // The payload mask entries against the simulator (the payload mask table outside the catalogue), opened through their
 // menu command: Add and Delete and what they carry (no ports on an Add with none ticked, every port on an Edit), the
-// two-window rule, the window messages with the focus on the first window, and the entry ID and row status checks.
+// two-window rule, the window messages with the focus on the first window, the entry ID and row status checks, and an
+// entry copied under a new ID after a click beside the rows.
 #include "AclDialogTest.h"
 #include "CheckGrid.h"
 #include "Usermaskinforunit.h"
@@ -97,6 +98,30 @@ TEST_F(PayloadMaskFormTest, AddAndDeleteCarryWhatTheyShould) {
         EXPECT_EQ(form.ListView1->Items().Count(), 4);
         EXPECT_TRUE(boxes.Calls().empty());
         EXPECT_TRUE(NoInvalidBits(form.Masks));
+    });
+}
+
+// A click beside the rows keeps the fields and the port boxes: the entry shown is added again under a new ID.
+TEST_F(PayloadMaskFormTest, AClickBesideTheRowsKeepsTheFieldsSoAnEntryCanBeCopied) {
+    Open([&](F& form) {
+        form.ListView1->SetItemIndex(0);
+        const std::string window = form.Edit5->Text();
+        ASSERT_FALSE(window.empty());
+        form.Ports->PortCheckBoxes.Box(2)->SetChecked(true);
+        form.ListView1->ClearSelection();
+        EXPECT_EQ(form.Edit1->Text(), "1");
+        EXPECT_EQ(form.Edit5->Text(), window);
+        EXPECT_TRUE(form.Ports->PortCheckBoxes.Box(2)->Checked());
+        EXPECT_FALSE(form.OperButton->Enabled());
+        form.Edit1->SetText("");
+        ASSERT_TRUE(TypeText(form.Edit1, "9"));
+        ChooseItem(form.ComboBox1, "createAndGo");
+        EXPECT_TRUE(UserClick(form.AddButton));
+        const std::string set = OneSet();
+        EXPECT_EQ(OctetsHex(ValueOf(set, Entry, Window1)), window);
+        EXPECT_NE(OctetsHex(ValueOf(set, Entry, Ports)).find_first_not_of('0'), std::string::npos);
+        EXPECT_THAT(set, HasSubstr(Cell(RowStatus, "9") + "=INTEGER:4"));
+        EXPECT_EQ(form.ListView1->Items().Count(), 4);
     });
 }
 

@@ -1,6 +1,6 @@
 // The payload rules against the simulator, opened through their menu command: the two-window rule, the window
 // messages with their focus, a checked "deny" without the priority fields, the row status checks of Add, the row
-// deleted through Edit, and Delete.
+// deleted through Edit, Delete, and a rule copied under new keys after a click beside the rows.
 #include "AclDialogTest.h"
 #include "Userdefinedruleunit.h"
 
@@ -82,6 +82,29 @@ TEST_F(PayloadRuleFormTest, OpensWithTheRulesListedAndCreateAndGoShown) {
         EXPECT_FALSE(form.EditButton->Enabled());
     });
     EXPECT_EQ(UserDefinedInformationRuleForm, nullptr);
+}
+
+// A click beside the rows keeps the editors and apply boxes: the rule shown is added again under new keys.
+TEST_F(PayloadRuleFormTest, AClickBesideTheRowsKeepsTheEditorsSoARuleCanBeCopied) {
+    Open([&](F& form) {
+        form.ListView1->SetItemIndex(0);
+        SetWindow(form, 0, "0000FFFF");
+        form.cbxPermit->SetChecked(true);
+        form.ListView1->ClearSelection();
+        EXPECT_EQ(form.ProfileIDEdit->Text(), "1");
+        EXPECT_EQ(form.OffsetGroupFirstEdit->Text(), "0000FFFF");
+        EXPECT_TRUE(form.cbxGroupFirst->Checked());
+        EXPECT_TRUE(form.cbxPermit->Checked());
+        EXPECT_FALSE(form.EditButton->Enabled());
+        form.AccessIDEdit->SetText("");
+        ASSERT_TRUE(TypeText(form.AccessIDEdit, "9"));
+        ChooseItem(form.RowComboBox, "createAndGo");
+        EXPECT_TRUE(UserClick(form.AddButton));
+        const std::string set = OneSet();
+        EXPECT_EQ(OctetsHex(ValueOf(set, Entry, Window1)), "0000FFFF");
+        EXPECT_THAT(set, HasSubstr(Cell(RowStatus, "1.9") + "=INTEGER:4"));
+        EXPECT_EQ(form.ListView1->Items().Count(), 4);
+    });
 }
 
 TEST_F(PayloadRuleFormTest, TwoWindowsGoOutAndAThirdIsRefused) {
