@@ -10,6 +10,8 @@
 #include "ListView.h"
 #include "StdCtrls.h"
 
+#include <limits>
+
 TCoSBrandwidthctrlForm* CoSBrandwidthctrlForm = nullptr;
 
 namespace {
@@ -140,9 +142,10 @@ void TCoSBrandwidthctrlForm::EditButtonClick() {
     if (ui::Label* label = LabelOf(PortText)) label->SetEnabled(false);
     if (!Rates.PassGuard()) return;
     if (rateEdit->Text().empty()) return ShowMessage(this, "Please input a rate number!");
-    const long long rate = TextToIntDef(rateEdit->Text(), -1);
-    if (rate < 0 || rateEdit->Text().find_first_not_of("0123456789") != std::string::npos)
-        return Rates.ShowError("'" + rateEdit->Text() + "' is not a valid integer value");
+    // Any whole number goes on to the range check ("-5" among them); only a text that is none is a conversion error.
+    constexpr long long NoNumber = std::numeric_limits<long long>::min();
+    const long long rate = TextToIntDef(rateEdit->Text(), NoNumber);
+    if (rate == NoNumber) return Rates.ShowError("'" + rateEdit->Text() + "' is not a valid integer value");
     if (!NOLIMITRBT->Checked() && (rate < LowestRate || rate > HighestRate))
         return ShowMessage(this, "Please input a number between 64 and 1024000!");
     const std::string type = Typecbx->ItemIndex() >= 0 ? Typecbx->Items()[Typecbx->ItemIndex()] : std::string();

@@ -125,6 +125,7 @@ TEST_F(CoSBandwidthFormTest, ARateOutsideItsBoundsOrNoNumberIsRefused) {
         {"", "Please input a rate number!"},
         {"63", "Please input a number between 64 and 1024000!"},
         {"1024001", "Please input a number between 64 and 1024000!"},
+        {"-5", "Please input a number between 64 and 1024000!"},
         {"fast", ""},
     };
     ui::MessageBoxRecorder boxes;
