@@ -230,9 +230,12 @@ void TIpv6RuleForm::AfterWrite() {
     PermitChanged();
 }
 
+// A read that raised (its message in panel 0) keeps the editors; the buttons and the keys open as after a read.
 void TIpv6RuleForm::GetButtonClick() {
-    Rules.Reread();
-    AfterWrite();
+    if (Rules.Reread()) return AfterWrite();
+    ResetRowButtons();
+    SetEditorEnabled(edtRuleID, true);
+    SetEditorEnabled(edtRuleAccessID, true);
 }
 
 // ------------------------------------------------------------------------------------------------ checks

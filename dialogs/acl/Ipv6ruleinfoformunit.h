@@ -10,7 +10,7 @@
 // - A write leaves out the unchecked fields and, unless priority is enabled, the priority fields; a "deny" rule
 //   sends what is checked. Ports and RowStatus always go.
 // - Check All never ticks the RX rate box, and Clear Checks never clears it.
-// - Caught exceptions show their message in panel 0.
+// - Caught exceptions show their message in panel 0; a Refresh that raised keeps the editors.
 #include "AclRuleFields.h"
 #include "DedicatedForm.h"
 

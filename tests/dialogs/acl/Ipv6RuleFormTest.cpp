@@ -1,6 +1,7 @@
 // The IPv6 access rules against the simulator, opened through their menu command: what Add and Edit send, the
 // mutual exclusion of class and flow label with the addresses, the flow label and address messages, Check All and
-// Clear Checks (never the RX rate box), the protocol's port boxes, profile IDs up to 14, and Delete.
+// Clear Checks (never the RX rate box), the protocol's port boxes, profile IDs up to 14, Delete, and a Refresh that
+// cannot read, which keeps the editors.
 #include "AclDialogTest.h"
 #include "CheckGrid.h"
 #include "Ipv6ruleinfoformunit.h"
@@ -266,6 +267,26 @@ TEST_F(Ipv6RuleFormTest, CheckAllNeverTicksTheRxRateAndClearChecksNeverClearsIt)
         EXPECT_TRUE(form.cbxRow->Checked());
         EXPECT_FALSE(form.MirrorGroupIDCheckBox->Checked());
         EXPECT_FALSE(form.cbxRuleClass->Checked());
+        EXPECT_TRUE(NothingSent());
+    });
+}
+
+// A Refresh that raises shows its message in panel 0 and keeps what the editors hold; Add and the keys are open.
+TEST_F(Ipv6RuleFormTest, ARefreshThatCannotReadKeepsTheEditors) {
+    Open([&](F& form) {
+        NewRule(form, "5", "3");
+        form.cbxRuleFlowlabel->SetChecked(true);
+        ASSERT_TRUE(TypeText(form.edtRuleFlowlabel, "000ABCDE"));
+        form.Rules.Request()->Request.Device.Address = "256.256.256.256";
+        ASSERT_TRUE(UserClick(form.GetButton));
+        EXPECT_THAT(Status(form), HasSubstr("Invalid IP Address or DNS name!"));
+        EXPECT_EQ(form.edtRuleID->Text(), "5");
+        EXPECT_EQ(form.edtRuleAccessID->Text(), "3");
+        EXPECT_EQ(form.edtRuleFlowlabel->Text(), "000ABCDE");
+        EXPECT_TRUE(form.cbxRuleFlowlabel->Checked());
+        EXPECT_TRUE(form.AddButton->Enabled());
+        EXPECT_TRUE(form.edtRuleID->Enabled());
+        EXPECT_FALSE(form.EditButton->Enabled());
         EXPECT_TRUE(NothingSent());
     });
 }
