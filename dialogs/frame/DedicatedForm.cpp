@@ -297,22 +297,21 @@ void TDedicatedForm::RowSelected(bool selected) {
     RowSelectionChanged(selected);
 }
 
-void TDedicatedForm::RefreshTables() {
-    if (!tables_.empty()) RefreshTables(*tables_.front());
-}
+bool TDedicatedForm::RefreshTables() { return !tables_.empty() && RefreshTables(*tables_.front()); }
 
 void TDedicatedForm::StopTables() {
     for (const auto& table : tables_) table->Stop();
 }
 
-void TDedicatedForm::RefreshTables(DialogTable& table) {
-    if (!table.PassRefreshGuard()) return;
+bool TDedicatedForm::RefreshTables(DialogTable& table) {
+    if (!table.PassRefreshGuard()) return false;
     for (const auto& other : tables_)
         if (other.get() != &table) other->Reread();
     table.Reread();
     ShowRowCount();
     ClearEditors();
     if (followsRows_) ResetRowButtons();  // a scalar group's Set stays as it is
+    return true;
 }
 
 // ------------------------------------------------------------------------------------------------ closing

@@ -157,10 +157,10 @@ protected:
     void ClearEditors();
     // Refresh of a row table: nothing (the table's refusal text, where it has one) while the flag of table is
     // false or its request busy; else every other table re-read unless busy, then table; row count, editors
-    // cleared, row buttons reset where the rows are followed.
-    void RefreshTables(DialogTable& table);
+    // cleared, row buttons reset where the rows are followed. False when refused (nothing changed).
+    bool RefreshTables(DialogTable& table);
     // Refresh of the first table added (the frame's Refresh step).
-    void RefreshTables();
+    bool RefreshTables();
     // Stop of every table (the frame's Stop step).
     void StopTables();
 
