@@ -223,6 +223,8 @@ bool TDedicatedForm::OpenRowTable(DialogTable& table, const RowTableRecipe& reci
                                        : recipe.Table && table.Open(*recipe.Table, recipe.Kind, recipe.KeyCount, bind,
                                                                     recipe.Options);
     table.SetRowStatus(recipe.RowStatusColumn, recipe.RowStatusCombo);
+    keyEditsColoured_ = !recipe.KeyEditsKeepColour;
+    clearsWithoutRow_ = !recipe.KeepsEditorsWithoutRow;
     FollowRows(table, recipe.KeyEdits);
     ClearsEditors(recipe.ClearedEdits, recipe.KeepsRowStatus ? nullptr : recipe.RowStatusCombo);
     ClearsTexts(recipe.ClearedTexts);
@@ -281,7 +283,7 @@ void TDedicatedForm::ClearEditors() {
 void TDedicatedForm::LockKeyEdits(bool locked) {
     for (ui::Edit* edit : keyEdits_) {
         edit->SetEnabled(!locked);
-        edit->SetColor(locked ? ui::clMenu : ui::clWindow);
+        if (keyEditsColoured_) edit->SetColor(locked ? ui::clMenu : ui::clWindow);
     }
 }
 
@@ -289,7 +291,7 @@ void TDedicatedForm::RowSelected(bool selected) {
     if (selected) {
         SetRowButtons(true);
     } else {
-        ClearEditors();
+        if (clearsWithoutRow_) ClearEditors();
         ResetRowButtons();
     }
     LockKeyEdits(selected);

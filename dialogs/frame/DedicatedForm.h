@@ -62,6 +62,10 @@ struct RowTableRecipe {
     bool KeepsRowStatus = false;
     // Locked (disabled, clMenu) while a row is selected, unlocked when the buttons are reset.
     std::vector<ui::Edit*> KeyEdits{};
+    // The key edits are only disabled and enabled, without a change of colour.
+    bool KeyEditsKeepColour = false;
+    // A lost selection resets the buttons only: the editors keep what the row showed.
+    bool KeepsEditorsWithoutRow = false;
     // Emptied by ClearEditors, besides every port selector and the RowStatus box.
     std::vector<ui::Edit*> ClearedEdits{};
     std::vector<ui::StaticText*> ClearedTexts{};
@@ -198,6 +202,8 @@ private:
     int nextButtonTop_ = 0;
     std::unique_ptr<EditorRow> editorLine_;
     bool followsRows_ = false;
+    bool keyEditsColoured_ = true;
+    bool clearsWithoutRow_ = true;
     bool closed_ = false;
     bool closeAfterWait_ = false;
 };
