@@ -16,9 +16,15 @@ public:
     virtual void SetStpVersion(const std::string& text) = 0;
     // Reads the version again (blocking); false when the read failed.
     virtual bool RereadStpVersion() = 0;
-    // Reads the stack-unit table again (blocking), so that the stack state shows added and removed units;
-    // false when the read failed or the window has no unit table yet.
-    virtual bool RereadUnitTable() = 0;
+    // What a read of the unit table came to: whether it read, and else why, as the window's status line gives it
+    // (empty when there is nothing to say, as for a window without a unit table).
+    struct UnitTableRead {
+        bool Read = false;
+        std::string Failure;
+    };
+    // Reads the stack-unit table again (blocking), so that the stack state shows added and removed units. An
+    // exception of the read comes back as its message.
+    virtual UnitTableRead RereadUnitTable() = 0;
 };
 
 // Plain values, for a caller without a main window (and for tests).
@@ -36,9 +42,9 @@ public:
         ++StpRereads;
         return false;
     }
-    bool RereadUnitTable() override {
+    UnitTableRead RereadUnitTable() override {
         ++UnitRereads;
-        return false;
+        return {};
     }
 };
 

@@ -223,11 +223,12 @@ bool TDedicatedForm::OpenRowTable(DialogTable& table, const RowTableRecipe& reci
                                        : recipe.Table && table.Open(*recipe.Table, recipe.Kind, recipe.KeyCount, bind,
                                                                     recipe.Options);
     table.SetRowStatus(recipe.RowStatusColumn, recipe.RowStatusCombo);
+    keyEditsColoured_ = !recipe.KeyEditsKeepColour;
+    clearsWithoutRow_ = !recipe.KeepsEditorsWithoutRow;
     FollowRows(table, recipe.KeyEdits);
     ClearsEditors(recipe.ClearedEdits, recipe.KeepsRowStatus ? nullptr : recipe.RowStatusCombo);
     ClearsTexts(recipe.ClearedTexts);
     if (recipe.GuardsClose) RefuseCloseWhileIncomplete(table);
-    keepsEditorsWithoutRow_ = recipe.KeepsEditorsWithoutRow;
     ShowRowCount();
     ResetRowButtons();
     return opened;
@@ -282,7 +283,7 @@ void TDedicatedForm::ClearEditors() {
 void TDedicatedForm::LockKeyEdits(bool locked) {
     for (ui::Edit* edit : keyEdits_) {
         edit->SetEnabled(!locked);
-        edit->SetColor(locked ? ui::clMenu : ui::clWindow);
+        if (keyEditsColoured_) edit->SetColor(locked ? ui::clMenu : ui::clWindow);
     }
 }
 
@@ -290,7 +291,7 @@ void TDedicatedForm::RowSelected(bool selected) {
     if (selected) {
         SetRowButtons(true);
     } else {
-        if (!keepsEditorsWithoutRow_) ClearEditors();
+        if (clearsWithoutRow_) ClearEditors();
         ResetRowButtons();
     }
     LockKeyEdits(selected);
@@ -298,22 +299,21 @@ void TDedicatedForm::RowSelected(bool selected) {
     RowSelectionChanged(selected);
 }
 
-void TDedicatedForm::RefreshTables() {
-    if (!tables_.empty()) RefreshTables(*tables_.front());
-}
+bool TDedicatedForm::RefreshTables() { return !tables_.empty() && RefreshTables(*tables_.front()); }
 
 void TDedicatedForm::StopTables() {
     for (const auto& table : tables_) table->Stop();
 }
 
-void TDedicatedForm::RefreshTables(DialogTable& table) {
-    if (!table.PassRefreshGuard()) return;
+bool TDedicatedForm::RefreshTables(DialogTable& table) {
+    if (!table.PassRefreshGuard()) return false;
     for (const auto& other : tables_)
         if (other.get() != &table) other->Reread();
     table.Reread();
     ShowRowCount();
     ClearEditors();
     if (followsRows_) ResetRowButtons();  // a scalar group's Set stays as it is
+    return true;
 }
 
 // ------------------------------------------------------------------------------------------------ closing

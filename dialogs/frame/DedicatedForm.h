@@ -62,13 +62,16 @@ struct RowTableRecipe {
     bool KeepsRowStatus = false;
     // Locked (disabled, clMenu) while a row is selected, unlocked when the buttons are reset.
     std::vector<ui::Edit*> KeyEdits{};
+    // The key edits are only disabled and enabled, without a change of colour.
+    bool KeyEditsKeepColour = false;
+    // A lost selection (a click beside the rows) resets the buttons only: the editors and port boxes keep what
+    // the row showed, so a row can be copied under new keys.
+    bool KeepsEditorsWithoutRow = false;
     // Emptied by ClearEditors, besides every port selector and the RowStatus box.
     std::vector<ui::Edit*> ClearedEdits{};
     std::vector<ui::StaticText*> ClearedTexts{};
     // The close query refuses while the table's flag is false, with the table's incomplete text.
     bool GuardsClose = false;
-    // A click beside the rows keeps the editors and port boxes, so a row can be copied under new keys.
-    bool KeepsEditorsWithoutRow = false;
 };
 
 class TDedicatedForm : public ui::Form {
@@ -159,10 +162,10 @@ protected:
     void ClearEditors();
     // Refresh of a row table: nothing (the table's refusal text, where it has one) while the flag of table is
     // false or its request busy; else every other table re-read unless busy, then table; row count, editors
-    // cleared, row buttons reset where the rows are followed.
-    void RefreshTables(DialogTable& table);
+    // cleared, row buttons reset where the rows are followed. False when refused (nothing changed).
+    bool RefreshTables(DialogTable& table);
     // Refresh of the first table added (the frame's Refresh step).
-    void RefreshTables();
+    bool RefreshTables();
     // Stop of every table (the frame's Stop step).
     void StopTables();
 
@@ -200,7 +203,8 @@ private:
     int nextButtonTop_ = 0;
     std::unique_ptr<EditorRow> editorLine_;
     bool followsRows_ = false;
-    bool keepsEditorsWithoutRow_ = false;
+    bool keyEditsColoured_ = true;
+    bool clearsWithoutRow_ = true;
     bool closed_ = false;
     bool closeAfterWait_ = false;
 };

@@ -192,8 +192,8 @@ bool DialogTable::SetControls(AccessScope& access, bool refreshAfter) {
     return request_->Set(refreshAfter, true);
 }
 
-void DialogTable::Write(const std::function<void()>& sets) {
-    if (!request_) return;
+bool DialogTable::Write(const std::function<void()>& sets) {
+    if (!request_) return false;
     complete_ = !options_.KeepsFlag;
     request_->Request.Active = 1;
     try {
@@ -202,7 +202,9 @@ void DialogTable::Write(const std::function<void()>& sets) {
     } catch (const Exception& error) {
         complete_ = true;
         ShowError(error.Message);
+        return false;
     }
+    return true;
 }
 
 bool DialogTable::WriteOnly(const std::function<void()>& sets, std::optional<ErrorText> errors) {
@@ -274,9 +276,9 @@ bool DialogTable::SendAndWait(std::initializer_list<int> leftOut) {
     return answer->Code == 0;
 }
 
-void DialogTable::AddRow(std::initializer_list<int> leftOut) {
+bool DialogTable::AddRow(std::initializer_list<int> leftOut) {
     SelectRowStatus(RowStatusValue::CreateAndGo);
-    Write([&] { Send(leftOut); });
+    return Write([&] { Send(leftOut); });
 }
 
 void DialogTable::DeleteRow() {

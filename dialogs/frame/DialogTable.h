@@ -158,8 +158,8 @@ public:
     int RowStatusColumn() const { return rowStatusColumn_; }
 
     // A write: flag cleared, Active set, sets (the dialog's Send calls), then the table read again. A caught
-    // Exception sets the flag, goes to panel 0 and skips the read.
-    void Write(const std::function<void()>& sets);
+    // Exception sets the flag, goes to panel 0 and skips the read; false then.
+    bool Write(const std::function<void()>& sets);
     // One SET of the controls' values with leftOut marked invalid for it only. A synchronous table answers whether
     // the SET succeeded (a refusal has been reported), so a sequence of SETs can stop after it; an asynchronous one
     // whether it was sent.
@@ -181,8 +181,8 @@ public:
     // when it has answered without error, so a refused SET leaves the list as it was.
     void SendRefreshing(std::initializer_list<int> leftOut = {});
     void SendRefreshing(const std::vector<int>& leftOut);
-    // Add: RowStatus createAndGo, one SET leaving out leftOut, re-read.
-    void AddRow(std::initializer_list<int> leftOut = {});
+    // Add: RowStatus createAndGo, one SET leaving out leftOut, re-read; false after a caught Exception (as Write).
+    bool AddRow(std::initializer_list<int> leftOut = {});
     // Delete: RowStatus destroy, one SET of the RowStatus column alone, re-read.
     void DeleteRow();
 

@@ -49,7 +49,15 @@ bool AnyBoxTicked(const TStackingPortUitForm& selector, const StackUnit& unit) {
 }  // namespace
 
 std::vector<StackUnit> PresentStackUnits(AbsentUnit absent) {
-    if (StackingEnabled() && CurrentStackState().StackUnitCount() <= 0) CurrentDeviceWindow().RereadUnitTable();
+    std::string readFailure;
+    return PresentStackUnits(absent, readFailure);
+}
+
+std::vector<StackUnit> PresentStackUnits(AbsentUnit absent, std::string& readFailure) {
+    if (StackingEnabled() && CurrentStackState().StackUnitCount() <= 0) {
+        const DeviceWindow::UnitTableRead read = CurrentDeviceWindow().RereadUnitTable();
+        if (!read.Read) readFailure = read.Failure;
+    }
     return UnitsAsTheyStand(absent);
 }
 

@@ -12,7 +12,8 @@
 //   its switch marks an absent unit (AbsentUnit). A row whose caption is not a unit number 1..12 is no unit.
 // - PresentStackUnits reads the unit table again (blocking, through the main window) when no unit is counted; call
 //   it before AddPortPage so that the pages follow the rows read. A failed read answers from the rows as they stand
-//   (the main window's status line says why). PresentUnitPortTicked reads nothing.
+//   (the main window's status line says why, and the second form hands that text to the dialog).
+//   PresentUnitPortTicked reads nothing.
 #include "StackingPortUitFormUnit.h"
 
 #include <cstdint>
@@ -35,6 +36,8 @@ inline constexpr int StackPortCount = MaxStackUnits * PortsPerUnit;  // 768
 
 // The present units in the unit list's order; read again first when stacked and no unit is counted.
 std::vector<StackUnit> PresentStackUnits(AbsentUnit absent);
+// The same; when that read failed, readFailure holds why (the main window's text; left as it is otherwise).
+std::vector<StackUnit> PresentStackUnits(AbsentUnit absent, std::string& readFailure);
 // The unit numbered number among units; null when none is.
 const StackUnit* FindStackUnit(const std::vector<StackUnit>& units, int number);
 

@@ -73,6 +73,9 @@ void TDoubleVLANForm::FormCreate(ui::Component*) {
     AccessPorts = AddPortPage("Access Ports");
     DeletePorts = AddPortPage("Delete Ports");
     UnknownPorts = AddPortPage("Unknown Ports");
+    // A row click changes nothing unless the table may be changed.
+    std::vector<ui::Edit*> keyEdits;
+    if (configurable_) keyEdits = {edtID, edtName};
     OpenRowTable(DoubleVlanTable, {.Table = &DoubleVlanEntries,
                                    .Bind =
                                        [this](DialogRequest& request) {
@@ -89,7 +92,8 @@ void TDoubleVLANForm::FormCreate(ui::Component*) {
                                        },
                                    .RowStatusColumn = Status,
                                    .RowStatusCombo = cbxStatus,
-                                   .KeyEdits = {edtID, edtName},
+                                   .KeyEdits = keyEdits,
+                                   .KeyEditsKeepColour = true,
                                    .ClearedEdits = {edtID, edtName, edtTPID},
                                    .GuardsClose = true});
     UnknownPorts->DisableAllPorts();

@@ -14,4 +14,6 @@ const TSnoopingRouterPortsForm::Layout IgmpRouterPorts{.FormName = "IGMPRouterPo
 
 }  // namespace
 
-TIGMPRouterPortsForm::TIGMPRouterPortsForm(ui::Component* owner) : TSnoopingRouterPortsForm(owner, IgmpRouterPorts) {}
+TIGMPRouterPortsForm::TIGMPRouterPortsForm(ui::Component* owner) : TSnoopingRouterPortsForm(owner, IgmpRouterPorts) {
+    SetPosition(ui::poDesktopCenter);
+}

@@ -66,8 +66,8 @@ void TIGMPSnoopingStaticGroupForm::btnAddClick() {
     if (RepalceIPEdit->Text().empty())
         return RefuseInput(this, "Multicast Group IP Address need to input.", RepalceIPEdit);
     if (!GroupAddressAccepted()) return;
-    StaticGroupTable.AddRow();
-    ClearEditors();
+    // After an exception the user keeps what was typed beside its message.
+    if (StaticGroupTable.AddRow()) ClearEditors();
 }
 
 void TIGMPSnoopingStaticGroupForm::btnSetClick() {

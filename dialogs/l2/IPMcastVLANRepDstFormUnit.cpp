@@ -45,19 +45,20 @@ void TIPMcastVLANRepDstForm::FormCreate(ui::Component*) {
                                     .RowStatusColumn = RowStatus,
                                     .RowStatusCombo = Status,
                                     .KeyEdits = {ED_Name, ED_MulticastVID},
+                                    .KeyEditsKeepColour = true,
                                     .ClearedEdits = {ED_Name, ED_MulticastVID}});
 }
 
 void TIPMcastVLANRepDstForm::AddState() {
     ResetRowButtons();
-    SetEditorEnabled(Status, true);
+    Status->SetEnabled(true);  // no change of colour, as the key edits
     ClearEditors();
     ShowRowCount();
 }
 
 void TIPMcastVLANRepDstForm::RowSelectionChanged(bool selected) {
     if (selected)
-        SetEditorEnabled(Status, false);
+        Status->SetEnabled(false);
     else
         AddState();
 }

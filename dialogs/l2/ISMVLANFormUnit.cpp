@@ -114,8 +114,7 @@ std::vector<int> TISMVLANForm::EmptyOptionalColumns() const {
 }
 
 void TISMVLANForm::RefreshBtnClick() {
-    RefreshTables();
-    LockRowOnlyEditors();
+    if (RefreshTables()) LockRowOnlyEditors();
 }
 
 void TISMVLANForm::AddBtnClick() {

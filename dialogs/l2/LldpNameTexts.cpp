@@ -2,6 +2,8 @@
 
 #include "NxInputCheck.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 const LldpNameSet LldpTlvNames = {
@@ -24,8 +26,20 @@ std::string NamesToNameText(const LldpNameSet& names, const std::vector<bool>& s
     return text;
 }
 
+namespace {
+
+// Bits 0-7 of a BITS value are its first octet, however many octets the agent sends. An odd number of digits puts
+// the first digit alone in the first octet, as the library turns such a text into octets.
+unsigned FirstOctet(const std::string& hexText) {
+    size_t digits = 0;
+    while (digits < hexText.size() && std::isxdigit(static_cast<unsigned char>(hexText[digits]))) ++digits;
+    return HexTextToInt(hexText.substr(0, digits % 2 == 1 ? 1 : std::min<size_t>(digits, 2)));
+}
+
+}  // namespace
+
 std::string BitsToNameText(const std::string& hexText, const LldpNameSet& names) {
-    const unsigned octet = HexTextToInt(hexText) & 0xFFu;
+    const unsigned octet = FirstOctet(hexText);
     std::vector<bool> set;
     for (const LldpName& name : names) set.push_back((octet & name.Mask) != 0);
     return NamesToNameText(names, set);

@@ -4,7 +4,8 @@
 // 0x80 stands for bit 0 of the MIB's BITS type.
 //
 // Rules a caller must know:
-// - BitsToNameText reads the hex digits at the start of the text (HexTextToInt) and tests the low octet.
+// - BitsToNameText reads the hex digits at the start of the text and tests their first octet (bits 0-7 of the BITS
+//   value, also when the agent sends more octets: "2800" is bridge and router).
 // - NameTextToBits finds each name anywhere in the text (case-sensitive), so order, separators and other words do
 //   not matter; the result is upper-case hex without leading zeros ("0" for none, which goes out as one octet 0).
 #include <string>

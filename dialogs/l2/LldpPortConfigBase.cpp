@@ -7,6 +7,7 @@
 #include "StdCtrls.h"
 
 #include <cstdio>
+#include <utility>
 
 LldpTlvRequest::LldpTlvRequest(ui::Form* owner, int tlvColumn, const LldpNameSet& names)
     : DialogRequest(owner), tlvColumn_(tlvColumn), names_(names) {}
@@ -57,6 +58,7 @@ void TLldpPortConfigBase::FormCreate(ui::Component*) {
     DialogTable::Options options = NoFlagTableOptions();
     options.Errors = DialogTable::ErrorText::Bare;
     options.MakeRequest = layout_.MakeRequest;
+    PortConfigTable.OnWalkEnded = [this] { SelectEditedPort(); };
     OpenRowTable(PortConfigTable, {.Table = layout_.Table,
                                    .Bind =
                                        [this](DialogRequest& request) {
@@ -70,6 +72,7 @@ void TLldpPortConfigBase::FormCreate(ui::Component*) {
 void TLldpPortConfigBase::GetButtonClick() {
     // A walk under way goes on; a second is never started.
     if (PortConfigTable.Busy()) return;
+    editedPort_.clear();
     PortText->SetCaption(" ");
     EditButton->SetEnabled(false);
     PortConfigTable.ReadAgain();
@@ -82,7 +85,20 @@ void TLldpPortConfigBase::TLVsEditClick() {
 }
 
 void TLldpPortConfigBase::EditButtonClick() {
-    if (!ListView1->Selected()) return;
+    const ui::ListItem* row = ListView1->Selected();
+    if (!row) return;
+    const std::string port = row->Caption();
     // Sent at once; the request holds the read back until the SET has answered.
-    if (PortConfigTable.WriteOnly([this] { PortConfigTable.Send(); })) PortConfigTable.ReadAgain();
+    if (!PortConfigTable.WriteOnly([this] { PortConfigTable.Send(); })) return;
+    // The read empties the list: Edit waits (disabled) for the row to be selected again once it is back.
+    ListView1->ClearSelection();
+    editedPort_ = port;
+    PortConfigTable.ReadAgain();
+}
+
+void TLldpPortConfigBase::SelectEditedPort() {
+    const std::string port = std::exchange(editedPort_, {});
+    if (port.empty() || ListView1->Selected()) return;
+    for (int row = 0; row < ListView1->Items().Count(); ++row)
+        if (ListView1->Items()[row]->Caption() == port) return ListView1->SetItemIndex(row);
 }

@@ -8,11 +8,14 @@
 //   of the TLV edit back into the octet for the SET; a name in another case is ignored.
 // - Refresh during a walk does nothing (the running walk goes on; the editors are left alone).
 // - A click on the TLV edit enables Edit and shows the picker; Edit does nothing without a selected row.
+// - After Edit the table is read again and the edited port's row is selected again once it is listed (unless the
+//   user selected one meanwhile); Edit stays disabled until then.
 #include "DedicatedForm.h"
 #include "LldpNameTexts.h"
 #include "LldpTlvPicker.h"
 
 #include <functional>
+#include <string>
 
 namespace ui {
 class Button;
@@ -73,6 +76,9 @@ protected:
 private:
     void GetButtonClick();
     void EditButtonClick();
+    void SelectEditedPort();
 
     Layout layout_;
+    // The port whose row Edit wrote, selected again when the read after it ends.
+    std::string editedPort_;
 };

@@ -21,6 +21,7 @@ const TSnoopingGroupTableForm::Layout MldGroups{.FormName = "MLD_SnoopingGroupFo
 }  // namespace
 
 TMLD_SnoopingGroupForm::TMLD_SnoopingGroupForm(ui::Component* owner) : TSnoopingGroupTableForm(owner, MldGroups) {
+    SetPosition(ui::poScreenCenter);
     EditorGrid keys(this, EditorPanel, 400, 100);
     VIDEdit = keys.Edit(0, 0, "VIDEdit", "VLAN ID", 50);
     edtIPAddress = keys.Edit(0, 1, "edtIPAddress", "Group Address", 280);

@@ -15,4 +15,6 @@ const TSnoopingRouterPortsForm::Layout MldRouterPorts{.FormName = "MLD_SnoopingR
 }  // namespace
 
 TMLD_SnoopingRouterPortsForm::TMLD_SnoopingRouterPortsForm(ui::Component* owner)
-    : TSnoopingRouterPortsForm(owner, MldRouterPorts) {}
+    : TSnoopingRouterPortsForm(owner, MldRouterPorts) {
+    SetPosition(ui::poScreenCenter);
+}

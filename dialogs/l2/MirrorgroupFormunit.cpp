@@ -68,8 +68,7 @@ void TMirrorGroupForm::LockGroupEditors(bool locked) {
 void TMirrorGroupForm::RowSelectionChanged(bool selected) { LockGroupEditors(!selected); }
 
 void TMirrorGroupForm::RefreshBtnClick() {
-    RefreshTables();
-    LockGroupEditors(true);
+    if (RefreshTables()) LockGroupEditors(true);
 }
 
 void TMirrorGroupForm::btnAddClick() {

@@ -11,6 +11,7 @@
 #include "StdCtrls.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -68,7 +69,8 @@ void TPortTrunkForm::BuildEditors() {
 
 void TPortTrunkForm::FormCreate(ui::Component*) {
     // Before the pages, so that they follow the unit table read when the stack counts no unit.
-    UnitInformationTrunkList = PresentStackUnits(AbsentUnit::PresenceNoExist);
+    std::string unitTableFailure;
+    UnitInformationTrunkList = PresentStackUnits(AbsentUnit::PresenceNoExist, unitTableFailure);
     MemberPorts = AddPortPage("Member Ports");
     ActivePorts = AddPortPage("Active Ports");
     PageControl1->SetActivePage(PageControl1->Pages(0));
@@ -92,6 +94,8 @@ void TPortTrunkForm::FormCreate(ui::Component*) {
                               .ClearedEdits = {ED_Index, UnitEdit, PortEdit},
                               .ClearedTexts = {ST_FloodingPort}});
     BT_GetClick();
+    // After the first read, whose status line would cover it at once.
+    if (!unitTableFailure.empty()) TrunkTable.ShowError(unitTableFailure);
 }
 
 void TPortTrunkForm::UnitEditKeyPress(char& key) {
@@ -221,6 +225,8 @@ void TPortTrunkForm::SetBtnClick() {
 
 void TPortTrunkForm::BT_DeleteClick() {
     if (ED_Index->Text().empty()) return RefuseInput(this, "Please select trunk group.", ED_Index);
-    TrunkTable.DeleteRow();
-    BT_GetClick();
+    TrunkTable.DeleteRow();  // the destroy, then the read (none after an exception)
+    ShowRowCount();
+    ClearEditors();
+    ResetRowButtons();
 }

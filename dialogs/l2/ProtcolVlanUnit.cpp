@@ -63,6 +63,7 @@ void TProtocolVlanForm::FormCreate(ui::Component*) {
                                      .RowStatusCombo = RowStatus,
                                      .KeepsRowStatus = true,
                                      .KeyEdits = {Index},
+                                     .KeepsEditorsWithoutRow = true,
                                      .ClearedEdits = {Index, Name, UserProtocol}});
     ProtocolVlanTable.ReadAgain();
     ClearEditors();

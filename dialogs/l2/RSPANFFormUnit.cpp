@@ -93,8 +93,7 @@ void TRSPANForm::RowSelectionChanged(bool selected) {
 }
 
 void TRSPANForm::RefreshBtnClick() {
-    RefreshTables();
-    LockAll();
+    if (RefreshTables()) LockAll();
 }
 
 void TRSPANForm::btnAddClick() {

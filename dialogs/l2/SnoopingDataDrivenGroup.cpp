@@ -59,8 +59,7 @@ void TSnoopingDataDrivenGroupForm::RowSelectionChanged(bool) {
 void TSnoopingDataDrivenGroupForm::btnSetClick() {
     if (!DataDrivenTable.PassGuard()) return;
     // The keys only make the instance and the router ports are read-only: the SET carries "Clear Group" alone.
-    const bool sent = DataDrivenTable.WriteOnly([this] { WaitForSet(DataDrivenTable); });
+    SetWaitThenReread(DataDrivenTable);
     ClearEditors();
     ResetRowButtons();
-    if (sent) DataDrivenTable.ReadAgain();
 }

@@ -355,11 +355,19 @@ void TMainForm::SetStpVersion(const std::string& text) { ST_STPVersion->SetCapti
 
 bool TMainForm::RereadStpVersion() { return StpVersionRequest && StpVersionRequest->Get(); }
 
-bool TMainForm::RereadUnitTable() {
-    if (!UnitRequest) return false;
-    const bool read = UnitRequest->Get();
+DeviceWindow::UnitTableRead TMainForm::RereadUnitTable() {
+    if (!UnitRequest) return {};
+    UnitTableRead result;
+    try {
+        result.Read = UnitRequest->Get();
+        // The request has shown why in the status line.
+        if (!result.Read) result.Failure = StatusBar->Panels()[0]->Text();
+    } catch (const std::exception& error) {
+        result.Failure = error.what();
+        ShowMainStatus(result.Failure);
+    }
     ::StackUnitCount = UnitListView->Items().Count();
-    return read;
+    return result;
 }
 
 bool TMainForm::InitUnitInformation() {

@@ -141,7 +141,7 @@ public:
     std::string StpVersion() const override;
     void SetStpVersion(const std::string& text) override;
     bool RereadStpVersion() override;
-    bool RereadUnitTable() override;
+    UnitTableRead RereadUnitTable() override;
 
     // Menu commands: every item's OnClick runs the command of its handler (MainCommands.cpp).
     void RunCommand(const std::string& handler);

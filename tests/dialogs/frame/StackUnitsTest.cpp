@@ -8,6 +8,7 @@
 #include "DeviceWindow.h"
 #include "DialogTable.h"
 #include "EditorInput.h"
+#include "SimStackWindow.h"
 #include "StackState.h"
 #include "StackStateScope.h"
 #include "StackUnits.h"
@@ -58,11 +59,11 @@ struct DeviceWindowScope {
 struct RereadingWindow : DeviceWindowValues {
     StackStateValues* State = nullptr;
     std::vector<StackUnitRow> RowsRead;
-    bool RereadUnitTable() override {
+    UnitTableRead RereadUnitTable() override {
         ++UnitRereads;
         State->Rows = RowsRead;
         State->UnitCount = static_cast<int>(RowsRead.size());
-        return !RowsRead.empty();
+        return {.Read = !RowsRead.empty(), .Failure = {}};
     }
 };
 
@@ -275,51 +276,8 @@ TEST_F(TickedPortTest, ReadsNoUnitTable) {
 
 // ------------------------------------------------------------------------------------------ against the simulator
 
-constexpr const char* UnitTable = "1.3.6.1.4.1.32473.12.11.1.9.4.1 (9 entries from \"ID\")";
 constexpr const char* UnitModelColumn = "1.3.6.1.4.1.32473.12.11.1.9.4.1.9";
 constexpr const char* DeletePortOid = "1.3.6.1.4.1.32473.11.70.7.2.7.2.2.0";
-
-// The main window's part for the dialogs: stacking enabled, the unit list read from the switch only when asked.
-class SimStackWindow : public StackState, public DeviceWindowValues {
-public:
-    SimStackWindow()
-        : host_(nullptr), list_(new ui::ListView(&host_)), request_(std::make_unique<NxSNMPRequest2Edits>(&host_)) {
-        list_->SetParent(&host_);
-        request_->Request.Vars = NxSNMPVarList(FindCatalogTable(UnitTable), MVT_FMV, 1);
-        request_->Mode = NxSNMPRequest2Controls::ModeSync;
-        request_->BindListView(list_);
-        SetStackState(this);
-        SetDeviceWindow(this);
-    }
-    ~SimStackWindow() override {
-        SetStackState(nullptr);
-        SetDeviceWindow(nullptr);
-    }
-
-    std::string StackModeText() const override { return "enabled"; }
-    int StackUnitCount() const override { return count_; }
-    std::vector<StackUnitRow> StackUnitRows() const override {
-        std::vector<StackUnitRow> rows;
-        for (int i = 0; i < list_->Items().Count(); ++i) {
-            const ui::ListItem& item = *list_->Items()[i];
-            const ui::Strings& cells = item.SubItems();
-            rows.push_back({item.Caption(), cells[1], cells[6], cells[7]});
-        }
-        return rows;
-    }
-    bool RereadUnitTable() override {
-        ++UnitRereads;
-        const bool read = request_->Get();
-        count_ = list_->Items().Count();
-        return read;
-    }
-
-private:
-    ui::Form host_;
-    ui::ListView* list_;
-    std::unique_ptr<NxSNMPRequest2Edits> request_;
-    int count_ = 0;
-};
 
 // A port given as unit and port over a scalar that holds the global port number, with the stack's port page.
 class TUnitPortForm : public TDedicatedForm {

@@ -123,6 +123,7 @@ TEST_F(DoubleVlanFormsTest, EnabledStateAllowsConfigurationAndLocksTheIdAndNameO
         EXPECT_FALSE(form.AddBtn->Enabled());
         EXPECT_FALSE(form.edtID->Enabled());
         EXPECT_FALSE(form.edtName->Enabled());
+        EXPECT_EQ(form.edtID->Color(), ui::clWindow);  // the editors are not coloured
         EXPECT_TRUE(form.UplinkPorts->PortCheckBoxes.Box(0)->Checked());
         EXPECT_FALSE(form.UnknownPorts->PortCheckBoxes.Box(0)->Checked());
         EXPECT_FALSE(form.UnknownPorts->PortCheckBoxes.Box(0)->Enabled());
@@ -137,6 +138,7 @@ TEST_F(DoubleVlanFormsTest, DisabledStateShowsTheUnknownPortsAndWritesNothing) {
         for (ui::Button* button : {form.SetBtn, form.AddBtn, form.DeleteBtn}) EXPECT_FALSE(button->Enabled());
         form.lvDoubleVLAN->SetItemIndex(1);
         for (ui::Button* button : {form.SetBtn, form.AddBtn, form.DeleteBtn}) EXPECT_FALSE(button->Enabled());
+        EXPECT_TRUE(form.edtID->Enabled());  // a row click changes nothing here
         EXPECT_TRUE(form.UnknownPorts->PortCheckBoxes.Box(1)->Checked());
         EXPECT_FALSE(form.UplinkPorts->PortCheckBoxes.Box(1)->Checked());
         ASSERT_TRUE(UserClick(form.RefreshBtn));

@@ -129,6 +129,24 @@ TEST_F(IGMPSnoopingStaticGroupTest, AddSendsTheMemberListAndCreateAndGoForAnyDot
     });
 }
 
+TEST_F(IGMPSnoopingStaticGroupTest, AnAddThatCannotBeSentKeepsWhatWasTypedBesideItsMessage) {
+    ui::MessageBoxRecorder boxes;
+    Open([&](TIGMPSnoopingStaticGroupForm& form) {
+        const std::string before = Status(form);
+        TypeKeys(form, "30", "225.3.3.3");
+        form.MemberPorts->PortCheckBoxes.Box(2)->SetChecked(true);
+        form.StaticGroupTable.Request()->Request.Device.Address = "";  // no address to send to
+        ASSERT_TRUE(UserClick(form.btnAdd));
+        EXPECT_TRUE(NothingSent());
+        EXPECT_NE(Status(form), before);
+        EXPECT_TRUE(boxes.Calls().empty());
+        EXPECT_EQ(form.VlanIDEdit->Text(), "30");
+        EXPECT_EQ(form.RepalceIPEdit->Text(), "225.3.3.3");
+        EXPECT_TRUE(form.MemberPorts->PortCheckBoxes.Ticked(2));
+        EXPECT_TRUE(form.StaticGroupTable.Complete());
+    });
+}
+
 TEST_F(IGMPSnoopingStaticGroupTest, SetSendsMembersWithActiveAndDeleteSendsDestroyAloneEvenWhenRefused) {
     ui::MessageBoxRecorder boxes;
     Open([&](TIGMPSnoopingStaticGroupForm& form) {

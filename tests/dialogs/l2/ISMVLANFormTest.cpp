@@ -7,6 +7,7 @@
 
 #include "ComCtrls.h"
 #include "ListView.h"
+#include "NxOptionList.h"
 #include "StackingPortUitFormUnit.h"
 #include "StdCtrls.h"
 
@@ -151,6 +152,37 @@ TEST_F(ISMVLANFormTest, DeleteSendsRowStatusDestroyAlone) {
         EXPECT_EQ(form.ST_Count2->Caption(), "2");
         EXPECT_TRUE(NoInvalidBits(form.MulticastVlanTable));
     });
+}
+
+TEST_F(ISMVLANFormTest, ARefusedRefreshLeavesTheSelectedRowsEditorsSoSetSendsWhatWasChosen) {
+    ui::MessageBoxRecorder boxes;
+    Open([&](TISMVLANForm& form) {
+        ASSERT_TRUE(HoldWalkAfterFirstRow(form.MulticastVlanTable, *form.lvISMVLAN, form.RefreshBtn, Column(2) + "1"));
+        form.lvISMVLAN->SetItemIndex(0);
+        const int chosen = (form.cbxVLANState->ItemIndex() + 1) % form.cbxVLANState->Items().Count();
+        ChooseItem(form.cbxVLANState, form.cbxVLANState->Items()[chosen]);
+        const std::string sourceIp = form.edtSourceIP->Text();
+        ASSERT_TRUE(UserClick(form.RefreshBtn));  // refused: the walk runs
+        for (ui::Control* editor : std::vector<ui::Control*>{form.cbxVLANState, form.edtSourceIP, form.cbxRangeState})
+            EXPECT_TRUE(editor->Enabled()) << editor->Name();
+        EXPECT_EQ(form.cbxVLANState->ItemIndex(), chosen);
+        EXPECT_EQ(form.edtSourceIP->Text(), sourceIp);
+        EXPECT_GE(form.cbxRangeState->ItemIndex(), 0);
+        ASSERT_EQ(Control("release"), "ok");
+        ASSERT_TRUE(WaitWalk(form.MulticastVlanTable));
+        MarkLog();
+        ASSERT_TRUE(UserClick(form.SetBtn));
+        ASSERT_TRUE(WaitWalk(form.MulticastVlanTable));
+        const std::vector<std::string> sets = Pdus("SET");
+        ASSERT_EQ(sets.size(), 1u);
+        const std::string state =
+            std::to_string(form.MulticastVlanTable.Vars().GetVar(5)->Options->GetPair(chosen).IntValue);
+        const std::vector<std::string> varbinds = Varbinds(sets[0]);
+        EXPECT_THAT(varbinds, ::testing::Contains(Column(6) + "1=INTEGER:" + state));
+        for (int column : {7, 9})
+            EXPECT_THAT(varbinds, ::testing::Contains(::testing::StartsWith(Column(column) + "1="))) << column;
+    });
+    EXPECT_TRUE(boxes.Calls().empty());
 }
 
 TEST_F(ISMVLANFormTest, ClosingWhileTheWalkRunsIsRefused) {

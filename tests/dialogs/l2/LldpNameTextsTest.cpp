@@ -24,6 +24,10 @@ TEST(LldpNameTexts, BitsShowAsTheNamesOfTheSetBits) {
         {"00", &LldpTlvNames, " "},
         {"", &LldpCapabilityNames, " "},
         {"0F", &LldpTlvNames, " "},  // bits the set has no name for are not shown
+        // More octets than one: bits 0-7 are the first.
+        {"2800", &LldpCapabilityNames, " bridge,router"},
+        {"0028", &LldpCapabilityNames, " "},
+        {"800000", &LldpTlvNames, " Port Description"},
     };
     for (const Case& c : cases) EXPECT_EQ(BitsToNameText(c.hex, *c.names), c.text) << c.hex;
 }

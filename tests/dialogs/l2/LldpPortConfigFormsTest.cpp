@@ -133,6 +133,29 @@ TEST_F(LldpPortConfigFormsTest, TheTlvsAreListedAsNamesAndEditSendsTheOctetOfThe
     EXPECT_TRUE(boxes.Calls().empty());
 }
 
+TEST_F(LldpPortConfigFormsTest, AfterEditTheRowIsSelectedAgainSoASecondChangeIsWritten) {
+    ui::MessageBoxRecorder boxes;
+    Open<TLLDPPortConfigForm>("PortConfig2Click", [&](TLLDPPortConfigForm& form) {
+        form.ListView1->SetItemIndex(1);
+        form.TLVsEdit->SetText(" System Name");
+        ASSERT_EQ(EditRow(form).size(), 1u);
+        // Read again: the row is back, selected, with what the switch now holds.
+        ASSERT_TRUE(RunUntil([&] { return form.ListView1->Selected() != nullptr; }));
+        EXPECT_EQ(form.ListView1->ItemIndex(), 1);
+        EXPECT_EQ(form.PortText->Caption(), "2");
+        EXPECT_EQ(form.TLVsEdit->Text(), " System Name");
+        EXPECT_TRUE(form.EditButton->Enabled());
+        ChooseItem(form.AdminStateComboBox, "disabled");
+        const std::vector<std::string> sets = EditRow(form);
+        ASSERT_EQ(sets.size(), 1u);
+        const std::vector<std::string> varbinds = Varbinds(sets[0]);
+        ASSERT_EQ(varbinds.size(), 3u);
+        EXPECT_EQ(varbinds[0], Column(PortEntry, 2) + "2=INTEGER:4");
+        EXPECT_EQ(SentOctet(varbinds[2]), "40");
+    });
+    EXPECT_TRUE(boxes.Calls().empty());
+}
+
 TEST_F(LldpPortConfigFormsTest, ThePickerTicksTheEditsNamesAndWritesTheTickedOnesBack) {
     ui::MessageBoxRecorder boxes;
     Open<TLLDPPortConfigForm>("PortConfig2Click", [&](TLLDPPortConfigForm& form) {

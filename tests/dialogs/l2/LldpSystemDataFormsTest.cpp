@@ -33,6 +33,29 @@ protected:
     }
 };
 
+// The simulator's own data, untouched: each capability value in two octets, bits 0-7 in the first.
+class LldpDefaultDataTest : public LldpSystemDataFormsTest {};
+
+TEST_F(LldpDefaultDataTest, CapabilitiesOfTwoOctetsShowTheNamesOfTheirFirstOctet) {
+    OpenWhenIdle<TLLDPLocSysDataForm>(
+        "SystemData1Click", [](TLLDPLocSysDataForm& form) -> DialogTable& { return form.SystemData; },
+        [&](TLLDPLocSysDataForm& form) {
+            EXPECT_EQ(form.tempText1->Caption(), "2800");
+            EXPECT_EQ(form.CapSupportEdit->Text(), " bridge,router");
+            EXPECT_EQ(form.capEnableEdit->Text(), " bridge");
+        });
+    OpenRemote([&](TLLDPRemoteForm& form) {
+        std::vector<std::pair<std::string, std::string>> shown;
+        for (int row = 0; row < form.ListView1->Items().Count(); ++row)
+            shown.emplace_back(form.ListView1->Items()[row]->ColumnText(10),
+                               form.ListView1->Items()[row]->ColumnText(11));
+        EXPECT_THAT(shown,
+                    ::testing::UnorderedElementsAre(std::pair<std::string, std::string>{" bridge,router", " bridge"},
+                                                    std::pair<std::string, std::string>{" repeater,bridge", " bridge"},
+                                                    std::pair<std::string, std::string>{" bridge", " "}));
+    });
+}
+
 TEST_F(LldpSystemDataFormsTest, TheLocalCapabilitiesShowAsNames) {
     struct Case {
         const char* supported;

@@ -122,6 +122,20 @@ TEST_F(MirrorGroupFormTest, WhileAWalkRunsAddDeleteAndCloseAreRefused) {
     });
 }
 
+TEST_F(MirrorGroupFormTest, ARefusedRefreshLeavesTheSelectedRowOpen) {
+    Open([&](TMirrorGroupForm& form) {
+        ASSERT_TRUE(HoldWalkAfterFirstRow(form.MirrorTable, *form.ListView1, form.RefreshBtn,
+                                          Column(MirrorEntry, 2) + "1", 300));
+        form.ListView1->SetItemIndex(0);
+        ASSERT_FALSE(Locked(form));
+        ASSERT_TRUE(UserClick(form.RefreshBtn));  // refused: the walk runs
+        EXPECT_FALSE(Locked(form));
+        EXPECT_TRUE(form.btnSet->Enabled());
+        ASSERT_TRUE(WaitWalk(form.MirrorTable));
+        EXPECT_FALSE(Locked(form));
+    });
+}
+
 class RspanFormTest : public DedicatedDialogTest {
 protected:
     void SetUp() override {
@@ -211,6 +225,22 @@ TEST_F(RspanFormTest, AGroupOfZeroIsLeftOutAndOneOutsideOneToFourIsRefused) {
             ASSERT_TRUE(UserClick(form.RefreshBtn));
             ASSERT_TRUE(WaitWalk(form.RspanTable));
         }
+    });
+}
+
+TEST_F(RspanFormTest, ARefusedRefreshLeavesTheSelectedRowOpen) {
+    Open([&](TRSPANForm& form) {
+        ASSERT_TRUE(HoldWalkAfterFirstRow(form.RspanTable, *form.ListView1, form.RefreshBtn,
+                                          Column(RspanEntry, 2) + "10", 300));
+        Select(form, "10");
+        ASSERT_TRUE(form.RedirectPorts->PortCheckBoxes.Box(0)->Enabled());
+        const bool sourcesOpen = SourcesOpen(form);
+        ASSERT_TRUE(UserClick(form.RefreshBtn));  // refused: the walk runs
+        EXPECT_TRUE(form.RedirectPorts->PortCheckBoxes.Box(0)->Enabled());
+        EXPECT_EQ(SourcesOpen(form), sourcesOpen);
+        EXPECT_TRUE(form.MirrorIDEdit->Enabled());
+        EXPECT_TRUE(form.btnSet->Enabled());
+        ASSERT_TRUE(WaitWalk(form.RspanTable));
     });
 }
 

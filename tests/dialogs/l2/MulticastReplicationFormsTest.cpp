@@ -94,6 +94,8 @@ TEST_F(MulticastReplicationFormsTest, DeleteSendsThePortsWithDestroyAndRefreshLe
         EXPECT_FALSE(form.ED_Name->Enabled());
         EXPECT_FALSE(form.ED_MulticastVID->Enabled());
         EXPECT_FALSE(form.Status->Enabled());
+        for (ui::Control* editor : std::vector<ui::Control*>{form.ED_Name, form.ED_MulticastVID, form.Status})
+            EXPECT_EQ(editor->Color(), ui::clWindow) << editor->Name();  // no change of colour
         EXPECT_FALSE(form.AddBtn->Enabled());
         ASSERT_TRUE(UserClick(form.btnDelete));
         ASSERT_TRUE(RunUntil(

@@ -4,9 +4,11 @@
 #include "CheckGrid.h"
 #include "DedicatedDialogFixture.h"
 #include "PortTrunk.h"
+#include "SimStackWindow.h"
 
 #include "DeviceWindow.h"
 #include "ListView.h"
+#include "NxSNMPError.h"
 #include "StackingPortUitFormUnit.h"
 #include "StdCtrls.h"
 
@@ -210,7 +212,9 @@ TEST_F(PortTrunkFormTest, AddSendsCreateAndGoThenEnableWhenAskedAndDeleteSendsDe
             const std::vector<std::string> deletes = Pdus("SET");
             ASSERT_EQ(deletes.size(), 1u);
             EXPECT_THAT(Varbinds(deletes[0]), ElementsAre(Column(7) + "5=INTEGER:6"));
+            EXPECT_EQ(Walks(std::string(Entry) + ".1"), 1);  // read again once
             EXPECT_EQ(form.LV_PortTrunk->Items().Count(), 3);
+            EXPECT_EQ(form.StaticText1->Caption(), "3");
             EXPECT_TRUE(NoInvalidBits(form.TrunkTable));
         });
     }
@@ -260,6 +264,17 @@ TEST_F(PortTrunkFormTest, WithNoUnitCountedTheUnitTableIsReadAgain) {
         EXPECT_EQ(form.MemberPorts->PortCheckBoxes.Count(), 768u);
     });
     SetDeviceWindow(nullptr);
+}
+
+TEST_F(PortTrunkFormTest, AFailedReadOfTheUnitTableShowsItsErrorInTheStatusPanel) {
+    ASSERT_EQ(Control(std::string("error ") + "1.3.6.1.4.1.32473.12.11.1.9.4.1 genErr"), "ok");
+    SimStackWindow window;  // stacked, no unit counted
+    Open([&](TPortTrunkForm& form) {
+        EXPECT_EQ(window.UnitRereads, 1);
+        EXPECT_TRUE(form.UnitInformationTrunkList.empty());
+        EXPECT_EQ(form.LV_PortTrunk->Items().Count(), 3);   // the trunks are read all the same
+        EXPECT_EQ(Status(form), MapSnmpResult(5).Message);  // genErr
+    });
 }
 
 }  // namespace

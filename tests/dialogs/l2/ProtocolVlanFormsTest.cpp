@@ -128,6 +128,15 @@ TEST_F(ProtocolVlanFormsTest, TheUserDefinedTypeAloneEnablesItsProtocolAndEncaps
 
 TEST_F(ProtocolVlanFormsTest, ARowLocksItsVlanIdAndDeleteSendsDestroyAlone) {
     OpenVlans([&](TProtocolVlanForm& form) {
+        // Losing the selection resets the buttons only: the row's values stay for a new row.
+        form.ListView1->SetItemIndex(1);
+        const std::string name = form.Name->Text();
+        form.ListView1->ClearSelection();
+        EXPECT_EQ(form.Index->Text(), "2");
+        EXPECT_EQ(form.Name->Text(), name);
+        EXPECT_TRUE(form.Index->Enabled());
+        EXPECT_TRUE(form.Add->Enabled());
+        EXPECT_FALSE(form.Delete->Enabled());
         form.ListView1->SetItemIndex(1);
         EXPECT_EQ(form.Index->Text(), "2");
         EXPECT_FALSE(form.Index->Enabled());

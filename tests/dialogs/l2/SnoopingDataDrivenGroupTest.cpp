@@ -144,6 +144,29 @@ TEST_P(SnoopingDataDrivenGroupTest, ARefusedOrUnansweredClearIsReportedAndTheDia
     });
 }
 
+TEST_P(SnoopingDataDrivenGroupTest, AStopDuringTheWaitReadsNothingAfterTheAnswer) {
+    ui::MessageBoxRecorder boxes;
+    Open([&](TSnoopingDataDrivenGroupForm& form) {
+        form.DataDrivenTable.Request()->Request.Timeout = HeldAnswerTimeout;
+        form.ListView1->SetItemIndex(1);
+        ChooseItem(form.CBoxClear, "clear");
+        ASSERT_EQ(Control("hold " + ClearColumn()), "ok");
+        bool stopped = false;
+        QTimer::singleShot(50, [&, life = form.LifeToken()] {
+            stopped = !life.expired() && form.DataDrivenTable.Waiting() && UserClick(form.StopButton);
+        });
+        ASSERT_TRUE(UserClick(form.btnSet));
+        ASSERT_TRUE(stopped);
+        ASSERT_EQ(Control("release"), "ok");
+        ASSERT_TRUE(WaitIdle(form.DataDrivenTable));
+        EXPECT_EQ(Pdus("SET").size(), 1u);
+        EXPECT_EQ(WalkStarts(), 0);
+        EXPECT_TRUE(form.DataDrivenTable.Complete());
+        EXPECT_EQ(form.ListView1->Items().Count(), 3);
+    });
+    EXPECT_TRUE(boxes.Calls().empty());
+}
+
 TEST_P(SnoopingDataDrivenGroupTest, AClosePressedDuringTheWaitClosesOnceTheAnswerCame) {
     ui::MessageBoxRecorder boxes;
     bool closedDuringWait = true;

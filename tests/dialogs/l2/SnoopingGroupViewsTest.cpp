@@ -49,6 +49,7 @@ TEST_F(SnoopingGroupViewsTest, IgmpGroupRowShowsItsAddressesUnderTheirLabelsOnLo
         [](TIGMPSnoopingGroupForm& form) -> const DialogTable& { return form.GroupTable; },
         [&](TIGMPSnoopingGroupForm& form) {
             EXPECT_EQ(form.Caption(), "IGMP Snooping Group Table: 127.0.0.1");
+            EXPECT_EQ(form.Position(), ui::poMainFormCenter);
             ASSERT_EQ(form.ListView1->Items().Count(), 1);
             EXPECT_THAT(Status(form), HasSubstr("Ok!"));
             EXPECT_EQ(form.PageControl1->Pages(0)->Caption(), "Include Member Ports");
@@ -110,6 +111,7 @@ TEST_F(SnoopingGroupViewsTest, MldGroupViewShowsStatusInTheBarAndLeavesItsPortBo
         [](TMLD_SnoopingGroupForm& form) -> const DialogTable& { return form.GroupTable; },
         [&](TMLD_SnoopingGroupForm& form) {
             EXPECT_EQ(form.Caption(), "MLD Snooping Group Table: 127.0.0.1");
+            EXPECT_EQ(form.Position(), ui::poScreenCenter);
             ASSERT_EQ(form.ListView1->Items().Count(), 3);
             EXPECT_TRUE(form.StatusBar1->SimplePanel());
             EXPECT_THAT(form.StatusBar1->SimpleText(), HasSubstr("Ok!"));

@@ -23,16 +23,19 @@ struct Twin {
     const char* entry;
     const char* caption;
     std::vector<std::string> columns;
+    ui::FormPosition position;
 };
 
 const Twin Igmp{"IGMPRouterPorts1Click",
                 "1.3.6.1.4.1.32473.11.70.7.2.11.6.1",
                 "IGMP Snooping Router Ports: 127.0.0.1",
-                {"Ports VLAN ID", "Static Port List", "Dynamic Port List", "Forbidden Port List"}};
+                {"Ports VLAN ID", "Static Port List", "Dynamic Port List", "Forbidden Port List"},
+                ui::poDesktopCenter};
 const Twin Mld{"RouterPorts1Click",
                "1.3.6.1.4.1.32473.12.34.3.4.1",
                "MLD Snooping Router Ports: 127.0.0.1",
-               {"Router Ports VLAN ID", "Router Static Port List", "Dynamic Port List", "Router Forbidden Port List"}};
+               {"Router Ports VLAN ID", "Router Static Port List", "Dynamic Port List", "Router Forbidden Port List"},
+               ui::poScreenCenter};
 
 std::string Column(const Twin& twin, int column) {
     return std::string(twin.entry) + "." + std::to_string(column) + ".";
@@ -61,6 +64,7 @@ protected:
 TEST_P(SnoopingRouterPortsTest, AfterTheWalkEveryPortBoxIsEnabledAndARowShowsItsThreeLists) {
     Open([&](TSnoopingRouterPortsForm& form) {
         EXPECT_EQ(form.Caption(), twin().caption);
+        EXPECT_EQ(form.Position(), twin().position);
         ASSERT_EQ(form.ListView1->Items().Count(), 3);
         EXPECT_EQ(form.StaticText1->Caption(), "3");
         for (int i = 0; i < 4; ++i) EXPECT_EQ(form.ListView1->Columns()[i]->Caption(), twin().columns[i]);
