@@ -64,14 +64,14 @@ struct RowTableRecipe {
     std::vector<ui::Edit*> KeyEdits{};
     // The key edits are only disabled and enabled, without a change of colour.
     bool KeyEditsKeepColour = false;
-    // A lost selection (a click beside the rows) resets the buttons only: the editors and port boxes keep what
-    // the row showed, so a row can be copied under new keys.
-    bool KeepsEditorsWithoutRow = false;
     // Emptied by ClearEditors, besides every port selector and the RowStatus box.
     std::vector<ui::Edit*> ClearedEdits{};
     std::vector<ui::StaticText*> ClearedTexts{};
     // The close query refuses while the table's flag is false, with the table's incomplete text.
     bool GuardsClose = false;
+    // A lost selection (a click beside the rows) resets the buttons only: the editors and port boxes keep what
+    // the row showed, so a row can be copied under new keys.
+    bool KeepsEditorsWithoutRow = false;
 };
 
 class TDedicatedForm : public ui::Form {

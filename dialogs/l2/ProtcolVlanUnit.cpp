@@ -63,8 +63,8 @@ void TProtocolVlanForm::FormCreate(ui::Component*) {
                                      .RowStatusCombo = RowStatus,
                                      .KeepsRowStatus = true,
                                      .KeyEdits = {Index},
-                                     .KeepsEditorsWithoutRow = true,
-                                     .ClearedEdits = {Index, Name, UserProtocol}});
+                                     .ClearedEdits = {Index, Name, UserProtocol},
+                                     .KeepsEditorsWithoutRow = true});
     ProtocolVlanTable.ReadAgain();
     ClearEditors();
     ShowRowCount();
