@@ -4,6 +4,7 @@
 #include "Text.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QStyle>
@@ -44,6 +45,19 @@ int EditWidthFor(const std::string& value, int atLeast) {
     constexpr int editMargin = 2;  // QLineEdit's own, each side
     const int text = option.fontMetrics.horizontalAdvance(ui::ToQString(value));
     return std::max(atLeast, text + 2 * editMargin + frame);
+}
+
+int ComboWidthFor(const std::string& item, int atLeast) {
+    QStyleOptionComboBox option;
+    option.fontMetrics = QFontMetrics(QApplication::font("QComboBox"));
+    option.frame = true;
+    // The arrow and the frame: what the style's edit field leaves of a wide box, and a pixel each side of the text.
+    constexpr int wide = 1000;
+    option.rect = QRect(0, 0, wide, 21);
+    const QRect field =
+        QApplication::style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField);
+    const int text = option.fontMetrics.horizontalAdvance(ui::ToQString(item));
+    return std::max(atLeast, text + 2 + wide - field.width());
 }
 
 int PlaceButtonRow(std::initializer_list<ui::Button*> buttons, int left, int top, int minWidth, int gap) {

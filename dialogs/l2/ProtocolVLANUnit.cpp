@@ -1,6 +1,7 @@
 #include "ProtocolVLANUnit.h"
 
 #include "CatalogTables.h"
+#include "CaptionFit.h"
 #include "EditorGrid.h"
 #include "EditorInput.h"
 #include "ExtCtrls.h"
@@ -21,7 +22,7 @@ constexpr int ProtocolValueDigits = 4;
 }  // namespace
 
 TProtocolVLANGroupForm::TProtocolVLANGroupForm(ui::Component* owner)
-    : TDedicatedForm(owner, 635, 365), ProtocolGroupTable(AddTable()) {
+    : TDedicatedForm(owner, 645, 365), ProtocolGroupTable(AddTable()) {
     SetName("ProtocolVLANGroupForm");
     BuildButtonPanel("Static");
     Static = RowCountText;
@@ -35,7 +36,7 @@ TProtocolVLANGroupForm::TProtocolVLANGroupForm(ui::Component* owner)
     TypeComboBox = editors.Combo(0, 0, "TypeComboBox", "Template Frame Type", 90);
     ValueEdit = editors.Edit(1, 0, "ValueEdit", "Template Protocol Value", 60);
     IDEdit = editors.Edit(0, 1, "IDEdit", "Group ID", 40);
-    RowComboBox = editors.Combo(1, 1, "RowComboBox", "Group Row Status", 90);
+    RowComboBox = editors.Combo(1, 1, "RowComboBox", "Group Row Status", ComboWidthFor("createAndWait", 90));
 }
 
 void TProtocolVLANGroupForm::FormCreate(ui::Component*) {

@@ -1,6 +1,7 @@
 #include "Serverinfounit.h"
 
 #include "CatalogTables.h"
+#include "CaptionFit.h"
 #include "EditorGrid.h"
 #include "EditorInput.h"
 #include "ExtCtrls.h"
@@ -36,7 +37,7 @@ TServerInformationForm::TServerInformationForm(ui::Component* owner)
     KeyEdit = grid.Edit(0, 3, "KeyEdit", "Server Auth Key", 110);
     TimeoutEdit = grid.Edit(1, 0, "TimeoutEdit", "Server Timeout", 110);
     RetryCEdit = grid.Edit(1, 1, "RetryCEdit", "Server Retry Count", 110);
-    RowComboBox = grid.Combo(1, 2, "RowComboBox", "Server Row Status", 110);
+    RowComboBox = grid.Combo(1, 2, "RowComboBox", "Server Row Status", ComboWidthFor("createAndWait", 110));
 }
 
 void TServerInformationForm::FormCreate(ui::Component*) {

@@ -7,13 +7,15 @@
 // right of it on its line.
 //
 // TextFaults adds the rule for texts: the caption of a shown label, button, check box, radio button (a radio group's
-// items included) and group box, and the text of a static text or of an edit the user cannot change (read-only or
-// disabled), is as wide as Qt draws it in the control's font, with the style's margins, and fits the control.
+// items included) and group box, the chosen item of a drop-down list, and the text of a static text or of an edit the
+// user cannot change (read-only or disabled), is as wide as Qt draws it in the control's font, with the style's
+// margins, and fits the control.
 #include "Control.h"
 #include "ScrollBox.h"
 #include "StdCtrls.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -158,7 +160,20 @@ inline std::optional<TextRoom> EditRoom(const QLineEdit& edit) {
     return TextRoom{edit.text(), edit.fontMetrics().horizontalAdvance(edit.text()), room};
 }
 
+// A drop-down list's chosen item against its edit field (the style draws the text a pixel in on each side).
+inline std::optional<TextRoom> ComboRoom(const QComboBox& combo) {
+    if (combo.currentText().isEmpty() || combo.isEditable()) return std::nullopt;
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.editable = false;
+    option.frame = combo.hasFrame();
+    option.currentText = combo.currentText();
+    const QRect field = combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+    return TextRoom{combo.currentText(), combo.fontMetrics().horizontalAdvance(combo.currentText()), field.width() - 2};
+}
+
 inline std::optional<TextRoom> TextRoomOf(const QWidget& widget) {
+    if (auto* combo = qobject_cast<const QComboBox*>(&widget)) return ComboRoom(*combo);
     if (auto* button = qobject_cast<const QAbstractButton*>(&widget)) return ButtonRoom(*button);
     if (auto* box = qobject_cast<const QGroupBox*>(&widget))
         return box->title().isEmpty() ? std::nullopt
