@@ -2,6 +2,7 @@
 // carries for each MAC mask state, the checks with their messages and focus, the duplicate mask ID, Delete, the
 // access bits put back after every write, and an exception in a write shown in panel 0.
 #include "AclDialogTest.h"
+#include "EventWait.h"
 #include "Ethernetmaskinformationformunit.h"
 
 #include "ComCtrls.h"
@@ -64,6 +65,7 @@ TEST_F(EthernetMaskInformationFormTest, OpensWithTheTableReadAndTheAddStateSet) 
         EXPECT_FALSE(form.OwnerCombo->Enabled());
         EXPECT_FALSE(form.EntryEdit->Enabled());
         EXPECT_FALSE(form.RowStatusComBo->Visible());
+        testsupport::SaveDocsPicture(*form.Widget(), "ethernet-mask.png");
 
         form.ListView1->SetItemIndex(1);
         EXPECT_EQ(form.IDEdit->Text(), "2");
