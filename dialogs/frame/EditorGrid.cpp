@@ -27,7 +27,8 @@ void EditorGrid::WidenColumn(int column, int by) {
     for (const Placed& placed : placed_) {
         if (placed.Column == column && placed.Kind == Part::Label)
             placed.Control->SetWidth(placed.Control->Width() + by);
-        else if (placed.Column >= column && !(placed.Column == column && placed.Control->Left() < CellLeft(column) + BoxWidth))
+        else if (placed.Column >= column &&
+                 !(placed.Column == column && placed.Control->Left() < CellLeft(column) + BoxWidth))
             placed.Control->SetLeft(placed.Control->Left() + by);
     }
 }
@@ -78,8 +79,8 @@ ui::CheckBox* EditorGrid::ApplyBox(int column, int row, const std::string& name,
     box->SetName(name);
     box->SetParent(parent_);
     box->SetCaption(caption);
-    box->SetBounds(CellLeft(column), RowTop(row) + 2, caption.empty() ? BoxWidth - 2 : BoxWidth + LabelWidth(column) - 4,
-                   17);
+    box->SetBounds(CellLeft(column), RowTop(row) + 2,
+                   caption.empty() ? BoxWidth - 2 : BoxWidth + LabelWidth(column) - 4, 17);
     placed_.push_back({box, column, caption.empty() ? Part::Other : Part::Label});
     return box;
 }

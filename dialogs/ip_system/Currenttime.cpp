@@ -24,8 +24,7 @@ TCurrentTimeForm::TCurrentTimeForm(ui::Component* owner) : TDedicatedForm(owner,
     SetButton = NewRoleButton(ButtonRole::Set, "SetButton", [this] { SetButtonClick(); });
     CloseButton = NewRoleButton(ButtonRole::Close, "CloseButton");
     EditorGrid grid(this, this, 340, 170);
-    timecapacityEdit = grid.Edit(0, 0, "timecapacityEdit", "Time Capacity",
-                                 EditWidthFor(CapacityText("F0"), 160));
+    timecapacityEdit = grid.Edit(0, 0, "timecapacityEdit", "Time Capacity", EditWidthFor(CapacityText("F0"), 160));
     SetEditorEnabled(timecapacityEdit, false);
     currentclockEdit = grid.Edit(0, 1, "currentclockEdit", "Current Clock(Example  2007-5-26,15:30:15.0)", 160);
     cbxReset = grid.Combo(0, 2, "cbxReset", "Clock Reset On Reboot");

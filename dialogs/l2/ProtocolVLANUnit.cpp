@@ -1,7 +1,7 @@
 #include "ProtocolVLANUnit.h"
 
-#include "CatalogTables.h"
 #include "CaptionFit.h"
+#include "CatalogTables.h"
 #include "EditorGrid.h"
 #include "EditorInput.h"
 #include "ExtCtrls.h"

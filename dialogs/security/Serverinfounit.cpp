@@ -1,7 +1,7 @@
 #include "Serverinfounit.h"
 
-#include "CatalogTables.h"
 #include "CaptionFit.h"
+#include "CatalogTables.h"
 #include "EditorGrid.h"
 #include "EditorInput.h"
 #include "ExtCtrls.h"

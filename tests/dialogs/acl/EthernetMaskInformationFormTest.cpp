@@ -2,8 +2,8 @@
 // carries for each MAC mask state, the checks with their messages and focus, the duplicate mask ID, Delete, the
 // access bits put back after every write, and an exception in a write shown in panel 0.
 #include "AclDialogTest.h"
-#include "EventWait.h"
 #include "Ethernetmaskinformationformunit.h"
+#include "EventWait.h"
 
 #include "ComCtrls.h"
 #include "ListView.h"

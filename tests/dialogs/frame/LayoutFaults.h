@@ -136,7 +136,8 @@ inline std::optional<TextRoom> LabelRoom(const QLabel& label) {
     if (label.text().isEmpty() || label.wordWrap()) return std::nullopt;
     const QFontMetrics metrics = label.fontMetrics();
     int indent = label.indent();
-    if (indent < 0) indent = label.frameWidth() > 0 ? (metrics.horizontalAdvance(QLatin1Char('x')) - label.margin() * 2) / 2 : 0;
+    if (indent < 0)
+        indent = label.frameWidth() > 0 ? (metrics.horizontalAdvance(QLatin1Char('x')) - label.margin() * 2) / 2 : 0;
     const int text = metrics.boundingRect(QRect(), Qt::TextExpandTabs, label.text()).width();
     return TextRoom{label.text(), text, label.contentsRect().width() - 2 * label.margin() - std::max(indent, 0)};
 }
@@ -168,7 +169,8 @@ inline std::optional<TextRoom> ComboRoom(const QComboBox& combo) {
     option.editable = false;
     option.frame = combo.hasFrame();
     option.currentText = combo.currentText();
-    const QRect field = combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+    const QRect field =
+        combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
     return TextRoom{combo.currentText(), combo.fontMetrics().horizontalAdvance(combo.currentText()), field.width() - 2};
 }
 
@@ -176,8 +178,9 @@ inline std::optional<TextRoom> TextRoomOf(const QWidget& widget) {
     if (auto* combo = qobject_cast<const QComboBox*>(&widget)) return ComboRoom(*combo);
     if (auto* button = qobject_cast<const QAbstractButton*>(&widget)) return ButtonRoom(*button);
     if (auto* box = qobject_cast<const QGroupBox*>(&widget))
-        return box->title().isEmpty() ? std::nullopt
-                                      : std::optional<TextRoom>{{box->title(), box->minimumSizeHint().width(), box->width()}};
+        return box->title().isEmpty()
+                   ? std::nullopt
+                   : std::optional<TextRoom>{{box->title(), box->minimumSizeHint().width(), box->width()}};
     if (auto* label = qobject_cast<const QLabel*>(&widget)) return LabelRoom(*label);
     if (auto* edit = qobject_cast<const QLineEdit*>(&widget)) return EditRoom(*edit);
     return std::nullopt;
@@ -201,7 +204,8 @@ inline void CollectTextFaults(const ui::Control& parent, const std::string& path
         // A radio group's items are buttons of its own, no controls.
         if (dynamic_cast<const ui::RadioGroup*>(&control))
             for (const QRadioButton* item : control.Widget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
-                if (item->isVisibleTo(control.Widget())) AddTextFault(*item, name + "/" + item->text().toStdString(), faults);
+                if (item->isVisibleTo(control.Widget()))
+                    AddTextFault(*item, name + "/" + item->text().toStdString(), faults);
         CollectTextFaults(control, name, scrolls, faults);
     }
 }

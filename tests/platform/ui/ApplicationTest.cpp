@@ -1,23 +1,23 @@
 // The application object: uncaught exceptions, message boxes, pending messages, timers, screen.
 #include "Application.h"
+#include "Dialogs.h"
 #include "Exception.h"
 #include "ExtCtrls.h"
 #include "Form.h"
 #include "Screen.h"
 #include "StdCtrls.h"
-#include "Dialogs.h"
 #include "TestHooks.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFont>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
-#include <QEventLoop>
 #include <QTest>
-#include <gtest/gtest.h>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
