@@ -27,10 +27,9 @@ using namespace dialogtest;
 class DialogLayoutTest : public DedicatedDialogTest, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
-        // The application's fonts follow the screen's dots per inch from the start.
+        // The application's fonts follow the screen's dots per inch. Qt reads QT_FONT_DPI only as the application
+        // starts, so the application's font is set as well: its points become as many pixels as on such a screen.
         qputenv("QT_FONT_DPI", QByteArray::number(GetParam()));
-        // The screen's dots per inch are read once, when the application starts: its font's points become as many
-        // pixels as on a screen of this density.
         QFont font = designFont;
         font.setPointSizeF(designFont.pointSizeF() * GetParam() / 96.0);
         QApplication::setFont(font);
@@ -57,14 +56,8 @@ protected:
         if (auto* dialog = dynamic_cast<TDedicatedForm*>(&form)) {
             EXPECT_TRUE(RunUntil([&] { return !dialog->TablesBusy(); })) << title << ": reads still under way";
         }
-        for (const std::string& fault : layouttest::TextFaults(form, ScrollingValues()))
+        for (const std::string& fault : layouttest::TextFaults(form))
             ADD_FAILURE() << title << " (" << form.ClientWidth() << " x " << form.ClientHeight() << "): " << fault;
-    }
-
-    // Read-only edits whose values are long by nature: the user scrolls through them.
-    static const std::set<std::string>& ScrollingValues() {
-        static const std::set<std::string> names{};
-        return names;
     }
 
     // The dialog's button captioned caption, else null.

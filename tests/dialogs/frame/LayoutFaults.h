@@ -25,7 +25,6 @@
 #include <QStyleOption>
 
 #include <optional>
-#include <set>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -193,26 +192,24 @@ inline void AddTextFault(const QWidget& widget, const std::string& name, std::ve
                          " pixels, has " + std::to_string(room->Room));
 }
 
-// scrolls: names of read-only edits whose long values the user reads by scrolling.
-inline void CollectTextFaults(const ui::Control& parent, const std::string& path, const std::set<std::string>& scrolls,
-                              std::vector<std::string>& faults) {
+inline void CollectTextFaults(const ui::Control& parent, const std::string& path, std::vector<std::string>& faults) {
     for (int i = 0; i < parent.ControlCount(); ++i) {
         const ui::Control& control = *parent.Controls(i);
         if (!control.Visible()) continue;
         const std::string name = NameOf(control, path, i);
-        if (!scrolls.contains(control.Name())) AddTextFault(*control.Widget(), name, faults);
+        AddTextFault(*control.Widget(), name, faults);
         // A radio group's items are buttons of its own, no controls.
         if (dynamic_cast<const ui::RadioGroup*>(&control))
             for (const QRadioButton* item : control.Widget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
                 if (item->isVisibleTo(control.Widget()))
                     AddTextFault(*item, name + "/" + item->text().toStdString(), faults);
-        CollectTextFaults(control, name, scrolls, faults);
+        CollectTextFaults(control, name, faults);
     }
 }
 
-inline std::vector<std::string> TextFaults(const ui::Control& form, const std::set<std::string>& scrolls = {}) {
+inline std::vector<std::string> TextFaults(const ui::Control& form) {
     std::vector<std::string> faults;
-    CollectTextFaults(form, "", scrolls, faults);
+    CollectTextFaults(form, "", faults);
     return faults;
 }
 
