@@ -22,7 +22,7 @@ constexpr int ProtocolValueDigits = 4;
 }  // namespace
 
 TProtocolVLANGroupForm::TProtocolVLANGroupForm(ui::Component* owner)
-    : TDedicatedForm(owner, 645, 365), ProtocolGroupTable(AddTable()) {
+    : TDedicatedForm(owner, 635, 365), ProtocolGroupTable(AddTable()) {
     SetName("ProtocolVLANGroupForm");
     BuildButtonPanel("Static");
     Static = RowCountText;
@@ -32,7 +32,7 @@ TProtocolVLANGroupForm::TProtocolVLANGroupForm(ui::Component* owner)
     btnClose = NewRoleButton(ButtonRole::Close, "btnClose");
     BuildTableArea("ListView1", 130, false);
     ListView1 = TableList;
-    EditorGrid editors(this, EditorPanel, 250, 150);
+    EditorGrid editors(this, EditorPanel, 250, 140);
     TypeComboBox = editors.Combo(0, 0, "TypeComboBox", "Template Frame Type", 90);
     ValueEdit = editors.Edit(1, 0, "ValueEdit", "Template Protocol Value", 60);
     IDEdit = editors.Edit(0, 1, "IDEdit", "Group ID", 40);
