@@ -1,11 +1,11 @@
 #pragma once
-// TProgressForm: a timed "Progress" box shown inside the calling dialog while the switch carries out
-// a slow change. It counts timer ticks from its creation and closes on the tick after its bar is full.
+// TProgressForm: a timed "Progress" box, a window of its own over the calling dialog, shown while the switch
+// carries out a slow change. It counts timer ticks from its creation and closes on the tick after its bar is full.
 #include "ProgressSupport.h"
 
 class TProgressForm : public ProgressFormBase {
 public:
-    // parentForm (may be null) is the dialog the box shows in.
+    // parentForm (may be null) is the dialog the box stands over.
     TProgressForm(ui::Component* owner, ui::Form* parentForm);
 
     void ProgressTimerTimer(ui::Component* sender) override;

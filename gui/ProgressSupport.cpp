@@ -4,18 +4,11 @@
 #include "ExtCtrls.h"
 #include "StdCtrls.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int clientWidth = 358;
 constexpr int clientHeight = 66;
-
-// An embedded form has no frame; its client area keeps its size when it moves in or out of a dialog.
-void MoveKeepingClientSize(ui::Form& form, ui::Form* parent) {
-    const int width = form.ClientWidth();
-    const int height = form.ClientHeight();
-    form.SetParent(parent);
-    form.SetClientWidth(width);
-    form.SetClientHeight(height);
-}
 
 // Makes form the "Progress" dialog box (358 x 66) and gives it a bold prompt label at promptLeft/Top.
 ui::Label* BuildProgressBox(ui::Form& form, int promptLeft, int promptTop) {
@@ -35,21 +28,14 @@ ui::Label* BuildProgressBox(ui::Form& form, int promptLeft, int promptTop) {
     return prompt;
 }
 
-// Shows form inside parentForm, centred in its client area; nothing for a null parentForm.
-void PlaceInside(ui::Form& form, ui::Form* parentForm) {
+// Stands form, a window of its own, centred over parentForm; nothing for a null parentForm (the box is then centred
+// on the main form).
+void PlaceOver(ui::Form& form, const ui::Form* parentForm) {
     if (!parentForm) return;
-    MoveKeepingClientSize(form, parentForm);
-    form.SetBounds((parentForm->ClientWidth() - form.Width()) / 2, (parentForm->ClientHeight() - form.Height()) / 2,
-                   form.Width(), form.Height());
-    form.BringToFront();
-}
-
-// Stops the timer and takes the box out of the dialog it showed in.
-void EndProgressBox(ui::Form& form, ui::Timer& timer) {
-    timer.SetEnabled(false);
-    if (!form.Parent()) return;
-    form.Hide();  // hidden before it leaves the dialog, so it never flashes up as a window of its own
-    MoveKeepingClientSize(form, nullptr);
+    form.SetPosition(ui::poDesigned);
+    form.SetBounds(std::max(0, parentForm->Left() + (parentForm->Width() - form.Width()) / 2),
+                   std::max(0, parentForm->Top() + (parentForm->Height() - form.Height()) / 2), form.Width(),
+                   form.Height());
 }
 }  // namespace
 
@@ -72,9 +58,9 @@ ProgressFormBase::ProgressFormBase(ui::Component* owner, ui::Form* parentForm, c
     OnCreate = [this](ui::Component* sender) { FormCreate(sender); };
     OnClose = [this](ui::Component* sender, ui::CloseAction& action) { FormClose(sender, action); };
     DoCreate();
-    PlaceInside(*this, parentForm);
+    PlaceOver(*this, parentForm);
 }
 
 void ProgressFormBase::FormCreate(ui::Component*) { ProgressTimer->SetEnabled(true); }
 
-void ProgressFormBase::FormClose(ui::Component*, ui::CloseAction&) { EndProgressBox(*this, *ProgressTimer); }
+void ProgressFormBase::FormClose(ui::Component*, ui::CloseAction&) { ProgressTimer->SetEnabled(false); }

@@ -29,6 +29,6 @@ public:
     virtual void ProgressTimerTimer(ui::Component* sender) = 0;
 
 protected:
-    // parentForm (may be null) is the dialog the box shows in.
+    // parentForm (may be null) is the dialog the box stands over, a window of its own.
     ProgressFormBase(ui::Component* owner, ui::Form* parentForm, const ProgressBoxLayout& layout);
 };

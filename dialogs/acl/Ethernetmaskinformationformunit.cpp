@@ -32,7 +32,7 @@ constexpr const char* MacMessage = "Invalid MAC Address";
 }  // namespace
 
 TEthernetMaskInformationForm::TEthernetMaskInformationForm(ui::Component* owner)
-    : TDedicatedForm(owner, 640, 480), Profiles(AddTable()) {
+    : TDedicatedForm(owner, 680, 480), Profiles(AddTable()) {
     SetName("EthernetMaskInformationForm");
     BuildButtonPanel("StaticText1");
     StaticText1 = RowCountText;

@@ -1,5 +1,6 @@
 #include "Packetcontentmaskformunit.h"
 
+#include "CaptionFit.h"
 #include "CatalogTables.h"
 #include "EditorGrid.h"
 #include "EditorInput.h"
@@ -56,7 +57,7 @@ TPktContentMaskForm::TPktContentMaskForm(ui::Component* owner) : TDedicatedForm(
     std::array<ui::Edit**, 4> offsets = {&edtChunk1Offset, &edtChunk2Offset, &edtChunk3Offset, &edtChunk4Offset};
     for (int n = 0; n < 4; ++n) {
         const std::string chunk = "Chunk" + std::to_string(n + 1);
-        *states[n] = grid.Combo(1, n, "cbx" + chunk + "State", chunk + " State", 80);
+        *states[n] = grid.Combo(1, n, "cbx" + chunk + "State", chunk + " State", ComboWidthFor("disabled", 80));
         *values[n] = grid.Edit(2, n, "edt" + chunk + "Value", chunk + " Value", 40);
         *offsets[n] = grid.Edit(3, n, "edt" + chunk + "Offset", chunk + " Offset", 80);
         chunks_[n] = {*states[n], *values[n], *offsets[n]};

@@ -32,7 +32,7 @@ ui::Label* NewNote(ui::Component* owner, ui::Control* parent, int left, int top)
     auto* note = new ui::Label(owner);
     note->SetParent(parent);
     note->SetCaption("(Time hh:mm:ss )");
-    note->SetBounds(left, top, 110, 15);
+    note->SetBounds(left, top, note->Width(), 15);
     return note;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "ApplyBoxes.h"
+#include "CaptionFit.h"
 #include "ComCtrls.h"
 #include "EditorInput.h"
 #include "EditorItems.h"
@@ -12,6 +13,8 @@
 #include "StackingPortUitFormUnit.h"
 #include "StdCtrls.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int ButtonPanelWidth = 96;
@@ -19,6 +22,19 @@ constexpr int ButtonWidth = 75;
 constexpr int ButtonHeight = 25;
 constexpr int ButtonGap = 8;
 constexpr int StatusPanelWidth = 50;
+
+// Makes the button panel's column width wide (when it is narrower): the panel grows by as much, and its buttons and
+// the row count, as wide as the column was, take the new width.
+void WidenButtonPanel(ui::Panel& panel, int width) {
+    constexpr int margin = (ButtonPanelWidth - ButtonWidth) / 2;
+    const int column = panel.Width() - (ButtonPanelWidth - ButtonWidth);
+    if (width <= column) return;
+    panel.SetWidth(width + (ButtonPanelWidth - ButtonWidth));
+    for (int i = 0; i < panel.ControlCount(); ++i) {
+        ui::Control* control = panel.Controls(i);
+        if (control->Width() == column) control->SetBounds(margin, control->Top(), width, control->Height());
+    }
+}
 
 }  // namespace
 
@@ -83,7 +99,9 @@ ui::Button* TDedicatedForm::NewPanelButton(const std::string& name, const std::s
     button->SetName(name);
     button->SetParent(Panel1);
     button->SetCaption(caption);
-    button->SetBounds((ButtonPanelWidth - ButtonWidth) / 2, nextButtonTop_, ButtonWidth, ButtonHeight);
+    const int column = Panel1->Width() - (ButtonPanelWidth - ButtonWidth);
+    button->SetBounds((ButtonPanelWidth - ButtonWidth) / 2, nextButtonTop_, column, ButtonHeight);
+    WidenButtonPanel(*Panel1, ButtonWidthFor(*button, column));
     nextButtonTop_ += ButtonHeight + ButtonGap;
     button->OnClick = [click = std::move(click)](ui::Component*) { click(); };
     return button;
@@ -191,6 +209,10 @@ ui::ComboBox* TDedicatedForm::NewEditorCombo(const std::string& name, const std:
 DialogTable& TDedicatedForm::AddTable() {
     tables_.push_back(std::make_unique<DialogTable>(*this, StatusPanel0()));
     return *tables_.back();
+}
+
+bool TDedicatedForm::TablesBusy() const {
+    return std::any_of(tables_.begin(), tables_.end(), [](const auto& table) { return table->Busy(); });
 }
 
 ui::StatusPanel* TDedicatedForm::StatusPanel0() const {

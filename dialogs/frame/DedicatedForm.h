@@ -89,6 +89,8 @@ public:
 
     // The button made for role, else null. Set, Add and Delete follow the row selection (FollowRows).
     ui::Button* RoleButton(ButtonRole role) const;
+    // A request of one of the dialog's tables is under way.
+    bool TablesBusy() const;
 
     // The port index list of the selectors' bindings ("0,...,63", or up to 767 when stacked).
     std::string PortIndexList;

@@ -1,8 +1,8 @@
 #pragma once
 // The timed progress boxes a dialog holds the user in while the switch carries out a slow change (enabling spanning
-// tree, changing its version, switching the double VLAN state). The box is created inside the dialog, published in
-// its unit's global pointer (ProgressForm, ProgressForm2) while it runs, shown modally until it closes itself and
-// freed; the pointer is null again afterwards, an exception included.
+// tree, changing its version, switching the double VLAN state). The box is a window of its own over the dialog,
+// published in its unit's global pointer (ProgressForm, ProgressForm2) while it runs, shown modally until it closes
+// itself and freed; the pointer is null again afterwards, an exception included.
 //
 // A caller that learns meanwhile that the change failed (a refused SET's answer) ends the wait early by closing the
 // box through the global pointer (CloseRunningProgress).

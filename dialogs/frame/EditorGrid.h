@@ -3,10 +3,14 @@
 // the dialogs whose editors do not fit the frame's single editor row. A cell is an apply-box place, the label and
 // the editor; column c starts at c x columnWidth, row r at top + r x RowHeight. Controls are owned by the form;
 // each label shows, hides, enables and disables with its editor (EditorItems.h).
+// A label wider than labelWidth in the current font widens its column's labels: the column's editors and the
+// columns right of it move right by as much.
 #include "EditorItems.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace ui {
 class CheckBox;
@@ -36,13 +40,26 @@ public:
     int Bottom(int rows) const { return top_ + rows * RowHeight; }
 
 private:
-    int CellLeft(int column) const { return 8 + column * columnWidth_; }
+    // What a cell's control is: its label (or its captioned apply box) widens with the column, the others move.
+    enum class Part : uint8_t { Label, Other };
+    struct Placed {
+        ui::Control* Control;
+        int Column;
+        Part Kind;
+    };
+
+    int CellLeft(int column) const;
+    int LabelWidth(int column) const { return labelWidth_ + Widened(column); }
+    int Widened(int column) const;
     int RowTop(int row) const { return top_ + row * RowHeight; }
     ui::Control* Place(int column, int row, const EditorItem& item);
+    void WidenColumn(int column, int by);
 
     ui::Component* owner_;
     ui::Control* parent_;
     int columnWidth_;
     int labelWidth_;
     int top_;
+    std::vector<int> widened_;  // per column, pixels its labels grew by
+    std::vector<Placed> placed_;
 };

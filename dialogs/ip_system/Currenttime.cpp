@@ -1,5 +1,6 @@
 #include "Currenttime.h"
 
+#include "CaptionFit.h"
 #include "CatalogTables.h"
 #include "EditorGrid.h"
 #include "EditorInput.h"
@@ -15,7 +16,7 @@ enum Scalar { TimeCapacity, CurrentClock, ClockResetOnReboot };
 
 }  // namespace
 
-TCurrentTimeForm::TCurrentTimeForm(ui::Component* owner) : TDedicatedForm(owner, 470, 150), TimeScalars(AddTable()) {
+TCurrentTimeForm::TCurrentTimeForm(ui::Component* owner) : TDedicatedForm(owner, 660, 150), TimeScalars(AddTable()) {
     SetName("CurrentTimeForm");
     SetCaption("Current Time");
     BuildButtonPanel("");
@@ -23,7 +24,7 @@ TCurrentTimeForm::TCurrentTimeForm(ui::Component* owner) : TDedicatedForm(owner,
     SetButton = NewRoleButton(ButtonRole::Set, "SetButton", [this] { SetButtonClick(); });
     CloseButton = NewRoleButton(ButtonRole::Close, "CloseButton");
     EditorGrid grid(this, this, 340, 170);
-    timecapacityEdit = grid.Edit(0, 0, "timecapacityEdit", "Time Capacity", 160);
+    timecapacityEdit = grid.Edit(0, 0, "timecapacityEdit", "Time Capacity", EditWidthFor(CapacityText("F0"), 160));
     SetEditorEnabled(timecapacityEdit, false);
     currentclockEdit = grid.Edit(0, 1, "currentclockEdit", "Current Clock(Example  2007-5-26,15:30:15.0)", 160);
     cbxReset = grid.Combo(0, 2, "cbxReset", "Clock Reset On Reboot");

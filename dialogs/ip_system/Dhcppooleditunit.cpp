@@ -1,5 +1,6 @@
 #include "Dhcppooleditunit.h"
 
+#include "CaptionFit.h"
 #include "EditorGrid.h"
 #include "StdCtrls.h"
 
@@ -93,6 +94,7 @@ void TDHCPPoolEdtForm::BuildEditors() {
     btnCheck = button("btnCheck", "Check All", 98, [this] { boxes_.CheckAll(); });
     ClearBtnButton = button("ClearBtnButton", "Clear Checks", 188, [this] { boxes_.ClearChecks(); });
     CloseBTN = button("CloseBTN", "Close", 278, [this] { Close(); });
+    PlaceButtonRow({btnSet, btnCheck, ClearBtnButton, CloseBTN}, 8, 0, 85, 5);
 }
 
 void TDHCPPoolEdtForm::ShowFields(bool shown) {

@@ -1,5 +1,7 @@
 #include "Equipmentbasicinfoformunit.h"
 
+#include "CaptionFit.h"
+
 #include "CatalogTables.h"
 #include "EditorGrid.h"
 #include "EditorInput.h"
@@ -18,7 +20,7 @@ constexpr int SetTimeout = 500;
 }  // namespace
 
 TEquipmentBasicInfoForm::TEquipmentBasicInfoForm(ui::Component* owner)
-    : TDedicatedForm(owner, 460, 160), EquipmentScalars(AddTable()) {
+    : TDedicatedForm(owner, 480, 160), EquipmentScalars(AddTable()) {
     SetName("EquipmentBasicInfoForm");
     SetCaption("Equiment Basic Information");
     BuildButtonPanel("");
@@ -26,7 +28,7 @@ TEquipmentBasicInfoForm::TEquipmentBasicInfoForm(ui::Component* owner)
     bbtnSet = NewRoleButton(ButtonRole::Set, "bbtnSet", [this] { bbtnSetClick(); });
     CloseButton = NewRoleButton(ButtonRole::Close, "CloseButton");
     EditorGrid grid(this, this, 330, 130);
-    Edit1 = grid.Edit(0, 0, "Edit1", "Equipment Capacity", 190);
+    Edit1 = grid.Edit(0, 0, "Edit1", "Equipment Capacity", EditWidthFor(CapacityText, 190));
     Edit1->SetText(CapacityText);
     Edit1->SetReadOnly(true);
     StackModeComboBox = grid.Combo(0, 1, "StackModeComboBox", "Stack Mode");

@@ -1,5 +1,6 @@
 #include "Ipctrleditunit.h"
 
+#include "CaptionFit.h"
 #include "DialogMessages.h"
 #include "EditorGrid.h"
 #include "EditorInput.h"
@@ -7,12 +8,16 @@
 #include "NxInputCheck.h"
 #include "StdCtrls.h"
 
+#include <algorithm>
 #include <array>
 #include <sstream>
 
 TIPCtrlEdtForm* IPCtrlEdtForm = nullptr;
 
 namespace {
+
+// A link-local address as the edit shows it (32 hex digits).
+constexpr const char* LinkLocalSample = "FE800000000000000000000000000000";
 
 constexpr int Rows = 9;
 constexpr int ColumnWidth = 330;
@@ -126,8 +131,9 @@ void TIPCtrlEdtForm::BuildEditors() {
     ClientStatecbx = boxedCombo(1, 3, DHCPv6CheckBox, "DHCPv6CheckBox", "DHCPv6 Client State", "ClientStatecbx");
     DirectedBroadcastStateCBX = boxedCombo(1, 4, DirectedBroadcastStateCheckBox, "DirectedBroadcastStateCheckBox",
                                            "Directed Broadcast State", "DirectedBroadcastStateCBX");
-    edtIpv6Addr = grid.Edit(1, 5, "edtIpv6Addr", "IPv6 Link Local Address");
+    edtIpv6Addr = grid.Edit(1, 5, "edtIpv6Addr", "IPv6 Link Local Address", EditWidthFor(LinkLocalSample, 120));
     edtIPv6Prefix = grid.Edit(1, 6, "edtIPv6Prefix", "IPv6 Link Local Prefix Length");
+    SetClientWidth(std::max(ClientWidth(), edtIpv6Addr->Left() + edtIpv6Addr->Width() + 8));
     cbxSecondary->OnChange = [this](ui::Component*) { cbxSecondaryChange(); };
 
     const int buttonTop = grid.Bottom(Rows) + 8;
@@ -136,7 +142,7 @@ void TIPCtrlEdtForm::BuildEditors() {
         b->SetName(name);
         b->SetParent(this);
         b->SetCaption(caption);
-        b->SetBounds(left, buttonTop, 90, 25);
+        b->SetBounds(left, buttonTop, ButtonWidthFor(*b, 90), 25);
         b->OnClick = [click = std::move(click)](ui::Component*) { click(); };
         return b;
     };

@@ -1,5 +1,6 @@
 #include "Loghosteditunit.h"
 
+#include "CaptionFit.h"
 #include "EditorGrid.h"
 #include "EditorInput.h"
 #include "ListView.h"
@@ -23,7 +24,7 @@ TLogHostEditForm::TLogHostEditForm(ui::Form& dialog, DialogTable& table, const u
     SetName("LogHostEditForm");
     SetCaption("Log Host Edit");
     EditorGrid grid(this, this, 310, 100);
-    cbxIndex = grid.Combo(0, 0, "cbxIndex", " Index", 170);
+    cbxIndex = grid.Combo(0, 0, "cbxIndex", " Index", ComboWidthFor("swSysLogServerIndex-4", 170));
     FacComboBox = grid.Combo(0, 1, "FacComboBox", " Facility");
     SevComboBox = grid.Combo(0, 2, "SevComboBox", " Severity");
     PortEdit = grid.Edit(0, 3, "PortEdit", " UDP Port");

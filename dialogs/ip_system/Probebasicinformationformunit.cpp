@@ -4,6 +4,8 @@
 #include "EditorGrid.h"
 #include "StdCtrls.h"
 
+#include <algorithm>
+
 TProbeBasicInformationForm* ProbeBasicInformationForm = nullptr;
 
 namespace {
@@ -15,7 +17,7 @@ constexpr const char* CapabilityNames = "etherStats,historyControl,etherHistory,
 }  // namespace
 
 TProbeBasicInformationForm::TProbeBasicInformationForm(ui::Component* owner)
-    : TDedicatedForm(owner, 560, 160), ProbeScalars(AddTable()) {
+    : TDedicatedForm(owner, 640, 160), ProbeScalars(AddTable()) {
     SetName("ProbeBasicInformationForm");
     SetCaption("Probe Basic Information");
     BuildButtonPanel("");
@@ -23,7 +25,8 @@ TProbeBasicInformationForm::TProbeBasicInformationForm(ui::Component* owner)
     btnSet = NewRoleButton(ButtonRole::Set, "btnSet", [this] { btnSetClick(); });
     btnClose = NewRoleButton(ButtonRole::Close, "btnClose");
     EditorGrid grid(this, this, 430, 130);
-    stCap = grid.Text(0, 0, "stCap", "Capabilities", 290);
+    stCap = grid.Text(0, 0, "stCap", "Capabilities",
+                      std::max(290, ui::StaticText::WidthFor(CapabilityNames, ui::sbsSunken)));
     stCap->SetCaption(CapabilityNames);
     stSoftware = grid.Text(0, 1, "stSoftware", "Software Revision", 150);
     stHardware = grid.Text(0, 2, "stHardware", "Hardware Revision", 150);

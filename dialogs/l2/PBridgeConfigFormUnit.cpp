@@ -4,6 +4,9 @@
 #include "EditorGrid.h"
 #include "StdCtrls.h"
 
+#include <algorithm>
+#include <string>
+
 TPBridgeConfigForm* PBridgeConfigForm = nullptr;
 
 namespace {
@@ -20,7 +23,8 @@ TPBridgeConfigForm::TPBridgeConfigForm(ui::Component* owner)
     BT_Get = NewRoleButton(ButtonRole::Refresh, "BT_Get", [this] { BT_GetClick(); });
     BT_Close = NewRoleButton(ButtonRole::Close, "BT_Close");
     EditorGrid grid(this, this, 280, 140);
-    Edit_DeviceCapabilities = grid.Text(0, 0, "Edit_DeviceCapabilities", "Device Capabilities", 110);
+    Edit_DeviceCapabilities = grid.Text(0, 0, "Edit_DeviceCapabilities", "Device Capabilities",
+                                        std::max(110, ui::StaticText::WidthFor(std::string(16, '0'), ui::sbsSunken)));
     TrafficClassesState = grid.Combo(0, 1, "TrafficClassesState", "Traffic Classes State", 110);
     ShowsOnly({TrafficClassesState});
 }

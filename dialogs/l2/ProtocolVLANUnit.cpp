@@ -1,5 +1,6 @@
 #include "ProtocolVLANUnit.h"
 
+#include "CaptionFit.h"
 #include "CatalogTables.h"
 #include "EditorGrid.h"
 #include "EditorInput.h"
@@ -31,11 +32,11 @@ TProtocolVLANGroupForm::TProtocolVLANGroupForm(ui::Component* owner)
     btnClose = NewRoleButton(ButtonRole::Close, "btnClose");
     BuildTableArea("ListView1", 130, false);
     ListView1 = TableList;
-    EditorGrid editors(this, EditorPanel, 250, 150);
+    EditorGrid editors(this, EditorPanel, 250, 140);
     TypeComboBox = editors.Combo(0, 0, "TypeComboBox", "Template Frame Type", 90);
     ValueEdit = editors.Edit(1, 0, "ValueEdit", "Template Protocol Value", 60);
     IDEdit = editors.Edit(0, 1, "IDEdit", "Group ID", 40);
-    RowComboBox = editors.Combo(1, 1, "RowComboBox", "Group Row Status", 90);
+    RowComboBox = editors.Combo(1, 1, "RowComboBox", "Group Row Status", ComboWidthFor("createAndWait", 90));
 }
 
 void TProtocolVLANGroupForm::FormCreate(ui::Component*) {

@@ -33,7 +33,8 @@ TVlanStaticForm::TVlanStaticForm(ui::Component* owner)
     ED_VLANID = NewEditorEdit("ED_VLANID", "VLAN ID", 50);
     ED_VLANName = NewEditorEdit("ED_VLANName", "VLAN Name", 120);
     NextFreeLocalVlanIndex = NewEditorText("NextFreeLocalVlanIndex", "Next Free Local VLAN Index",
-                                           std::max(50, ui::StaticText::WidthFor("4096", ui::sbsSunken)));
+                                           std::max({50, ui::StaticText::WidthFor("4096", ui::sbsSunken),
+                                                     ui::StaticText::WidthFor("independent", ui::sbsSunken)}));
     Status = NewEditorCombo("Status", "Status", 100);
     Status->Hide();
 }

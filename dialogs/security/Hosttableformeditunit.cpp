@@ -1,5 +1,6 @@
 #include "Hosttableformeditunit.h"
 
+#include "CaptionFit.h"
 #include "EditorGrid.h"
 #include "EditorInput.h"
 
@@ -36,6 +37,8 @@ THostTableEditForm::THostTableEditForm(ui::Form& dialog, DialogTable& hosts)
     CheckAllButton = NewButton("CheckAllButton", "CheckAll", 8 + 80, top, &THostTableEditForm::CheckAllButtonClick);
     ClearButton = NewButton("ClearButton", "Clear Checked", 8 + 160, top, &THostTableEditForm::ClearButtonClick);
     CloseButton = NewButton("CloseButton", "Close", 8 + 240, top, nullptr);
+    const int buttonsRight = PlaceButtonRow({SetButton, CheckAllButton, ClearButton, CloseButton}, 8, top, 75, 5);
+    if (buttonsRight + 8 > ClientWidth()) SetClientWidth(buttonsRight + 8);
     IndexCBox->SetChecked(true);
     StatusCBox->SetChecked(true);
     StatusCBox->SetEnabled(false);

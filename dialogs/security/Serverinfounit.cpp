@@ -1,5 +1,6 @@
 #include "Serverinfounit.h"
 
+#include "CaptionFit.h"
 #include "CatalogTables.h"
 #include "EditorGrid.h"
 #include "EditorInput.h"
@@ -37,7 +38,7 @@ TServerInformationForm::TServerInformationForm(ui::Component* owner)
     KeyEdit->SetPasswordChar('*');
     TimeoutEdit = grid.Edit(1, 0, "TimeoutEdit", "Server Timeout", 110);
     RetryCEdit = grid.Edit(1, 1, "RetryCEdit", "Server Retry Count", 110);
-    RowComboBox = grid.Combo(1, 2, "RowComboBox", "Server Row Status", 110);
+    RowComboBox = grid.Combo(1, 2, "RowComboBox", "Server Row Status", ComboWidthFor("createAndWait", 110));
 }
 
 void TServerInformationForm::FormCreate(ui::Component*) {

@@ -6,6 +6,8 @@
 #include "Types.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -50,6 +52,23 @@ QWidget* BoxParent(const Control* owner) {
     return window;
 }
 
+// A message box at least as wide as its title bar needs: the title in a bold font, beside the bar's icon and
+// buttons. Qt sizes a box by its text and buttons, and lets a short box cut its title.
+class TitledMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        QFont font = QApplication::font();
+        font.setBold(true);
+        constexpr int titleBarControls = 120;  // icon, minimise, maximise and close, with their gaps
+        const int needed = QFontMetrics(font).horizontalAdvance(windowTitle()) + titleBarControls;
+        if (width() < needed) setFixedSize(needed, height());
+    }
+};
+
 }  // namespace
 
 int MessageBox(Control* owner, const std::string& text, const std::string& caption, MsgButtons buttons,
@@ -57,7 +76,7 @@ int MessageBox(Control* owner, const std::string& text, const std::string& capti
     if (const auto& hook = TestHooks::MessageBoxHookFn())
         return hook(MessageBoxCall{caption, text, buttons, type, owner});
     QWidget* parent = BoxParent(owner);
-    QMessageBox box(ToQtIcon(type), ToQString(caption), ToQString(text), ToQtButtons(buttons), parent);
+    TitledMessageBox box(ToQtIcon(type), ToQString(caption), ToQString(text), ToQtButtons(buttons), parent);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     return FromQtAnswer(box.exec());

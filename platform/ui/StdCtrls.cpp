@@ -208,7 +208,8 @@ int StaticText::WidthFor(const std::string& text, StaticBorder border) {
     const int frame = border == sbsNone ? 0 : 1;  // the line width SetBorderStyle gives
     // A framed label indents its text by half an "x" (QLabel's default indent).
     const int indent = frame > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2 : 0;
-    return metrics.horizontalAdvance(ToQString(text)) + 2 * frame + indent;
+    // The text's box as QLabel lays it out, which can exceed its advance by the last glyph's overhang.
+    return metrics.boundingRect(QRect(), Qt::TextExpandTabs, ToQString(text)).width() + 2 * frame + indent;
 }
 
 void StaticText::AdjustSize() {

@@ -1,9 +1,15 @@
 #pragma once
 // Drives the timed progress box a dialog shows (TProgressForm, TProgressForm2) from inside its modal loop, tick by
 // tick, instead of its own timer (stopped while the test drives), and records what the box showed.
+#include "EventWait.h"
 #include "ProgressForm2Unit.h"
 #include "ProgressFormUnit.h"
 #include "TestHooks.h"
+
+#include "ComCtrls.h"
+#include "StdCtrls.h"
+
+#include <QWidget>
 
 #include <functional>
 #include <string>
@@ -21,7 +27,31 @@ struct ProgressRun {
     int Ticks = 0;           // ticks given before the box closed
     int ClosedOnTick = 0;    // 0: closed by something else than a tick (or not within the ticks given)
     bool ClosedItself = false;  // closed by a tick or by the dialog, not by the driver's fallback close
+    // What the user saw: a window of its own (no child of the dialog), where it stood on the screen, its prompt whole
+    // and its bar inside it.
+    bool OwnWindow = false;
+    ui::Rect Bounds;
+    bool PromptWhole = false;
+    bool BarShown = false;
+    std::string Picture;  // when set, the box is saved under this name as a docs picture (SaveDocsPicture)
 };
+
+// The control lies wholly inside form's client area and shows.
+inline bool ShownInside(const ui::Control& control, const ui::Form& form) {
+    const ui::Rect r = control.BoundsRect();
+    return control.Widget()->isVisible() && r.Left >= 0 && r.Top >= 0 && r.Right <= form.ClientWidth() &&
+           r.Bottom <= form.ClientHeight();
+}
+
+inline void RecordSight(ProgressRun& run, ProgressFormBase& box) {
+    run.OwnWindow = box.Parent() == nullptr && box.Widget()->isWindow() && box.Widget()->isVisible();
+    run.Bounds = box.BoundsRect();
+    const QWidget& prompt = *box.LB_Prompt->Widget();
+    run.PromptWhole = ShownInside(*box.LB_Prompt, box) &&
+                      prompt.fontMetrics().horizontalAdvance(prompt.property("text").toString()) <= prompt.width();
+    run.BarShown = ShownInside(*box.ProgressBar, box);
+    if (!run.Picture.empty()) testsupport::SaveDocsPicture(*box.Widget(), run.Picture);
+}
 
 // The next modal loop must be a progress box's: beforeTicks runs first (to let answers arrive, say), then up to
 // maxTicks ticks until the box closes; a box still open then is closed by the driver (ClosedItself stays false).
@@ -34,6 +64,7 @@ inline void DriveNextProgressBox(ProgressRun& run, int maxTicks, std::function<v
         }
         run.Shown = true;
         run.Published = ProgressForm == box || ProgressForm2 == box;
+        RecordSight(run, *box);
         run.Caption = box->Caption();
         run.Prompt = box->LB_Prompt->Caption();
         run.TimerRunning = box->ProgressTimer->Enabled();

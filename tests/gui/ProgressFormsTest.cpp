@@ -40,14 +40,16 @@ protected:
     std::unique_ptr<ui::Form> dialog = std::make_unique<ui::Form>(nullptr);
 };
 
-TEST_F(ProgressForms, ProgressFormShowsInsideItsDialogAndCountsFromCreation) {
+TEST_F(ProgressForms, ProgressFormStandsOverItsDialogAndCountsFromCreation) {
+    dialog->SetBounds(200, 150, dialog->Width(), dialog->Height());
     TProgressForm form(nullptr, dialog.get());
     EXPECT_EQ(form.Caption(), "Progress");
     EXPECT_EQ(form.ClientWidth(), 358);
     EXPECT_EQ(form.ClientHeight(), 66);
-    EXPECT_EQ(form.Parent(), dialog.get());
-    EXPECT_EQ(form.Left(), (500 - 358) / 2);
-    EXPECT_EQ(form.Top(), (300 - 66) / 2);
+    // A window of its own, centred over the dialog.
+    EXPECT_EQ(form.Parent(), nullptr);
+    EXPECT_EQ(form.Left(), 200 + (dialog->Width() - form.Width()) / 2);
+    EXPECT_EQ(form.Top(), 150 + (dialog->Height() - form.Height()) / 2);
     EXPECT_TRUE(form.ProgressTimer->Enabled());
     EXPECT_EQ(form.ProgressTimer->Interval(), 1000);
     EXPECT_TRUE(form.LB_Prompt->Font().Bold);

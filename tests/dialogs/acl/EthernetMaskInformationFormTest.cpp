@@ -3,6 +3,7 @@
 // access bits put back after every write, and an exception in a write shown in panel 0.
 #include "AclDialogTest.h"
 #include "Ethernetmaskinformationformunit.h"
+#include "EventWait.h"
 
 #include "ComCtrls.h"
 #include "ListView.h"
@@ -64,6 +65,7 @@ TEST_F(EthernetMaskInformationFormTest, OpensWithTheTableReadAndTheAddStateSet) 
         EXPECT_FALSE(form.OwnerCombo->Enabled());
         EXPECT_FALSE(form.EntryEdit->Enabled());
         EXPECT_FALSE(form.RowStatusComBo->Visible());
+        testsupport::SaveDocsPicture(*form.Widget(), "ethernet-mask.png");
 
         form.ListView1->SetItemIndex(1);
         EXPECT_EQ(form.IDEdit->Text(), "2");

@@ -1,7 +1,8 @@
 // Every registered dedicated dialog and dialog function that a menu command opens, and every edit form such a dialog
 // owns, at 96 and at 120 dots per inch: as it opens, nothing it shows is clipped, covered by the button panel, the
-// splitter or the status bar, or a label beside a hidden control (LayoutFaults.h). The dialogs come from the menu
-// table and the registry, so a dialog registered later is checked without a change here.
+// splitter or the status bar, or a label beside a hidden control, and once its reads have ended no caption or value
+// it shows is cut (LayoutFaults.h). The dialogs come from the menu table and the registry, so a dialog registered
+// later is checked without a change here.
 #include "DedicatedDialogFixture.h"
 #include "DialogEditForm.h"
 #include "DialogRegistry.h"
@@ -11,6 +12,8 @@
 #include "ListView.h"
 #include "Screen.h"
 
+#include <QApplication>
+#include <QFont>
 #include <QtGlobal>
 
 #include <set>
@@ -24,8 +27,12 @@ using namespace dialogtest;
 class DialogLayoutTest : public DedicatedDialogTest, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
-        // The application's fonts follow the screen's dots per inch from the start.
+        // The application's fonts follow the screen's dots per inch. Qt reads QT_FONT_DPI only as the application
+        // starts, so the application's font is set as well: its points become as many pixels as on such a screen.
         qputenv("QT_FONT_DPI", QByteArray::number(GetParam()));
+        QFont font = designFont;
+        font.setPointSizeF(designFont.pointSizeF() * GetParam() / 96.0);
+        QApplication::setFont(font);
         DedicatedDialogTest::SetUp();
         ui::TestHooks::SetPixelsPerInch(GetParam());
         window.Address = "127.0.0.1";
@@ -35,11 +42,21 @@ protected:
         SetDeviceWindow(nullptr);
         DedicatedDialogTest::TearDown();
         qunsetenv("QT_FONT_DPI");
+        QApplication::setFont(designFont);
     }
 
     // Each layout fault of form, under the title of what was opened.
     static void ExpectNoFaults(const std::string& title, const ui::Form& form) {
         for (const std::string& fault : layouttest::LayoutFaults(form))
+            ADD_FAILURE() << title << " (" << form.ClientWidth() << " x " << form.ClientHeight() << "): " << fault;
+    }
+
+    // Each cut text of form once the reads of its tables have ended.
+    static void ExpectWholeTexts(const std::string& title, ui::Form& form) {
+        if (auto* dialog = dynamic_cast<TDedicatedForm*>(&form)) {
+            EXPECT_TRUE(RunUntil([&] { return !dialog->TablesBusy(); })) << title << ": reads still under way";
+        }
+        for (const std::string& fault : layouttest::TextFaults(form))
             ADD_FAILURE() << title << " (" << form.ClientWidth() << " x " << form.ClientHeight() << "): " << fault;
     }
 
@@ -64,6 +81,7 @@ protected:
         ui::TestHooks::RunInNextModal([&](ui::Form& form) {
             opened = dynamic_cast<TDialogEditForm*>(&form) != nullptr;
             ExpectNoFaults(formTitle, form);
+            ExpectWholeTexts(formTitle, form);
             form.Close();
         });
         const bool tried = RunUntil([&] {
@@ -95,6 +113,7 @@ protected:
         ui::TestHooks::RunInNextModal([&](ui::Form& form) {
             shown = true;
             ExpectNoFaults(title, form);
+            ExpectWholeTexts(title, form);
             auto* dialog = dynamic_cast<TDedicatedForm*>(&form);
             if (dialog && simdialog::FindOwned<TDialogEditForm>(*dialog)) {
                 ++editForms;
@@ -116,9 +135,10 @@ protected:
     }
 
     DeviceWindowValues window;
+    const QFont designFont = QApplication::font();
 };
 
-TEST_P(DialogLayoutTest, NothingARegisteredDialogShowsIsClippedCoveredOrLabelledAlone) {
+TEST_P(DialogLayoutTest, NothingARegisteredDialogShowsIsClippedCoveredLabelledAloneOrCut) {
     ui::MessageBoxRecorder boxes;
     std::set<std::string> opened;
     int registered = 0;

@@ -48,8 +48,11 @@ TEST_F(MultipleConfigControlFormTest, TheActionIsWrittenAndOnlyActiveWaitsInTheP
                 MarkLog();
                 ProgressRun run;
                 form.ListView1->SetItemIndex(1);
+                run.Picture = "multiple-configuration-progress.png";
+                ui::Rect editBounds;
                 bool shown = false;
                 OnNextModal<TMultiConfigControlEditForm>(shown, [&](TMultiConfigControlEditForm& edit) {
+                    editBounds = edit.BoundsRect();
                     EXPECT_EQ(edit.Caption(), "Multiple Config Control Edit");
                     EXPECT_FALSE(edit.cbxCtrlID->Enabled());
                     EXPECT_EQ(edit.cbxCtrlID->Text(), "cfgId-2");
@@ -69,6 +72,14 @@ TEST_F(MultipleConfigControlFormTest, TheActionIsWrittenAndOnlyActiveWaitsInTheP
                     EXPECT_EQ(run.Prompt, "Active Configuration is doing...");
                     EXPECT_EQ(run.TickBudget, 15);
                     EXPECT_TRUE(run.ClosedItself);
+                    // A window over the edit form, wider than it: its caption, whole prompt and bar in sight.
+                    EXPECT_TRUE(run.OwnWindow);
+                    EXPECT_TRUE(run.PromptWhole);
+                    EXPECT_TRUE(run.BarShown);
+                    EXPECT_LE(run.Bounds.Left, editBounds.Left);
+                    EXPECT_GE(run.Bounds.Right, editBounds.Right);
+                    EXPECT_LT(run.Bounds.Top, (editBounds.Top + editBounds.Bottom) / 2);
+                    EXPECT_GT(run.Bounds.Bottom, (editBounds.Top + editBounds.Bottom) / 2);
                 }
                 EXPECT_EQ(form.ListView1->Items()[1]->SubItems()[0], c.Action);
             }

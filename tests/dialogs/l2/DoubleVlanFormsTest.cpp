@@ -75,6 +75,15 @@ TEST_F(DoubleVlanFormsTest, OkSendsOneSetThenHoldsTheProgressBoxToItsEnd) {
         EXPECT_EQ(run.Prompt, "Change Double VLAN State is doing...");
         EXPECT_EQ(run.TickBudget, 30);
         EXPECT_EQ(run.ClosedOnTick, 31);  // however soon the switch answered
+        // A window of its own over the dialog, not a panel across it: prompt and bar in sight.
+        EXPECT_TRUE(run.OwnWindow);
+        EXPECT_TRUE(run.PromptWhole);
+        EXPECT_TRUE(run.BarShown);
+        const ui::Rect dialog = form.BoundsRect();
+        EXPECT_LT(run.Bounds.Left, (dialog.Left + dialog.Right) / 2);
+        EXPECT_GT(run.Bounds.Right, (dialog.Left + dialog.Right) / 2);
+        EXPECT_LT(run.Bounds.Top, (dialog.Top + dialog.Bottom) / 2);
+        EXPECT_GT(run.Bounds.Bottom, (dialog.Top + dialog.Bottom) / 2);
         EXPECT_EQ(ProgressForm2, nullptr);
         const std::vector<std::string> sets = Pdus("SET");
         ASSERT_EQ(sets.size(), 1u);

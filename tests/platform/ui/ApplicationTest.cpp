@@ -1,5 +1,6 @@
 // The application object: uncaught exceptions, message boxes, pending messages, timers, screen.
 #include "Application.h"
+#include "Dialogs.h"
 #include "Exception.h"
 #include "ExtCtrls.h"
 #include "Form.h"
@@ -7,10 +8,16 @@
 #include "StdCtrls.h"
 #include "TestHooks.h"
 
+#include <gtest/gtest.h>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFont>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -197,6 +204,28 @@ TEST_F(ApplicationTest, MessageBoxHookRecordsAndAnswers) {
     EXPECT_EQ(boxes.Calls()[0].Owner, form.get());
     EXPECT_EQ(boxes.Calls()[1].Buttons, ui::mbYesNo);
     EXPECT_EQ(boxes.Calls()[2].Type, ui::mtCustom);
+}
+
+// Headless, no title bar is drawn: the box's width is compared with what its title needs in the bar, the title's
+// text in a bold font and a hundred pixels for the bar's icon and buttons.
+TEST_F(ApplicationTest, AShortMessageBoxIsAsWideAsItsTitle) {
+    const ui::TestHooks::MessageBoxHook unrecorded = ui::TestHooks::MessageBoxHookFn();
+    ui::TestHooks::SetMessageBoxHook({});
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    for (const std::string title : {"QSW2126P", "QSW2126P Management Module"}) {
+        SCOPED_TRACE(title);
+        int width = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            width = box->width();
+            box->button(QMessageBox::Ok)->click();
+        });
+        EXPECT_EQ(ui::MessageBox(nullptr, "OK", title), ui::mrOk);
+        EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(QString::fromStdString(title)) + 100);
+    }
+    ui::TestHooks::SetMessageBoxHook(unrecorded);
 }
 
 TEST_F(ApplicationTest, BeepHookRecords) {
