@@ -1,9 +1,12 @@
 // Layer-2 tables against an agent whose table never ends: each read stops at the table's key range with the row
 // limit's message. The mirror group and RSPAN dialogs read asynchronously, have no Stop and refuse their close while
-// a read is incomplete: their Close goes through once the read stopped.
+// a read is incomplete: their Close goes through once the read stopped. The port trunk and protocol VLAN dialogs
+// read while they are built, blocking, and open.
 #include "DedicatedDialogFixture.h"
 #include "EndlessTableAgent.h"
 #include "MirrorgroupFormunit.h"
+#include "PortTrunk.h"
+#include "ProtcolVlanUnit.h"
 #include "RSPANFFormUnit.h"
 
 #include "CatalogTables.h"
@@ -60,6 +63,11 @@ TEST_F(L2EndlessTableTest, RspanVlansStopAtTheVlanIdRangeAndTheDialogCloses) {
     ClosesAtItsRowLimit<TRSPANForm>(
         "RSPANTable1Click", Oid_switch::E_12_68_3_1_1,
         [](TRSPANForm& form) -> DialogTable& { return form.RspanTable; }, VlanIdRows, RSPANForm);
+}
+
+TEST_F(L2EndlessTableTest, PortTrunksStopAtThirtyTwoAndProtocolVlansAtTheVlanIdRange) {
+    OpensAtItsRowLimit<TPortTrunkForm>("PortTrunk2Click", Oid_switch::E_11_70_7_2_9_3_1, 1, 32);
+    OpensAtItsRowLimit<TProtocolVlanForm>("ProtocolVLAN1Click", Oid_protocolvlan::E_12_16_1_1_1, 1, VlanIdRows);
 }
 
 }  // namespace
