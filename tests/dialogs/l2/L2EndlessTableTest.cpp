@@ -1,13 +1,16 @@
 // Layer-2 tables against an agent whose table never ends: each read stops at the table's key range with the row
 // limit's message. The mirror group and RSPAN dialogs read asynchronously, have no Stop and refuse their close while
-// a read is incomplete: their Close goes through once the read stopped. The port trunk and protocol VLAN dialogs
+// a read is incomplete: their Close goes through once the read stopped; so does that of the static and multicast
+// VLAN dialogs. The port trunk and protocol VLAN dialogs
 // read while they are built, blocking, and open. A walk whose first answer does not move on ends with its error.
 #include "DedicatedDialogFixture.h"
 #include "EndlessTableAgent.h"
+#include "ISMVLANFormUnit.h"
 #include "MirrorgroupFormunit.h"
 #include "PortTrunk.h"
 #include "ProtcolVlanUnit.h"
 #include "RSPANFFormUnit.h"
+#include "VlanStaticFormUnit.h"
 
 #include "CatalogTables.h"
 #include "HostileAgent.h"
@@ -70,6 +73,15 @@ TEST_F(L2EndlessTableTest, RspanVlansStopAtTheVlanIdRangeAndTheDialogCloses) {
     ClosesAtItsRowLimit<TRSPANForm>(
         "RSPANTable1Click", Oid_switch::E_12_68_3_1_1,
         [](TRSPANForm& form) -> DialogTable& { return form.RspanTable; }, VlanIdRows, RSPANForm);
+}
+
+TEST_F(L2EndlessTableTest, StaticAndMulticastVlansStopAtTheirVlanIdRangeAndTheDialogCloses) {
+    ClosesAtItsRowLimit<TVlanStaticForm>(
+        "StaticForm1Click", Oid_bridgemib::Mib2_17_7_1_4_A,
+        [](TVlanStaticForm& form) -> DialogTable& { return form.StaticTable; }, VlanIdRows, VlanStaticForm);
+    ClosesAtItsRowLimit<TISMVLANForm>(
+        "IGMPMulticastVLAN1Click", Oid_switch::E_11_70_7_2_11_7_1,
+        [](TISMVLANForm& form) -> DialogTable& { return form.MulticastVlanTable; }, VlanIdRows - 1, ISMVLANForm);
 }
 
 TEST_F(L2EndlessTableTest, PortTrunksStopAtThirtyTwoAndProtocolVlansAtTheVlanIdRange) {
