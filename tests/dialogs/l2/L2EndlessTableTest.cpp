@@ -71,8 +71,8 @@ TEST_F(L2EndlessTableTest, MirrorGroupsStopAtFourGroupsAndTheDialogCloses) {
 
 TEST_F(L2EndlessTableTest, RspanVlansStopAtTheVlanIdRangeAndTheDialogCloses) {
     ClosesAtItsRowLimit<TRSPANForm>(
-        "RSPANTable1Click", Oid_switch::E_12_68_3_1_1,
-        [](TRSPANForm& form) -> DialogTable& { return form.RspanTable; }, VlanIdRows, RSPANForm);
+        "RSPANTable1Click", Oid_switch::E_12_68_3_1_1, [](TRSPANForm& form) -> DialogTable& { return form.RspanTable; },
+        VlanIdRows, RSPANForm);
 }
 
 TEST_F(L2EndlessTableTest, StaticAndMulticastVlansStopAtTheirVlanIdRangeAndTheDialogCloses) {
@@ -98,8 +98,10 @@ public:
               HostileReply reply;
               for (const OidArcs& oid : request.oids) {
                   const NxSNMPVar* column = EndlessTable::ColumnOf(table, oid);
-                  if (request.pduType == 0xA1 && column) reply.varbinds.push_back(EndlessTable::ValueFor(*column, oid));
-                  else reply.varbinds.push_back(HostileVarBind::Exception(oid, request.pduType == 0xA1 ? 0x82 : 0x81));
+                  if (request.pduType == 0xA1 && column)
+                      reply.varbinds.push_back(EndlessTable::ValueFor(*column, oid));
+                  else
+                      reply.varbinds.push_back(HostileVarBind::Exception(oid, request.pduType == 0xA1 ? 0x82 : 0x81));
               }
               return reply;
           }) {}
