@@ -157,8 +157,8 @@ public:
     // The RowStatus column and its combo box. The combo shows the selected row's state as the agent reported it;
     // a write never sends back an action read that way (createAndGo, createAndWait, destroy, which no sound agent
     // reports; also one its option list lacks, shown as its number): while the combo still shows it, the SET leaves
-    // RowStatus out. An action the user or the dialog
-    // chose (the combo changed, or SelectRowStatus after the row was shown) goes out.
+    // RowStatus out. An action the user or the dialog chose (the combo changed, or SelectRowStatus after the row was
+    // shown) goes out.
     void SetRowStatus(int column, ui::ComboBox* combo);
     void SelectRowStatus(RowStatusValue value);
     // A status column of the table's own values (valid, invalid, permanent ...).
