@@ -264,12 +264,13 @@ bool NxSNMPRequest::ColumnEnded(int i, const std::optional<snmp::Oid>& column, c
     return ended != 0;
 }
 
-bool NxSNMPRequest::OidNotIncreasing(int i, bool inColumn, const std::optional<snmp::Oid>& cursor,
-                                     const snmp::VarBind& received) {
+bool NxSNMPRequest::OidNotIncreasing(int i, const std::optional<snmp::Oid>& column,
+                                     const std::optional<snmp::Oid>& cursor, const snmp::VarBind& received) {
     if (!IsTableKind() || SlotOf(ended_, i)) return false;
-    if (!inColumn || !cursor || cursor->empty()) return false;
-    if (*cursor < received.oid) return false;
-    return received.oid != *cursor || received.value.type != snmp::ValueType::EndOfMibView;
+    // The step asked for what follows the cursor, or the column itself before the first row.
+    const std::optional<snmp::Oid>& asked = cursor && !cursor->empty() ? cursor : column;
+    if (!asked || asked->empty() || *asked < received.oid) return false;
+    return received.oid != *asked || received.value.type != snmp::ValueType::EndOfMibView;
 }
 
 const std::optional<snmp::Oid>& NxSNMPRequest::ParsedOid::Of(const std::string& text) {
@@ -409,7 +410,7 @@ NxSNMPRequest::ReplyOutcome NxSNMPRequest::ReplyStep(const snmp::Pdu& reply, NxS
         const std::optional<snmp::Oid>& cursor = CursorOid(i);
         const snmp::Oid& oid = r.Vb().oid;
         const bool inColumn = column && oid.size() > column->size() && oid.StartsWith(*column);
-        if (checked && !r.Missing && OidNotIncreasing(i, inColumn, cursor, r.Vb())) {
+        if (checked && !r.Missing && OidNotIncreasing(i, column, cursor, r.Vb())) {
             // An agent that does not move on would walk the same rows for ever: the walk ends, without this row.
             replyError_ = ErrorOf(kInvalidPdu);
             replyError_.Message = NamedErrorText(OidNotIncreasingText, VarName(i));

@@ -140,9 +140,11 @@ private:
     // Both take variable i's column and cursor as ColumnOid and CursorOid give them.
     bool ColumnEnded(int i, const std::optional<snmp::Oid>& column, const std::optional<snmp::Oid>& cursor,
                      const snmp::Oid& received);
-    // Whether a column still walked received an OID inside itself (inColumn) that does not come after its cursor.
-    // The cursor answered again with endOfMibView is the agent's end of the MIB, not a fault.
-    bool OidNotIncreasing(int i, bool inColumn, const std::optional<snmp::Oid>& cursor, const snmp::VarBind& received);
+    // Whether a column still walked received an OID that does not come after the one its step asked for (its
+    // cursor, or before the first row the column itself), inside the column or not. The asked OID answered again
+    // with endOfMibView is the agent's end of the MIB, not a fault.
+    bool OidNotIncreasing(int i, const std::optional<snmp::Oid>& column, const std::optional<snmp::Oid>& cursor,
+                          const snmp::VarBind& received);
     // A dotted OID text and its parse (nullopt: not an OID), parsed again only when the text changes.
     struct ParsedOid {
         std::string Text;

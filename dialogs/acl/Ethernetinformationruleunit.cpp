@@ -1,5 +1,6 @@
 #include "Ethernetinformationruleunit.h"
 
+#include "AclKeyRanges.h"
 #include "CatalogTables.h"
 #include "EditorGrid.h"
 #include "EditorInput.h"
@@ -171,7 +172,7 @@ void TEthernetInformationRuleForm::FormCreate(ui::Component*) {
                                  request.BindComboBox(ReplaceDscpState, EnableReplComboBox);
                                  request.BindEdit(ReplaceDscpValue, "%i{n0x63l2}", ReplaceDSCPEdit);
                              },
-                         .Options = SynchronousTableOptions(),
+                         .Options = SynchronousTableOptions(AclRuleRows),
                          .RowStatusColumn = RowStatus,
                          .RowStatusCombo = RowComboBox,
                          .KeepsRowStatus = true,

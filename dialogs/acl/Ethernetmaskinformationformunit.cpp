@@ -1,5 +1,6 @@
 #include "Ethernetmaskinformationformunit.h"
 
+#include "AclKeyRanges.h"
 #include "CatalogTables.h"
 #include "EditorGrid.h"
 #include "EditorInput.h"
@@ -72,7 +73,7 @@ void TEthernetMaskInformationForm::FormCreate(ui::Component*) {
                                     request.BindComboBox(OwnerColumn, OwnerCombo);
                                     request.BindEdit(UnusedEntries, "%i", EntryEdit);
                                 },
-                            .Options = SynchronousTableOptions(),
+                            .Options = SynchronousTableOptions(AclProfileRows),
                             .RowStatusColumn = RowStatus,
                             .RowStatusCombo = RowStatusComBo,
                             .KeepsRowStatus = true,

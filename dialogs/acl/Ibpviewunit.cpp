@@ -1,5 +1,6 @@
 #include "Ibpviewunit.h"
 
+#include "AclKeyRanges.h"
 #include "EditorGrid.h"
 #include "EditorInput.h"
 #include "ExtCtrls.h"
@@ -53,7 +54,7 @@ void TIBPViewForm::FormCreate(ui::Component*) {
                                 }
                                 if (Ports) BindPorts(request, recipe_.PortColumn, Ports);
                             },
-                        .Options = SynchronousTableOptions(),
+                        .Options = SynchronousTableOptions(recipe_.KeyCount == 1 ? AclProfileRows : AclRuleRows),
                         .ClearedEdits = edits});
     View.Reread();
     ShowRowCount();

@@ -1,5 +1,6 @@
 #include "Ipmaskinformationformunit.h"
 
+#include "AclKeyRanges.h"
 #include "CatalogTables.h"
 #include "EditorGrid.h"
 #include "EditorInput.h"
@@ -14,9 +15,6 @@
 TIPMaskInformationForm* IPMaskInformationForm = nullptr;
 
 namespace {
-
-// Profiles 1-14: the most rows the table can hold.
-constexpr int MaxProfiles = 14;
 
 const CatalogTable& ProfileTable = Oid_acl::E_12_9_2_2_1;
 
@@ -171,7 +169,7 @@ void TIPMaskInformationForm::FormCreate(ui::Component*) {
             request.BindEdit(SrcMacMask, "%s", SrcMacAddrMaskEdit);
             request.BindEdit(UnusedEntries, "%i", EntriesEdit);
         },
-         .Options = SynchronousTableOptions(MaxProfiles),
+         .Options = SynchronousTableOptions(AclProfileRows),
          .RowStatusColumn = RowStatus,
          .RowStatusCombo = RowStatusComBo,
          .KeepsRowStatus = true,

@@ -1,5 +1,6 @@
 #include "Ipruleunit.h"
 
+#include "AclKeyRanges.h"
 #include "CatalogTables.h"
 #include "EditorGrid.h"
 #include "EditorInput.h"
@@ -48,9 +49,6 @@ enum Column {
     IcmpCode,
     MirrorGroup,
 };
-
-// Profiles 1-14 with access IDs 1-128 each: the most rules the table can hold.
-constexpr int MaxRules = 14 * 128;
 
 // The columns that do not belong to a protocol.
 const std::map<std::string, std::vector<int>> ForeignToProtocol = {
@@ -236,7 +234,7 @@ void TIPRuleForm::FormCreate(ui::Component*) {
                         request.BindEdit(IcmpCode, "%i{n0x255}", CodeEdit);
                         request.BindEdit(MirrorGroup, "%i{n1x4l1}", MirrorIDEdit);
                     },
-                .Options = SynchronousTableOptions(MaxRules),
+                .Options = SynchronousTableOptions(AclRuleRows),
                 .RowStatusColumn = RowStatus,
                 .RowStatusCombo = RowComboBox,
                 .KeepsRowStatus = true,

@@ -1,5 +1,6 @@
 #include "Ipv6maskinfoformunit.h"
 
+#include "AclKeyRanges.h"
 #include "CatalogTables.h"
 #include "ComCtrls.h"
 #include "EditorGrid.h"
@@ -98,7 +99,7 @@ void TIPv6ProfileForm::FormCreate(ui::Component*) {
                                     request.BindEdit(SrcPortMask, "%s{l4f}", SourcePortEdit);
                                     request.BindEdit(DstPortMask, "%s{l4f}", DstPortEdit);
                                 },
-                            .Options = SynchronousTableOptions(),
+                            .Options = SynchronousTableOptions(Ipv6ProfileRows),
                             .RowStatusColumn = RowStatus,
                             .RowStatusCombo = cbbRowStatus,
                             .KeepsRowStatus = true,

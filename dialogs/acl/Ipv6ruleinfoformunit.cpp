@@ -1,5 +1,6 @@
 #include "Ipv6ruleinfoformunit.h"
 
+#include "AclKeyRanges.h"
 #include "CatalogTables.h"
 #include "EditorGrid.h"
 #include "EditorInput.h"
@@ -168,7 +169,7 @@ void TIpv6RuleForm::FormCreate(ui::Component*) {
                                  request.BindEdit(DestPort, "%i{n0x65535}", edtDestinationPort);
                                  request.BindEdit(MirrorGroup, "%i{n1x4}", edtMirrorGroupID);
                              },
-                         .Options = SynchronousTableOptions(),
+                         .Options = SynchronousTableOptions(AclRuleRows),
                          .RowStatusColumn = RowStatus,
                          .RowStatusCombo = RowComboBox,
                          .KeepsRowStatus = true,

@@ -1,5 +1,6 @@
 #include "Packetcontentmaskformunit.h"
 
+#include "AclKeyRanges.h"
 #include "CaptionFit.h"
 #include "CatalogTables.h"
 #include "EditorGrid.h"
@@ -80,7 +81,7 @@ void TPktContentMaskForm::FormCreate(ui::Component*) {
                                     request.BindComboBox(OwnerColumn, cbxOwner);
                                     request.BindEdit(UnusedEntries, "%i", EntiesEdit);
                                 },
-                            .Options = SynchronousTableOptions(),
+                            .Options = SynchronousTableOptions(AclProfileRows),
                             .RowStatusColumn = RowStatus,
                             .RowStatusCombo = cbxStatus,
                             .KeepsRowStatus = true,

@@ -1,5 +1,6 @@
 #include "Packetcontentruleformunit.h"
 
+#include "AclKeyRanges.h"
 #include "CatalogTables.h"
 #include "EditorGrid.h"
 #include "EditorInput.h"
@@ -176,7 +177,7 @@ void TPktContentRuleForm::FormCreate(ui::Component*) {
                                  request.BindComboBox(ReplaceDscpState, EnableReplComboBox);
                                  request.BindEdit(ReplaceDscpValue, "%i{n0x63l2}", ReplaceDSCPEdit);
                              },
-                         .Options = SynchronousTableOptions(),
+                         .Options = SynchronousTableOptions(AclRuleRows),
                          .RowStatusColumn = RowStatus,
                          .RowStatusCombo = RowComboBox,
                          .KeepsRowStatus = true,

@@ -101,8 +101,6 @@ void TTimeRangeForm::FormCreate(ui::Component*) {
                               request.BindCheckBoxes(SelectDays, "0,1,2,3,4,5,6,7",
                                                      {CheckBox7, CheckBox1, CheckBox2, CheckBox3, CheckBox4,
                                                       CheckBox5, CheckBox6, CheckBox8});
-                              // A mask the agent sends short (or empty) shows clear days.
-                              request.ShowMissingBitsClear(SelectDays);
                               request.BindEdit(StartTime, "%s", edtStart);
                               request.BindEdit(EndTime, "%s", edtEnd);
                           },

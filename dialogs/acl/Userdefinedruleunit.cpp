@@ -1,5 +1,6 @@
 #include "Userdefinedruleunit.h"
 
+#include "AclKeyRanges.h"
 #include "CatalogTables.h"
 #include "EditorGrid.h"
 #include "EditorInput.h"
@@ -125,7 +126,7 @@ void TUserDefinedInformationRuleForm::FormCreate(ui::Component*) {
                                  request.BindEdit(ReplaceDscp, "%i{n0x63l2}", ReplDSCPEdit);
                                  request.BindComboBox(Permit, PermitComboBox);
                              },
-                         .Options = SynchronousTableOptions(),
+                         .Options = SynchronousTableOptions(PayloadRuleRows),
                          .RowStatusColumn = RowStatus,
                          .RowStatusCombo = RowComboBox,
                          .KeepsRowStatus = true,

@@ -1,5 +1,6 @@
 #include "Usermaskinforunit.h"
 
+#include "AclKeyRanges.h"
 #include "EditorGrid.h"
 #include "EditorInput.h"
 #include "ExtCtrls.h"
@@ -53,7 +54,7 @@ void TUserMaskInfoForm::FormCreate(ui::Component*) {
                                  for (int w = 0; w < PayloadWindowCount; ++w)
                                      request.BindEdit(FirstWindow + w, "%s{l32}", windows_[w]);
                              },
-                         .Options = SynchronousTableOptions(),
+                         .Options = SynchronousTableOptions(PayloadMaskRows),
                          .RowStatusColumn = RowStatus,
                          .RowStatusCombo = ComboBox1,
                          .KeepsRowStatus = true,

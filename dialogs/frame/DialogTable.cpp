@@ -3,6 +3,7 @@
 #include "AccessScope.h"
 #include "ApplyBoxes.h"
 #include "DialogMessages.h"
+#include "EditorInput.h"
 
 #include "Application.h"
 #include "Catalog.h"
@@ -175,13 +176,14 @@ void DialogTable::SelectStatusValue(int value) {
 
 bool DialogTable::ShowsReadRowAction() const {
     if (!rowStatusCombo_ || rowStatusColumn_ < 0 || rowStatusColumn_ >= request_->Request.Vars.GetCount()) return false;
-    const NxOptionList* options = request_->Request.Vars.GetVar(rowStatusColumn_)->Options;
     const int index = rowStatusCombo_->ItemIndex();
-    if (!options || index < 0 || index >= options->Count()) return false;
     // Changed since the row was shown, or chosen by the dialog afterwards: not the agent's.
-    if (index != request_->ReadStatusIndex()) return false;
+    if (index < 0 || index != request_->ReadStatusIndex()) return false;
     if (chosenStatus_ && chosenAtRow_ == request_->RowsShown()) return false;
-    const int shown = options->GetPair(index).IntValue;
+    // An option's text, or a value the option list lacks, shown as its number.
+    const NxOptionList* options = request_->Request.Vars.GetVar(rowStatusColumn_)->Options;
+    const std::string text = rowStatusCombo_->Items()[index];
+    const long long shown = TextToIntDef(options ? options->TextToValue(text) : text, 0);
     return shown == static_cast<int>(RowStatusValue::CreateAndGo) ||
            shown == static_cast<int>(RowStatusValue::CreateAndWait) ||
            shown == static_cast<int>(RowStatusValue::Destroy);

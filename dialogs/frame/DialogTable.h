@@ -35,6 +35,12 @@ class StatusPanel;
 
 inline constexpr const char* GetDataNotCompleteText = "Get data not complete";
 
+// The row limit of a walk over a table whose key range sets none: a table that never ends can neither hold the
+// window that waits for it nor keep a dialog from closing.
+inline constexpr int TableRowCap = 16384;
+// The row limit of a table with one row per VLAN ID (1-4094).
+inline constexpr int VlanIdRows = 4094;
+
 // The standard RowStatus values; a RowStatus combo box is moved to them by value, so both option lists work.
 enum class RowStatusValue : int { Active = 1, NotInService = 2, NotReady = 3, CreateAndGo = 4, CreateAndWait = 5, Destroy = 6 };
 
@@ -94,8 +100,9 @@ public:
         ui::StatusBar* StatusBarText = nullptr;
         // The request's class; empty: DialogRequest.
         RequestFactory MakeRequest;
-        // Most rows a walk takes; an agent offering more ends it with an error in panel 0 (0: no limit).
-        int MaxRows = 0;
+        // Most rows a walk takes; an agent offering more ends it with an error in panel 0 (the walk's end). A table
+        // with one row per value of its key gives the key range.
+        int MaxRows = TableRowCap;
     };
 
     DialogTable(ui::Form& form, ui::StatusPanel* statusPanel);
@@ -149,8 +156,9 @@ public:
 
     // The RowStatus column and its combo box. The combo shows the selected row's state as the agent reported it;
     // a write never sends back an action read that way (createAndGo, createAndWait, destroy, which no sound agent
-    // reports): while the combo still shows it, the SET leaves RowStatus out. An action the user or the dialog
-    // chose (the combo changed, or SelectRowStatus after the row was shown) goes out.
+    // reports; also one its option list lacks, shown as its number): while the combo still shows it, the SET leaves
+    // RowStatus out. An action the user or the dialog chose (the combo changed, or SelectRowStatus after the row was
+    // shown) goes out.
     void SetRowStatus(int column, ui::ComboBox* combo);
     void SelectRowStatus(RowStatusValue value);
     // A status column of the table's own values (valid, invalid, permanent ...).
@@ -223,13 +231,9 @@ inline DialogTable::Options NoFlagTableOptions() {
     return options;
 }
 
-// The row limit of a synchronous walk over a table whose key range sets none: a table that never ends cannot
-// hold the window that waits for it.
-inline constexpr int SynchronousRowCap = 16384;
-
 // A synchronous table without the get-complete flag whose first Get the dialog runs itself; a caught exception
 // shows as its bare message. Its walk stops at maxRows rows (the table's key range), with an error beyond.
-inline DialogTable::Options SynchronousTableOptions(int maxRows = SynchronousRowCap) {
+inline DialogTable::Options SynchronousTableOptions(int maxRows = TableRowCap) {
     DialogTable::Options options;
     options.KeepsFlag = false;
     options.Synchronous = true;

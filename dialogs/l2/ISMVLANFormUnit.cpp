@@ -67,6 +67,8 @@ void TISMVLANForm::FormCreate(ui::Component*) {
     MemberPorts = AddPortPage("Member Ports");
     TaggedMemberPorts = AddPortPage("Tagged Member Ports");
     UntaggedSourcePorts = AddPortPage("Untagged Source Ports");
+    DialogTable::Options options;
+    options.MaxRows = VlanIdRows - 1;  // VLAN IDs 2-4094
     OpenRowTable(MulticastVlanTable, {.Table = &MulticastVlanEntries,
                                       .Bind =
                                           [this](DialogRequest& request) {
@@ -82,6 +84,7 @@ void TISMVLANForm::FormCreate(ui::Component*) {
                                               request.BindEdit(RemapPriority, "%i{n0x8l1}", RemapPriorityEdit);
                                               request.BindComboBox(ReplacePriority, CBoxRaplacePriority);
                                           },
+                                      .Options = options,
                                       .RowStatusColumn = RowStatus,
                                       .RowStatusCombo = cbxStatus,
                                       .KeepsRowStatus = true,

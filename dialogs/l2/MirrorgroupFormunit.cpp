@@ -14,6 +14,8 @@ const CatalogTable& MirrorGroupTable = Oid_switch::E_11_70_7_2_10_5_1;
 
 enum Column { GroupId, RowStatus, State, TargetPort, Ingress, Egress };
 
+constexpr int MaxGroups = 4;  // group IDs 1-4, one row each
+
 }  // namespace
 
 TMirrorGroupForm::TMirrorGroupForm(ui::Component* owner) : TDedicatedForm(owner, 658, 483), MirrorTable(AddTable()) {
@@ -39,6 +41,7 @@ void TMirrorGroupForm::FormCreate(ui::Component*) {
     EgressPorts = AddPortPage("Egress Ports");
     DialogTable::Options options;
     options.Errors = DialogTable::ErrorText::Bare;
+    options.MaxRows = MaxGroups;
     OpenRowTable(MirrorTable, {.Table = &MirrorGroupTable,
                                .Bind =
                                    [this](DialogRequest& request) {

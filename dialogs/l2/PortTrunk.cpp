@@ -21,6 +21,7 @@ enum Column { IndexColumn, MasterPort, Members, FloodingPort, TrunkType, TrunkSt
 
 enum TrunkStateValue { StateEnable = 1, StateDisable = 2, StateCreateAndGo = 4, StateDestroy = 6 };
 
+constexpr int MaxTrunks = 32;  // trunk groups 1-32, one row each
 constexpr int MinMembers = 2;
 constexpr int MaxMembers = 8;
 constexpr const char* InvalidMasterText = "set valid master port";
@@ -74,7 +75,7 @@ void TPortTrunkForm::FormCreate(ui::Component*) {
     MemberPorts = AddPortPage("Member Ports");
     ActivePorts = AddPortPage("Active Ports");
     PageControl1->SetActivePage(PageControl1->Pages(0));
-    DialogTable::Options options = SynchronousTableOptions();
+    DialogTable::Options options = SynchronousTableOptions(MaxTrunks);
     options.Timeout = TrunkTimeout;
     OpenRowTable(TrunkTable, {.Table = &TrunkEntry,
                               .Bind =

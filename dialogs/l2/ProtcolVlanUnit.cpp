@@ -58,7 +58,7 @@ void TProtocolVlanForm::FormCreate(ui::Component*) {
                                              request.BindEdit(UserDefinedProtocol, "%u{n0x65535l5}", UserProtocol);
                                              request.BindComboBox(EncapType, Encap);
                                          },
-                                     .Options = SynchronousTableOptions(),
+                                     .Options = SynchronousTableOptions(VlanIdRows),
                                      .RowStatusColumn = Status,
                                      .RowStatusCombo = RowStatus,
                                      .KeepsRowStatus = true,

@@ -48,6 +48,7 @@ void TRSPANForm::FormCreate(ui::Component*) {
     RedirectPorts = AddPortPage("Redirect Port");
     DialogTable::Options options;
     options.Errors = DialogTable::ErrorText::Bare;
+    options.MaxRows = VlanIdRows;
     OpenRowTable(RspanTable, {.Table = &RspanEntry,
                               .Bind =
                                   [this](DialogRequest& request) {

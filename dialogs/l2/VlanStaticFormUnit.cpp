@@ -43,6 +43,8 @@ void TVlanStaticForm::FormCreate(ui::Component*) {
     EgressPorts = AddPortPage("Egress Ports");
     ForbiddenEgressPorts = AddPortPage("Forbidden Egress Ports");
     UntaggedPorts = AddPortPage("Untagged Ports");
+    DialogTable::Options options;
+    options.MaxRows = VlanIdRows;
     OpenRowTable(StaticTable, {.Table = &StaticVlanTable,
                                .Bind = [this](DialogRequest& request) {
                                    request.BindEdit(VlanId, "%i{n1x4094l4}", ED_VLANID);
@@ -51,6 +53,7 @@ void TVlanStaticForm::FormCreate(ui::Component*) {
                                    BindPorts(request, ForbiddenEgress, ForbiddenEgressPorts);
                                    BindPorts(request, Untagged, UntaggedPorts);
                                },
+                               .Options = options,
                                .RowStatusColumn = RowStatus,
                                .RowStatusCombo = Status,
                                .KeyEdits = {ED_VLANID},

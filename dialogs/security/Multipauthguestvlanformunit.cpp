@@ -34,7 +34,7 @@ TMultpAuthGuestVlanForm::TMultpAuthGuestVlanForm(ui::Component* owner)
 
 void TMultpAuthGuestVlanForm::FormCreate(ui::Component*) {
     Ports = AddPortPage("Guest VLAN Ports");
-    DialogTable::Options options = SynchronousTableOptions();
+    DialogTable::Options options = SynchronousTableOptions(VlanIdRows);
     options.Timeout = SlowSwitchTimeout;
     options.FirstGet = true;
     OpenRowTable(GuestVlans, {.Table = &Oid_mba::E_12_3_11_2_1,

@@ -226,13 +226,6 @@ void NxSNMPRequest2Edits::BindCheckBoxes(int n, const std::string& bitNumbers,
 void NxSNMPRequest2Edits::BindCheckBoxList(int n, const std::string& bitNumbers,
                                            const std::vector<ui::CheckBox*>& checkBoxes) {
     AddBitBinding(n, bitNumbers, checkBoxes, checkBoxes.size());
-    // A port list the agent sends shorter than the selector's octets shows its missing ports unticked.
-    if (!Bindings.empty() && Bindings.back()->VarIndex == n) Bindings.back()->MissingBitsClear = true;
-}
-
-void NxSNMPRequest2Edits::ShowMissingBitsClear(int n) {
-    for (const auto& binding : Bindings)
-        if (binding->VarIndex == n && binding->HasBits()) binding->MissingBitsClear = true;
 }
 
 namespace {
@@ -276,7 +269,6 @@ void NxSNMPRequest2Edits::BindCheckBoxList(int n, const std::string& bitNumbers,
     if (count > checkBoxes.Count()) RaiseNxSNMPError(NxErrTooFewControls);
     if (count == 0) return;
     auto binding = NewBitBinding(n, std::move(bits));
-    binding->MissingBitsClear = true;
     binding->BoxList = &checkBoxes;
     binding->BoxListLife = checkBoxes.Life();
     if (!FirstBindingOf(&checkBoxes)) {

@@ -47,7 +47,6 @@ struct NxControlBinding {
     NxOptionList* Options = nullptr;  // given to the binding call; null: the variable's own for a whole binding
     int32_t Count = 0;                // number of controls
     std::vector<int32_t> Bits;        // check-box bit numbers (bit 0: the top bit of the first octet); else empty
-    bool MissingBitsClear = false;    // bits beyond a shorter value show clear (port lists) instead of raising -519
     std::vector<ui::Control*> Controls;
     NxCheckBoxList* BoxList = nullptr;  // the bits' check boxes when bound as a list built on demand; else null
     std::weak_ptr<void> BoxListLife;
@@ -90,15 +89,13 @@ public:
     void BindEdit(int n, const std::string& format, ui::Edit* edit, NxTextChecker checker = nullptr);
     void BindEdit(int n, const std::string& format, const std::vector<ui::Edit*>& edits,
                   NxTextChecker checker = nullptr);
-    // Check box i shows bit i of the bit-number list ("0,1,2,3"). BindCheckBoxes takes at most eight.
+    // Check box i shows bit i of the bit-number list ("0,1,2,3"); a bit beyond a shorter value (an empty one
+    // included) shows clear. BindCheckBoxes takes at most eight.
     void BindCheckBoxes(int n, const std::string& bitNumbers, const std::vector<ui::CheckBox*>& checkBoxes);
-    // A port list: bits beyond a shorter value show clear; reading back writes every listed bit's octet.
+    // A port list: reading back writes every listed bit's octet.
     void BindCheckBoxList(int n, const std::string& bitNumbers, const std::vector<ui::CheckBox*>& checkBoxes);
     // The same over a list whose boxes are built on demand: an entry without its box keeps the bit in the list.
     void BindCheckBoxList(int n, const std::string& bitNumbers, NxCheckBoxList& checkBoxes);
-    // The check boxes bound to bits of variable n so far show a bit beyond a shorter value (an empty one included)
-    // clear, as a port list's do, instead of raising -519.
-    void ShowMissingBitsClear(int n);
     void BindPartControl(int n, int32_t offset, int32_t partSyntax, NxOptionList* options, ui::ComboBox* comboBox);
     void BindPartEdit(int n, int32_t offset, int32_t partSyntax, NxOptionList* options, const std::string& format,
                       ui::Edit* edit, NxTextChecker checker = nullptr);

@@ -343,11 +343,12 @@ void NxSNMPRequest2Edits::ShowBinding(const NxControlBinding& binding) {
 
     if (binding.HasBits()) {
         if (binding.BoxList && binding.BoxListLife.expired()) return;
+        // A bit beyond a shorter value (an empty one included) reads clear instead of raising -519: an agent's
+        // short value cannot keep the row from showing. Writing keeps the value's length rules.
         for (int32_t i = 0; i < binding.Count; ++i) {
             const int32_t bit = binding.Bits[static_cast<size_t>(i)];
             const bool beyond = bit >= 0 && static_cast<size_t>(bit) / 8 >= octets.size();
-            ShowBitTicked(binding, static_cast<size_t>(i),
-                          beyond && binding.MissingBitsClear ? false : BitOf(octets, bit));
+            ShowBitTicked(binding, static_cast<size_t>(i), beyond ? false : BitOf(octets, bit));
         }
         return;
     }

@@ -791,6 +791,38 @@ TEST(RequestReplyStep, AgentThatDoesNotMoveOnEndsTheWalkWithAnError) {
     }
 }
 
+// The walk's first answer is judged against the column the step asked for: the column itself answered with a value,
+// or an OID before it, ends the walk with an error naming the column; the column answered with endOfMibView is an
+// empty table at the end of the MIB.
+TEST(RequestReplyStep, AFirstAnswerThatDoesNotMoveOnEndsTheWalkWithAnError) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> first;
+        snmp::Value value;
+        const char* error;  // "" for the table's end
+    };
+    const Case cases[] = {
+        {"the column itself", {"1.3.6.1.9.1.2", "1.3.6.1.9.1.3.5"}, snmp::Value::Integer(7), " (A)"},
+        {"before the column", {"1.3.6.1.9.1.2.5", "1.3.6.1.9.1.2.9"}, snmp::Value::Integer(7), " (B)"},
+        {"the end of the MIB",
+         {"1.3.6.1.9.1.2", "1.3.6.1.9.1.3"},
+         snmp::Value::Exception(snmp::ValueType::EndOfMibView),
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReplyProbe probe;
+        probe.Vars = NxSNMPVarList(ProbeTable, MVT_FMV, 1);
+        EXPECT_EQ(probe.Feed(c.first, c.value), ReplyProbe::ReplyOutcome::Finished);
+        if (*c.error) {
+            EXPECT_EQ(probe.ReplyError().Code, -411);
+            EXPECT_EQ(probe.ReplyError().Message, OidNotIncreasingText + std::string(c.error));
+        } else {
+            EXPECT_EQ(probe.ReplyError().Code, 0) << probe.ReplyError().Message;
+        }
+    }
+}
+
 TEST(RequestReplyStep, ASetOfARowReadWithFewerKeysThanItsIndexGoesToTheWholeInstance) {
     static const NxSNMPVar Table[] = {
         {"1.3.6.1.9.1.1", "Area", sxInteger, notaccess},

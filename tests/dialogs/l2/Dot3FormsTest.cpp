@@ -186,4 +186,19 @@ TEST_F(Dot3FormsTest, TheControlTableShowsTheFunctionsAndTheUnknownOpcodes) {
     EXPECT_TRUE(boxes.Calls().empty());
 }
 
+// An agent's empty functions value: the row shows with every function clear, without an error.
+TEST_F(Dot3FormsTest, AnEmptyFunctionsValueShowsEveryFunctionClear) {
+    ASSERT_EQ(Control("set " + std::string(ControlEntry) + ".1.1 str \"\""), "ok");
+    ui::MessageBoxRecorder boxes;
+    Open<Tdot3ControlForm>("dot3ControlTable1Click", [&](Tdot3ControlForm& form) {
+        ASSERT_EQ(form.ListView1->Items().Count(), 3);
+        form.ListView1->SetItemIndex(2);
+        ASSERT_TRUE(form.FunctionBoxes[0]->Checked());
+        form.ListView1->SetItemIndex(0);
+        EXPECT_FALSE(form.FunctionBoxes[0]->Checked());
+        EXPECT_EQ(form.ListView1->Selected(), form.ListView1->Items()[0]);
+    });
+    EXPECT_TRUE(boxes.Calls().empty()) << ::testing::PrintToString(BoxTexts(boxes));
+}
+
 }  // namespace

@@ -144,4 +144,40 @@ TEST_F(ArpSpoofingFormTest, AddSendsThePortListOnlyForATickedPortOfAPresentUnit)
     }
 }
 
+// A row state read as an action (createAndGo, createAndWait, destroy) is never sent back, also one the option list
+// lacks (createAndWait, shown as its number); Delete's destroy, chosen after the row was shown, goes out.
+TEST_F(ArpSpoofingFormTest, SetNeverSendsBackARowStateReadAsAnAction) {
+    struct Case {
+        int read;
+        bool statusSent;
+    };
+    const Case cases[] = {{1, true}, {4, false}, {5, false}, {6, false}};
+    ui::MessageBoxRecorder boxes;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.read);
+        SeedRows(Entry, Gateway);
+        ASSERT_EQ(Control("set-rw " + Cell(3, Gateway) + " hex 8000000000000000"), "ok");
+        ASSERT_EQ(Control("set-rw " + Cell(4, Gateway) + " int " + std::to_string(c.read)), "ok");
+        Open([&](TARPSpoofingPreventMgmtForm& form) {
+            ASSERT_EQ(form.ListView1->Items().Count(), 1);
+            form.ListView1->SetItemIndex(0);
+            ASSERT_TRUE(UserClick(form.btnEdit));
+            const std::vector<std::string> sent = OneSet();
+            ASSERT_FALSE(sent.empty());
+            EXPECT_EQ(sent[0], Cell(3, Gateway) + "=HEX:8000000000000000");
+            EXPECT_EQ(sent.size(), c.statusSent ? 2u : 1u);
+            if (c.statusSent) {
+                EXPECT_EQ(sent.back(), Cell(4, Gateway) + "=INTEGER:1");
+            }
+            form.ListView1->SetItemIndex(0);
+            MarkLog();
+            ASSERT_TRUE(UserClick(form.btnDelete));
+            const std::vector<std::string> deleted = OneSet();
+            ASSERT_FALSE(deleted.empty());
+            EXPECT_EQ(deleted.back(), Cell(4, Gateway) + "=INTEGER:6");
+        });
+    }
+    EXPECT_TRUE(boxes.Calls().empty());
+}
+
 }  // namespace

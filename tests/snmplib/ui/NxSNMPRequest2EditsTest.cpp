@@ -120,14 +120,7 @@ TEST_F(EditsTest, CheckBoxesShowAndSetBitsFromTheTopBitOfTheFirstOctet) {
     EXPECT_EQ(Value(0), "21");
 }
 
-TEST_F(EditsTest, ABitBeyondTheValueRaisesMinus519) {
-    Use(kOneOctetString, "A0");
-    std::vector<ui::CheckBox*> boxes = {Make<ui::CheckBox>(), Make<ui::CheckBox>(20)};
-    request->BindCheckBoxes(0, "0,9", boxes);
-    EXPECT_EQ(Code([&] { request->DataToControls(0); }), NxErrPartOutOfRange);
-}
-
-TEST_F(EditsTest, BitsBeyondAShorterValueShowClearWhenAskedAndAreWrittenBack) {
+TEST_F(EditsTest, BitsBeyondAShorterValueShowClearAndAreWrittenBack) {
     struct Case {
         const char* value;
         bool first;           // bit 0
@@ -138,7 +131,7 @@ TEST_F(EditsTest, BitsBeyondAShorterValueShowClearWhenAskedAndAreWrittenBack) {
         Use(kOneOctetString, c.value);
         std::vector<ui::CheckBox*> boxes = {Make<ui::CheckBox>(), Make<ui::CheckBox>(20)};
         request->BindCheckBoxes(0, "0,9", boxes);
-        request->ShowMissingBitsClear(0);
+        boxes[1]->SetChecked(true);
         request->DataToControls(0);
         EXPECT_EQ(boxes[0]->Checked(), c.first);
         EXPECT_EQ(boxes[1]->Checked(), std::string(c.value) == "A0C0");
