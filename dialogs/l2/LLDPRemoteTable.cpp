@@ -3,10 +3,11 @@
 #include "CatalogTables.h"
 #include "ListView.h"
 #include "LldpNameTexts.h"
+#include "NxSNMPConvert.h"
 #include "StdCtrls.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <exception>
 
 TLLDPRemoteForm* LLDPRemoteForm = nullptr;
 
@@ -14,20 +15,14 @@ namespace {
 
 enum Column { ChassisId = 4, PortId = 6, CapabilitiesSupported = 10, CapabilitiesEnabled = 11 };
 
-// The octets of a hex text (two digits each).
-std::string OctetsOfHex(const std::string& hex) {
-    std::string octets;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) {
-        unsigned value = 0;
-        std::sscanf(hex.c_str() + i, "%2x", &value);
-        octets.push_back(static_cast<char>(value));
-    }
-    return octets;
-}
-
 // An ID read as hex: its text when every octet is printable, else the hex as it stands.
 std::string ShownId(const std::string& hex) {
-    const std::string octets = OctetsOfHex(hex);
+    std::string octets;
+    try {
+        octets = OctetsFromHex(hex);
+    } catch (const std::exception&) {
+        return hex;
+    }
     const bool printable = !octets.empty() && std::all_of(octets.begin(), octets.end(), [](char c) {
         return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F;
     });
