@@ -86,6 +86,8 @@ public:
 
     // The button made for role, else null. Set, Add and Delete follow the row selection (FollowRows).
     ui::Button* RoleButton(ButtonRole role) const;
+    // The tables the dialog reads, in the order added.
+    const std::vector<std::unique_ptr<DialogTable>>& Tables() const { return tables_; }
 
     // The port index list of the selectors' bindings ("0,...,63", or up to 767 when stacked).
     std::string PortIndexList;
