@@ -27,8 +27,8 @@
 // comma list such as 1000,4000), and walks the same variables plainly beside it. A line per dialog and row count:
 // rows shown and walked, paint events, wall time of open and plain walk and their ratio, and under callgrind the
 // instructions of both, their ratio and the extra per row; with two row counts the extra per row between them; then
-// the worst of all. The filter picks dialogs whose handler or title holds one of its comma-separated words
-// ("DDM,RemoteTAble1Click"). Under callgrind, collecting everything from a writable directory:
+// the worst of all. The filter picks dialogs by handler or a part of their title, comma-separated
+// ("RemoteTAble1Click,DDM"). Under callgrind, collecting everything from a writable directory:
 //   valgrind --tool=callgrind dialog_bench tables 1000,4000 RemoteTAble1Click
 #include "BenchModule.h"
 #include "BenchSupport.h"
@@ -411,12 +411,14 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     return parts;
 }
 
-// The command's handler or title holds one of the comma-separated words (any case); an empty filter takes all.
+// One of the comma-separated words (any case) is the command's handler or part of its title; an empty filter takes
+// all.
 bool Matches(const MenuCommand& command, const std::string& filter) {
     if (filter.empty() || filter == "all") return true;
-    const std::string names = Lower(std::string(command.Handler) + " " + (command.Title ? command.Title : ""));
+    const std::string handler = Lower(command.Handler);
+    const std::string title = Lower(command.Title ? command.Title : "");
     for (const std::string& word : Split(Lower(filter), ','))
-        if (names.find(word) != std::string::npos) return true;
+        if (word == handler || title.find(word) != std::string::npos) return true;
     return false;
 }
 
