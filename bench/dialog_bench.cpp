@@ -629,7 +629,7 @@ void PrintTableLine(const std::string& name, const TableFigures& f) {
     if (f.openInstructions && f.plainInstructions)
         std::printf(" %9.1f %9.1f %6.2f %7.1f", *f.openInstructions / 1e6, *f.plainInstructions / 1e6, f.Ratio(),
                     f.rows ? *f.Extra() / f.rows / 1e3 : 0.0);
-    std::printf("\n");
+    std::printf("  painted most: %s\n", f.most.c_str());
     std::fflush(stdout);
 }
 
