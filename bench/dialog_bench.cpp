@@ -20,30 +20,48 @@
 // QSW_BENCH_HEAP=1 prints the heap figures for every case; QSW_BENCH_PALETTES=1 lists the dialog's widgets that
 // have a palette of their own (each makes the style cache its pixmaps again per open).
 // Usage: dialog_bench [case, default all] [runs, default 5]
+//
+// Every table dialog of the menus: dialog_bench tables [row counts, default 1000] [filter] [runs, default 1]
+// opens each dedicated dialog, dialog function and generic table dialog through its command against the 12-unit
+// simulator, its table (the one its largest list is bound to, found by a first open) seeded to each row count (a
+// comma list such as 1000,4000), and walks the same variables plainly beside it. A line per dialog and row count:
+// rows shown and walked, paint events, wall time of open and plain walk and their ratio, and under callgrind the
+// instructions of both, their ratio and the extra per row; with two row counts the extra per row between them; then
+// the worst of all. The filter picks dialogs by handler or a part of their title, comma-separated
+// ("RemoteTAble1Click,DDM"). Under callgrind, collecting everything from a writable directory:
+//   valgrind --tool=callgrind dialog_bench tables 1000,4000 RemoteTAble1Click
 #include "BenchModule.h"
 #include "BenchSupport.h"
 #include "Callgrind.h"
 #include "CatalogTables.h"
 #include "CommandEngine.h"
+#include "DedicatedForm.h"
+#include "GUIListViewPanel.h"
 #include "Ipruleunit.h"
 #include "ListView.h"
 #include "MenuCommandTable.h"
 #include "NxSNMPRequest.h"
+#include "NxSNMPRequest2Edits.h"
+#include "NxSNMPSession.h"
 #include "TestHooks.h"
 #include "VlanStaticFormUnit.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPixmapCache>
+#include <QTimer>
 #include <QWidget>
 
 #include <malloc.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -317,18 +335,395 @@ void RunCase(const Case& c, int runs, const fs::path& work) {
     module.form->Close();
 }
 
+// ---- Every table dialog of the menus ---------------------------------------------------------------------------
+
+// A dialog's table: a request bound to a list view.
+struct BoundTable {
+    NxSNMPRequest2Edits* request = nullptr;
+    ui::ListView* list = nullptr;
+};
+
+// The generic panels' lists among owner's components.
+void CollectPanelTables(const ui::Component& owner, std::vector<BoundTable>& tables) {
+    for (int i = 0; i < owner.ComponentCount(); ++i) {
+        ui::Component* component = owner.Components(i);
+        if (auto* panel = dynamic_cast<TSNMPListViewPanel*>(component); panel && panel->Request->ListView)
+            tables.push_back({panel->Request, panel->Request->ListView});
+        CollectPanelTables(*component, tables);
+    }
+}
+
+// The form's lists bound to a request: a dedicated form's tables, or the list panels of a generic dialog.
+std::vector<BoundTable> BoundTablesOf(const ui::Form& form) {
+    std::vector<BoundTable> tables;
+    if (auto* dedicated = dynamic_cast<const TDedicatedForm*>(&form))
+        for (const auto& table : dedicated->Tables())
+            if (table->HasRequest() && table->Request()->ListView)
+                tables.push_back({table->Request(), table->Request()->ListView});
+    CollectPanelTables(form, tables);
+    return tables;
+}
+
+// True while a request of the form is busy or an exchange is outstanding, over a few passes (a read may start from a
+// queued step).
+bool Reading(const ui::Form& form) {
+    for (int pass = 0; pass < 3; ++pass) {
+        if (GlobalSnmpSession->Outstanding() != 0) return true;
+        for (const BoundTable& table : BoundTablesOf(form))
+            if (table.request->Busy) return true;
+        QCoreApplication::processEvents();
+    }
+    return false;
+}
+
+// Runs the event loop until the form's reads have ended (at most limitMs).
+void WaitForReads(const ui::Form& form, int limitMs = 120000) {
+    const auto end = Clock::now() + std::chrono::milliseconds(limitMs);
+    QTimer wake;  // WaitForMoreEvents returns at least this often
+    wake.start(20);
+    while (Reading(form) && Clock::now() < end) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// Closes the form, asking again while it refuses (a dialog may guard its close until a step has ended).
+void CloseWhenAllowed(ui::Form& form) {
+    form.Close();
+    if (!form.Visible()) return;
+    QTimer::singleShot(50, [&form, life = form.LifeToken()] {
+        if (!life.expired() && form.Visible()) CloseWhenAllowed(form);
+    });
+}
+
+bool IsTableDialogKind(CommandKind kind) {
+    return kind == CommandKind::TableList || kind == CommandKind::TableListAddDelete || kind == CommandKind::Tabbed ||
+           kind == CommandKind::DedicatedDialog || kind == CommandKind::DialogFunction;
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::stringstream in(text);
+    for (std::string part; std::getline(in, part, separator);)
+        if (!part.empty()) parts.push_back(part);
+    return parts;
+}
+
+// One of the comma-separated words (any case) is the command's handler or part of its title; an empty filter takes
+// all.
+bool Matches(const MenuCommand& command, const std::string& filter) {
+    if (filter.empty() || filter == "all") return true;
+    const std::string handler = Lower(command.Handler);
+    const std::string title = Lower(command.Title ? command.Title : "");
+    for (const std::string& word : Split(Lower(filter), ','))
+        if (word == handler || title.find(word) != std::string::npos) return true;
+    return false;
+}
+
+// What the first open of a command found: the table its largest list is bound to.
+struct TableDialog {
+    const MenuCommand* command = nullptr;
+    NxSNMPVarList vars;                  // the bound request's variables
+    int table = -1;                      // index among the form's bound tables
+    std::string entry;                   // the table's entry OID
+    std::vector<std::string> instances;  // the rows the simulator had, restored after each open
+};
+
+// The column OID and instance of a readable variable's last varbind, when it has one under its column.
+std::optional<std::pair<std::string, std::string>> ColumnAndInstance(const NxSNMPVarList& vars) {
+    for (int i = 0; i < vars.GetCount(); ++i) {
+        const NxSNMPVarItem& var = *vars.GetVar(i);
+        if (var.Oid.empty() || var.Oid == " " || !vars.IsReadable(i)) continue;
+        if (var.LastOid.size() > var.Oid.size() + 1 && var.LastOid.compare(0, var.Oid.size() + 1, var.Oid + ".") == 0)
+            return std::make_pair(var.Oid, var.LastOid.substr(var.Oid.size() + 1));
+    }
+    return std::nullopt;
+}
+
+// The instances of the table's rows, read by a plain walk of vars.
+std::vector<std::string> RowInstances(const NxSNMPVarList& vars, std::string& entry) {
+    struct Walk {
+        NxSNMPRequest request;
+        std::vector<std::string> instances;
+        std::string entry;
+        bool done = false;
+        static void Step(void* context, NxSNMPError* error, NxSNMPVarList*) {
+            Walk& w = *static_cast<Walk*>(context);
+            if (error->Code != 0 || error->Finished) {
+                w.done = true;
+                return;
+            }
+            if (auto found = ColumnAndInstance(w.request.Vars)) {
+                w.entry = found->first.substr(0, found->first.rfind('.'));
+                w.instances.push_back(found->second);
+            }
+            bool ok = false;
+            w.request.GetAsync(ok, &Walk::Step, context, false);
+            if (!ok) w.done = true;
+        }
+    } walk;
+    walk.request.Vars = vars;
+    bool ok = false;
+    walk.request.GetAsync(ok, &Walk::Step, &walk, true);
+    walk.done = !ok;
+    while (!walk.done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    entry = walk.entry;
+    return walk.instances;
+}
+
+// Opens the command once and finds its table; nothing when its dialog shows no list bound to a table of rows.
+std::optional<TableDialog> FindTableDialog(const MenuCommand& command, bench::Module& module, std::string& why) {
+    std::optional<TableDialog> found;
+    ui::MessageBoxRecorder boxes;
+    ui::TestHooks::RunInNextModal([&](ui::Form& form) {
+        WaitForReads(form);
+        const std::vector<BoundTable> tables = BoundTablesOf(form);
+        int best = -1;
+        for (size_t i = 0; i < tables.size(); ++i)
+            if (best < 0 || tables[i].list->Items().Count() > tables[static_cast<size_t>(best)].list->Items().Count())
+                best = static_cast<int>(i);
+        if (best >= 0) {
+            found.emplace();
+            found->command = &command;
+            found->table = best;
+            found->vars = tables[static_cast<size_t>(best)].request->Request.Vars;
+        }
+        CloseWhenAllowed(form);
+    });
+    CommandContext context;
+    context.MainWindow = module.form;
+    context.DeviceAddress = "127.0.0.1";
+    RunMenuCommand(command, context);
+    ui::TestHooks::ClearModalDrivers();
+    if (!found) {
+        why = "no list bound to a table";
+        return std::nullopt;
+    }
+    found->instances = RowInstances(found->vars, found->entry);
+    if (found->entry.empty()) {
+        why = "its table has no rows to seed from";
+        return std::nullopt;
+    }
+    return found;
+}
+
+// Instances for rows rows shaped like first: one key counts 1..rows; with more arcs the last one counts 1..250 and
+// the one before it goes up from its own value (so address and port keys keep their form).
+std::vector<std::string> SeedPatterns(const std::string& first, int rows) {
+    const std::vector<std::string> arcs = Split(first, '.');
+    if (arcs.size() <= 1) return {"1-" + std::to_string(rows)};
+    std::string prefix;
+    for (size_t i = 0; i + 2 < arcs.size(); ++i) prefix += arcs[i] + ".";
+    const int per = std::min(rows, 250);
+    const int full = rows / per;
+    const int rest = rows % per;
+    const int base = std::max(0, std::min(std::atoi(arcs[arcs.size() - 2].c_str()), 255 - full));
+    std::vector<std::string> patterns;
+    const std::string span =
+        full == 1 ? std::to_string(base) : std::to_string(base) + "-" + std::to_string(base + full - 1);
+    patterns.push_back(prefix + span + ".1-" + std::to_string(per));
+    if (rest) patterns.push_back(prefix + std::to_string(base + full) + ".1-" + std::to_string(rest));
+    return patterns;
+}
+
+bool SetRows(simtest::SimAgent& sim, const std::string& entry, const std::vector<std::string>& instances) {
+    sim.Control("remove " + entry);
+    if (instances.empty()) return true;
+    std::string line = "rows " + entry;
+    for (const std::string& instance : instances) line += " " + instance;
+    const std::string answer = sim.Control(line);
+    if (answer != "ok") std::fprintf(stderr, "seeding %s: %s\n", entry.c_str(), answer.c_str());
+    return answer == "ok";
+}
+
+struct TableFigures {
+    int rows = 0;       // shown by the dialog
+    int plainRows = 0;  // read by the plain walk
+    int paints = 0;
+    std::string most;
+    bench::Series open, plain;
+    std::optional<double> openInstructions, plainInstructions;  // medians, under callgrind
+    double Ratio() const {
+        if (openInstructions && plainInstructions && *plainInstructions > 0)
+            return *openInstructions / *plainInstructions;
+        return plain.Median() > 0 ? open.Median() / plain.Median() : 0;
+    }
+    std::optional<double> Extra() const {
+        if (!openInstructions || !plainInstructions) return std::nullopt;
+        return *openInstructions - *plainInstructions;
+    }
+};
+
+// From the menu command to the painted table, as MeasuredOpen, for any table dialog.
+[[gnu::noinline]] OpenFigures MeasuredTableOpen(const TableDialog& dialog, bench::Module& module) {
+    OpenFigures figures;
+    ui::MessageBoxRecorder boxes;
+    PaintCount paints;
+    bench::Callgrind::Start();
+    const auto start = Clock::now();
+    ui::TestHooks::RunInNextModal([&](ui::Form& form) {
+        WaitForReads(form);
+        Settle();
+        figures.wall = std::chrono::duration<double>(Clock::now() - start).count() - SettleMs / 1000.0;
+        const std::vector<BoundTable> tables = BoundTablesOf(form);
+        if (dialog.table < static_cast<int>(tables.size()))
+            figures.rows = tables[static_cast<size_t>(dialog.table)].list->Items().Count();
+        figures.paints = paints.paints;
+        figures.most = paints.Most();
+        figures.openInstructions = bench::Callgrind::Dump("open");
+        CloseWhenAllowed(form);
+    });
+    CommandContext context;
+    context.MainWindow = module.form;
+    context.DeviceAddress = "127.0.0.1";
+    RunMenuCommand(*dialog.command, context);
+    ui::TestHooks::ClearModalDrivers();
+    return figures;
+}
+
+TableFigures MeasureTable(const TableDialog& dialog, int rows, int runs, simtest::SimAgent& sim,
+                          bench::Module& module) {
+    TableFigures figures;
+    const bool seeded = SetRows(sim, dialog.entry, SeedPatterns(dialog.instances.front(), rows));
+    bench::Series openInstructions, plainInstructions;
+    for (int run = 0; seeded && run < runs; ++run) {
+        const OpenFigures open = MeasuredTableOpen(dialog, module);
+        figures.rows = open.rows;
+        figures.paints = open.paints;
+        figures.most = open.most;
+        figures.open.Add(open.wall);
+        if (open.openInstructions) openInstructions.Add(static_cast<double>(*open.openInstructions));
+        PlainWalk walk;
+        walk.request.Vars = dialog.vars;
+        bench::Callgrind::Start();
+        figures.plain.Add(MeasuredPlainWalk(walk));
+        if (auto instructions = bench::Callgrind::Dump("plain walk"))
+            plainInstructions.Add(static_cast<double>(*instructions));
+        figures.plainRows = walk.rows;
+    }
+    if (!openInstructions.values.empty()) figures.openInstructions = openInstructions.Median();
+    if (!plainInstructions.values.empty()) figures.plainInstructions = plainInstructions.Median();
+    SetRows(sim, dialog.entry, dialog.instances);
+    return figures;
+}
+
+struct TableResult {
+    std::string name;
+    std::vector<TableFigures> byRows;  // one per row count asked for
+    // Extra instructions per row over the plain walk from the first row count to the last, under callgrind.
+    std::optional<double> ExtraPerRow() const {
+        if (byRows.size() < 2) return std::nullopt;
+        const TableFigures& low = byRows.front();
+        const TableFigures& high = byRows.back();
+        if (!low.Extra() || !high.Extra() || high.rows <= low.rows) return std::nullopt;
+        return (*high.Extra() - *low.Extra()) / (high.rows - low.rows);
+    }
+};
+
+void PrintTableLine(const std::string& name, const TableFigures& f) {
+    std::printf("%-46s %6d %6d %6d %9.1f %9.1f %6.2f", name.c_str(), f.rows, f.plainRows, f.paints,
+                f.open.Median() * 1000, f.plain.Median() * 1000,
+                f.plain.Median() > 0 ? f.open.Median() / f.plain.Median() : 0);
+    if (f.openInstructions && f.plainInstructions)
+        std::printf(" %9.1f %9.1f %6.2f %7.1f", *f.openInstructions / 1e6, *f.plainInstructions / 1e6, f.Ratio(),
+                    f.rows ? *f.Extra() / f.rows / 1e3 : 0.0);
+    std::printf("  painted most: %s\n", f.most.c_str());
+    std::fflush(stdout);
+}
+
+// The worst few of results by key (largest first), key absent for a result to leave it out.
+void PrintWorst(const char* title, const std::vector<TableResult>& results,
+                const std::function<std::optional<double>(const TableResult&)>& key, const char* format) {
+    std::vector<std::pair<double, std::string>> keyed;
+    for (const TableResult& r : results)
+        if (auto k = key(r)) keyed.emplace_back(*k, r.name);
+    std::sort(keyed.rbegin(), keyed.rend());
+    std::printf("  %s:", title);
+    for (size_t i = 0; i < keyed.size() && i < 5; ++i) {
+        std::printf(i ? ", %s " : " %s ", keyed[i].second.c_str());
+        std::printf(format, keyed[i].first);
+    }
+    std::printf("%s\n", keyed.empty() ? " -" : "");
+}
+
+// Every table dialog of the menus (dedicated dialogs, dialog functions and generic table dialogs), opened through
+// its command against the 12-unit simulator with its table seeded to each row count, its plain walk beside it.
+void RunTables(const std::vector<int>& rowCounts, const std::string& filter, int runs, const fs::path& work) {
+    simtest::SimAgent sim({"--scenario", std::string(QSWSIM_SCENARIOS) + "/stack-12-units.scn"});
+    bench::PointAt(sim, (work / "tables").string(), 1);
+    bench::Module module;
+    bench::Pump(2000);  // the start-up reads and the first LED poll
+    std::printf("%-46s %6s %6s %6s %9s %9s %6s %9s %9s %6s %7s\n", "dialog (handler)", "rows", "plain", "paints",
+                "open ms", "plain ms", "wall x", "open M", "plain M", "instr x", "extra/r");
+    std::vector<TableResult> results;
+    std::vector<std::string> skipped;
+    std::set<std::string> seen;  // a handler some menus share is measured once
+    for (const MenuCommand& command : AllMenuCommands()) {
+        if (!IsTableDialogKind(command.Kind) || !Matches(command, filter) || !seen.insert(command.Handler).second)
+            continue;
+        std::string why;
+        const std::optional<TableDialog> dialog = FindTableDialog(command, module, why);
+        if (!dialog) {
+            skipped.push_back(std::string(command.Handler) + " (" + why + ")");
+            continue;
+        }
+        const char* kind = command.Kind == CommandKind::DedicatedDialog  ? " (dedicated)"
+                           : command.Kind == CommandKind::DialogFunction ? " (function)"
+                                                                         : " (generic)";
+        TableResult result{command.Handler + std::string(kind), {}};
+        for (int rows : rowCounts) {
+            result.byRows.push_back(MeasureTable(*dialog, rows, runs, sim, module));
+            PrintTableLine(result.name, result.byRows.back());
+        }
+        if (auto perRow = result.ExtraPerRow())
+            std::printf("%-46s extra instructions per row over the plain walk, %d to %d rows: %.1f k\n",
+                        result.name.c_str(), result.byRows.front().rows, result.byRows.back().rows, *perRow / 1e3);
+        results.push_back(std::move(result));
+    }
+    std::printf("\n%zu table dialogs measured, %zu commands without a table:", results.size(), skipped.size());
+    for (const std::string& name : skipped) std::printf(" %s", name.c_str());
+    std::printf("\nthe worst, at %d rows asked for:\n", rowCounts.back());
+    PrintWorst(
+        "open / plain walk (instructions under callgrind, else wall)", results,
+        [](const TableResult& r) -> std::optional<double> { return r.byRows.back().Ratio(); }, "%.2fx");
+    PrintWorst(
+        "paint events per open", results,
+        [](const TableResult& r) -> std::optional<double> { return r.byRows.back().paints; }, "%.0f");
+    PrintWorst(
+        "paint events, growth from the first row count", results,
+        [](const TableResult& r) -> std::optional<double> { return r.byRows.back().paints - r.byRows.front().paints; },
+        "%+.0f");
+    PrintWorst(
+        "extra instructions per row over the plain walk (k)", results,
+        [](const TableResult& r) -> std::optional<double> {
+            if (auto perRow = r.ExtraPerRow()) return *perRow / 1e3;
+            return std::nullopt;
+        },
+        "%.1f");
+    module.form->Close();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     bench::Callgrind::NoteStartDirectory();
     if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const std::string only = argc > 1 ? argv[1] : "";
-    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    const int runs = argc > 2 && only != "tables" ? std::max(1, std::atoi(argv[2])) : 5;
     QApplication qt(argc, argv);
     testsupport::TempDir work;
     fs::current_path(work.Path());
     std::printf("load at start: %s; platform %s\n", bench::LoadAverage().c_str(),
                 QApplication::platformName().toStdString().c_str());
+    if (only == "tables") {
+        std::vector<int> rowCounts;
+        for (const std::string& count : Split(argc > 2 ? argv[2] : "1000", ','))
+            rowCounts.push_back(std::atoi(count.c_str()));
+        RunTables(rowCounts, argc > 3 ? argv[3] : "", argc > 4 ? std::max(1, std::atoi(argv[4])) : 1, work.Path());
+        return 0;
+    }
     bench::PrintSeriesHeader();
     for (const Case& c : Cases)
         if (only.empty() || only == "all" || only == c.name) RunCase(c, runs, work.Path());

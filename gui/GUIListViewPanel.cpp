@@ -77,6 +77,7 @@ TSNMPListViewPanel::TSNMPListViewPanel(ui::Component* owner, NxSNMPRequest2Edits
         ListViewChange(sender, item, change);
     };
     list->OnMouseMove = [this](ui::Component* sender, int x, int y) { ListViewMouseMove(sender, x, y); };
+    list->OnRowsShown = [this](ui::Component*) { UpdateRowCounter(); };
     ButtonPanel->RefreshButton->OnClick = [this](ui::Component* sender) { RefreshClick(sender); };
     ButtonPanel->EditButton->OnClick = [this](ui::Component* sender) { EditButtonClick(sender); };
     ButtonPanel->AddButton->OnClick = [this](ui::Component* sender) { AddButtonClick(sender); };
@@ -118,8 +119,9 @@ void TSNMPListViewPanel::SetVarFormat(int index, const std::string& format, NxTe
     EditsPanel->SetVarFormat(index, format, checker);
 }
 
+// The rows the list shows: a walk's rows count as the list hands them over in batches, not one caption per row.
 void TSNMPListViewPanel::UpdateRowCounter() {
-    ButtonPanel->RowCounter->SetCaption(std::to_string(ListViewPanel->ListView->Items().Count()));
+    ButtonPanel->RowCounter->SetCaption(std::to_string(ListViewPanel->ListView->ShownRowCount()));
 }
 
 void TSNMPListViewPanel::SetRowButtonsEnabled(bool enabled) {

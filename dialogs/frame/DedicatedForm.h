@@ -91,6 +91,8 @@ public:
     ui::Button* RoleButton(ButtonRole role) const;
     // A request of one of the dialog's tables is under way.
     bool TablesBusy() const;
+    // The tables the dialog reads, in the order added.
+    const std::vector<std::unique_ptr<DialogTable>>& Tables() const { return tables_; }
 
     // The port index list of the selectors' bindings ("0,...,63", or up to 767 when stacked).
     std::string PortIndexList;

@@ -5,8 +5,7 @@
 #include "LldpNameTexts.h"
 #include "StdCtrls.h"
 
-#include <algorithm>
-#include <cstdio>
+#include <utility>
 
 TLLDPRemoteForm* LLDPRemoteForm = nullptr;
 
@@ -14,24 +13,25 @@ namespace {
 
 enum Column { ChassisId = 4, PortId = 6, CapabilitiesSupported = 10, CapabilitiesEnabled = 11 };
 
-// The octets of a hex text (two digits each).
-std::string OctetsOfHex(const std::string& hex) {
-    std::string octets;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) {
-        unsigned value = 0;
-        std::sscanf(hex.c_str() + i, "%2x", &value);
-        octets.push_back(static_cast<char>(value));
-    }
-    return octets;
+int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
 }
 
-// An ID read as hex: its text when every octet is printable, else the hex as it stands.
-std::string ShownId(const std::string& hex) {
-    const std::string octets = OctetsOfHex(hex);
-    const bool printable = !octets.empty() && std::all_of(octets.begin(), octets.end(), [](char c) {
-        return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F;
-    });
-    return printable ? octets : hex;
+// An ID read as hex becomes its text when it is whole octets that are all printable; else it stays hex.
+void ShowId(std::string& hex) {
+    if (hex.empty() || hex.size() % 2) return;
+    std::string text(hex.size() / 2, '\0');
+    for (size_t i = 0; i < text.size(); ++i) {
+        const int high = HexDigitValue(hex[2 * i]);
+        const int low = HexDigitValue(hex[2 * i + 1]);
+        const int octet = high << 4 | low;
+        if (high < 0 || low < 0 || octet < 0x20 || octet >= 0x7F) return;
+        text[i] = static_cast<char>(octet);
+    }
+    hex = std::move(text);
 }
 
 }  // namespace
@@ -44,14 +44,15 @@ void NewRequest2Edits3::BeforeGet() {
 
 void NewRequest2Edits3::RowReceived() {
     if (!ListView) return;
+    // Neighbours mostly share their capabilities: a value named once is looked up after.
     for (int column : {CapabilitiesSupported, CapabilitiesEnabled}) {
-        NxSNMPVarItem& capabilities = *Request.Vars.GetVar(column);
-        capabilities.Value = BitsToNameText(capabilities.Value, LldpCapabilityNames);
+        std::string& value = Request.Vars.GetVar(column)->Value;
+        auto named = capabilityNames_.find(value);
+        if (named == capabilityNames_.end())
+            named = capabilityNames_.emplace(value, BitsToNameText(value, LldpCapabilityNames)).first;
+        value = named->second;
     }
-    for (int column : {ChassisId, PortId}) {
-        NxSNMPVarItem& id = *Request.Vars.GetVar(column);
-        id.Value = ShownId(id.Value);
-    }
+    for (int column : {ChassisId, PortId}) ShowId(Request.Vars.GetVar(column)->Value);
     AddListItem();
 }
 

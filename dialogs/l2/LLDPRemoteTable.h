@@ -8,6 +8,9 @@
 // - Refresh during a walk starts no second walk. A failed walk shows its error text; the rows received stay.
 #include "DedicatedForm.h"
 
+#include <map>
+#include <string>
+
 namespace ui {
 class Button;
 class ListView;
@@ -22,6 +25,9 @@ public:
 protected:
     void BeforeGet() override;
     void RowReceived() override;
+
+private:
+    std::map<std::string, std::string> capabilityNames_;  // capability bits (hex) -> their names
 };
 
 class TLLDPRemoteForm : public TDedicatedForm {

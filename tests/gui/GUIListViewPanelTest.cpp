@@ -152,6 +152,39 @@ TEST_F(ListViewPanelTest, TableOpensFillsAndRefreshes) {
     });
 }
 
+// The row counter counts the rows the list shows: a walk's rows count as the list hands them over, never ahead of
+// them; a Refresh and a Delete count again from their reads.
+TEST_F(ListViewPanelTest, TheRowCounterCountsTheRowsTheListShows) {
+    OpenList(StaticBindings, 2, StaticBindingsStatus);
+    ui::StaticText& counter = *panel_->ButtonPanel->RowCounter;
+    const auto shown = [&] { return std::to_string(List().ShownRowCount()); };
+    RunDialog([&] {
+        EXPECT_EQ(counter.Caption(), "3");
+        EXPECT_EQ(List().ShownRowCount(), 3);
+        // The walk is held after its first row (the request naming the first row's status).
+        request_->Request.Timeout = 1000;
+        ASSERT_EQ(Control(std::string("hold ") + StatusColumnOid + ".4.114.111.119.49.10.0.0.1"), "ok");
+        panel_->ButtonPanel->RefreshButton->Click();
+        EXPECT_EQ(counter.Caption(), "0");
+        ASSERT_TRUE(RunUntil([&] {
+            EXPECT_EQ(counter.Caption(), shown());
+            return List().Items().Count() == 1;
+        }));
+        EXPECT_EQ(counter.Caption(), shown());
+        ASSERT_TRUE(RunUntil([&] { return List().ShownRowCount() == 1; }));
+        EXPECT_EQ(counter.Caption(), "1");
+        ASSERT_EQ(Control("release"), "ok");
+        EXPECT_TRUE(WaitIdle(*request_));
+        EXPECT_EQ(counter.Caption(), "3");
+        List().SetItemIndex(0);
+        List().Click();
+        ui::MessageBoxRecorder boxes(ui::mrOk);
+        panel_->ButtonPanel->DeleteButton->Click();
+        EXPECT_EQ(List().Items().Count(), 2);
+        EXPECT_EQ(counter.Caption(), "2");
+    });
+}
+
 TEST_F(ListViewPanelTest, ColumnsAreAsWideAsTheirWidestValueOfTheFirstRows) {
     OpenList(StaticBindings, 2, StaticBindingsStatus);
     RunDialog([&] {
