@@ -13,6 +13,7 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
 #include <functional>
 #include <mutex>
 
