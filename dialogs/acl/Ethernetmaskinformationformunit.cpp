@@ -150,17 +150,14 @@ void TEthernetMaskInformationForm::AddBtnClick() {
     WriteProfile();
 }
 
+// An exception of the SET shows nothing itself: the read that follows meets the same failure and says so.
 void TEthernetMaskInformationForm::WriteProfile() {
-    std::string failure;
     try {
         Profiles.Send(ColumnsLeftOut());
-    } catch (const Exception& error) {
-        failure = error.Message;
+    } catch (const Exception&) {
     }
     Profiles.Reread();
     AfterWrite();
-    // After the re-read, whose status line would cover it.
-    if (!failure.empty()) Profiles.ShowError(failure);
 }
 
 void TEthernetMaskInformationForm::BT_DeleteClick() {

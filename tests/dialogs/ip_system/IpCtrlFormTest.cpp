@@ -175,6 +175,28 @@ TEST_F(IpCtrlFormTest, AnAddWithoutAddressSkipsTheAddressChecksAndSendsNeither) 
     });
 }
 
+// Clear Checks leaves the name and the State ticked in an add: the SET still creates the named interface.
+TEST_F(IpCtrlFormTest, AnAddAfterClearChecksStillCreatesTheNamedInterface) {
+    ui::MessageBoxRecorder boxes;
+    Open([&](TIpCtrlForm& form) {
+        RunEditForm(form.btnAdd, [&](TIPCtrlEdtForm& edit) {
+            FillNew(edit, {"vl5", "192.168.5.1", "255.255.255.0", "v5"});
+            UserClick(edit.CheckButton);
+            UserClick(edit.UncheckButton);
+            EXPECT_TRUE(edit.InterfaceNameCheckBox->Checked());
+            EXPECT_TRUE(edit.StateCheckBox->Checked());
+            EXPECT_FALSE(edit.IPAddressCheckBox->Checked());
+        });
+        ASSERT_TRUE(WaitWalk(form.InterfaceTable));
+        EXPECT_THAT(BoxTexts(boxes), IsEmpty());
+        const std::vector<std::string> sets = Pdus("SET");
+        ASSERT_EQ(sets.size(), 1u);
+        EXPECT_THAT(ColumnVarbinds(sets[0], Entry), ElementsAre("16." + TextInstance("vl5") + "=INTEGER:4"));
+        EXPECT_GE(RowOf(form, "vl5"), 0);
+        EXPECT_EQ(form.ListView1->Items().Count(), 3);
+    });
+}
+
 TEST_F(IpCtrlFormTest, ASecondaryInterfaceNeverSendsItsIpv6AutoAndDhcpv6States) {
     Open([&](TIpCtrlForm& form) {
         RunEditForm(form.btnAdd, [&](TIPCtrlEdtForm& edit) {

@@ -55,6 +55,16 @@ protected:
             ChooseItem(static_cast<ui::ComboBox*>(part), text);
         }
     }
+    // The annual start on day of month at 2:00, ticked.
+    static void TypeAnnualStart(TSummerTimeForm& form, const char* day, const char* month) {
+        ChooseItem(form.StatusBox(), "annual");
+        const std::vector<ui::Control*> parts = Parts(form, Row::AnnualStart);
+        Type(parts[0], day);
+        Type(parts[1], month);
+        Type(parts[2], "2");
+        Type(parts[3], "0");
+        Box(form, Row::AnnualStart)->SetChecked(true);
+    }
     static void Click(TSummerTimeForm& form, ui::BitBtn* TCtrlBtnPanel::*button) {
         UserClick(form.EditorPanel()->ButtonPanel->*button);
     }
@@ -134,21 +144,10 @@ TEST_F(SummerTimeFormTest, SetRefusesBadDatesTimesMonthsAndOffsets) {
              Box(form, Row::RepeatEnd)->SetChecked(true);
          },
          "From month and To month should not be the same."},
-        {"29 February",
-         [](TSummerTimeForm& form) {
-             ChooseItem(form.StatusBox(), "annual");
-             Type(Parts(form, Row::AnnualStart)[0], "29");
-             Type(Parts(form, Row::AnnualStart)[1], "Feb");
-             Box(form, Row::AnnualStart)->SetChecked(true);
-         },
-         "Time error."},
-        {"day 0",
-         [](TSummerTimeForm& form) {
-             ChooseItem(form.StatusBox(), "annual");
-             Type(Parts(form, Row::AnnualStart)[0], "0");
-             Box(form, Row::AnnualStart)->SetChecked(true);
-         },
-         "Time error."},
+        // The dates below come with a month and a valid time, so that the date alone is refused.
+        {"29 February", [](TSummerTimeForm& form) { TypeAnnualStart(form, "29", "Feb"); }, "Time error."},
+        {"31 April", [](TSummerTimeForm& form) { TypeAnnualStart(form, "31", "Apr"); }, "Time error."},
+        {"day 0", [](TSummerTimeForm& form) { TypeAnnualStart(form, "0", "Oct"); }, "Time error."},
         {"annual start and end in October",
          [](TSummerTimeForm& form) {
              ChooseItem(form.StatusBox(), "annual");

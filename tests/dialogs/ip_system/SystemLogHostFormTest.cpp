@@ -132,6 +132,38 @@ TEST_F(SystemLogHostFormTest, AnAddSendsCreateAndGoWithTheFieldsGivenAndAcceptsT
     });
 }
 
+// "10.0.0.0009" passes the host-address check but is no IP address: the form says so and stays open with what was
+// typed, and a corrected address then goes.
+TEST_F(SystemLogHostFormTest, AnAddressThatDoesNotConvertKeepsTheFormOpenWithItsMessage) {
+    ui::MessageBoxRecorder boxes;
+    Open([&](TSystemLogHostForm& form) {
+        bool shown = false;
+        OnNextModal<TLogHostEditForm>(shown, [&](TLogHostEditForm& edit) {
+            Fill(edit, {"swSysLogServerIndex-3", "514", "10.0.0.0009", "createAndGo"});
+            ASSERT_TRUE(UserClick(edit.SetButton));
+            EXPECT_EQ(edit.ModalResult(), ui::mrNone);
+            ASSERT_EQ(boxes.Calls().size(), 1u);
+            EXPECT_THAT(boxes.Calls()[0].Text, ::testing::HasSubstr("Bad value"));
+            EXPECT_TRUE(NothingSent("SET"));
+            EXPECT_EQ(edit.IPAddrEdit->Text(), "10.0.0.0009");
+            EXPECT_EQ(edit.cbxIndex->Text(), "swSysLogServerIndex-3");
+
+            edit.IPAddrEdit->SetText("");
+            TypeText(edit.IPAddrEdit, "10.0.0.9");
+            ASSERT_TRUE(UserClick(edit.SetButton));
+            EXPECT_NE(edit.ModalResult(), ui::mrNone);
+        });
+        ASSERT_TRUE(UserClick(form.AddButton));
+        EXPECT_TRUE(shown);
+        ASSERT_TRUE(WaitIdle(form.ServerTable));
+        const std::vector<std::string> sets = Pdus("SET");
+        ASSERT_EQ(sets.size(), 1u);
+        EXPECT_THAT(ColumnVarbinds(sets[0], Entry), ::testing::Contains("2.3=IPADDRESS:10.0.0.9"));
+        EXPECT_EQ(form.ListView1->Items().Count(), 3);
+    });
+    EXPECT_EQ(boxes.Calls().size(), 1u);
+}
+
 TEST_F(SystemLogHostFormTest, AnEditKeepsItsOwnAddressButNotAnothersAndNeverWritesZeros) {
     ui::MessageBoxRecorder boxes;
     Open([&](TSystemLogHostForm& form) {

@@ -240,6 +240,27 @@ TEST_F(PortTrunkFormTest, SetWritesTheSelectedTrunkWithTheChosenState) {
     });
 }
 
+// A row whose state is neither "enable" nor "disable" leaves "Status" unchosen; Set then leaves the state as the
+// switch holds it, never writing one the user did not choose.
+TEST_F(PortTrunkFormTest, SetWithNoStatusChosenKeepsTheRowsState) {
+    StackStateScope stack("enabled", TwoUnits);
+    ASSERT_EQ(Control("set-rw " + Column(7) + "3 int 5"), "ok");
+    ui::MessageBoxRecorder boxes;
+    Open([&](TPortTrunkForm& form) {
+        form.LV_PortTrunk->SetItemIndex(2);
+        EXPECT_EQ(form.ComboBox1->ItemIndex(), -1);
+        for (ui::GridCheckBox* box : form.MemberPorts->PortCheckBoxes.Boxes()) box->SetChecked(false);
+        form.MemberPorts->PortCheckBoxes.Box(64)->SetChecked(true);
+        form.MemberPorts->PortCheckBoxes.Box(66)->SetChecked(true);
+        ASSERT_TRUE(UserClick(form.SetBtn));
+        const std::vector<std::string> sets = Pdus("SET");
+        ASSERT_EQ(sets.size(), 1u);
+        EXPECT_EQ(Varbinds(sets[0]).front(), Column(3) + "3=INTEGER:65");
+        for (const std::string& varbind : Varbinds(sets[0])) EXPECT_EQ(varbind.find(Column(7)), std::string::npos);
+    });
+    EXPECT_THAT(BoxTexts(boxes), ::testing::IsEmpty());
+}
+
 TEST_F(PortTrunkFormTest, TheUnitAndPortEditsDropOtherKeysWithABeep) {
     ui::BeepRecorder beeps;
     Open([&](TPortTrunkForm& form) {

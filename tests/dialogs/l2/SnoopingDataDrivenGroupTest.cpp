@@ -167,21 +167,32 @@ TEST_P(SnoopingDataDrivenGroupTest, AStopDuringTheWaitReadsNothingAfterTheAnswer
     EXPECT_TRUE(boxes.Calls().empty());
 }
 
+// The close waits for the SET's answer: the form's close steps (which clear the selection and free the request) run
+// only once the answer came.
 TEST_P(SnoopingDataDrivenGroupTest, AClosePressedDuringTheWaitClosesOnceTheAnswerCame) {
     ui::MessageBoxRecorder boxes;
-    bool closedDuringWait = true;
+    bool clickedDuringWait = false;
+    bool openAfterClick = false;
+    bool closedAfterAnswer = false;
     Open([&](TSnoopingDataDrivenGroupForm& form) {
         form.DataDrivenTable.Request()->Request.Timeout = HeldAnswerTimeout;
         form.ListView1->SetItemIndex(0);
-        ASSERT_EQ(Control("hold " + ClearColumn() + " 300"), "ok");
+        form.OnClose = [&, formClose = form.OnClose](ui::Component* sender, ui::CloseAction& action) {
+            closedAfterAnswer = !form.DataDrivenTable.Waiting();
+            formClose(sender, action);
+        };
+        ASSERT_EQ(Control("hold " + ClearColumn()), "ok");
         QTimer::singleShot(50, [&, life = form.LifeToken()] {
-            if (life.expired()) return;
-            form.btnClose->Click();
-            closedDuringWait = !form.Visible();
+            if (life.expired() || !form.DataDrivenTable.Waiting()) return;
+            clickedDuringWait = UserClick(form.btnClose);
+            openAfterClick = form.Visible() && form.ListView1->Selected() && form.DataDrivenTable.HasRequest();
+            Control("release");
         });
         ASSERT_TRUE(UserClick(form.btnSet));
     });
-    EXPECT_FALSE(closedDuringWait);
+    EXPECT_TRUE(clickedDuringWait);
+    EXPECT_TRUE(openAfterClick);
+    EXPECT_TRUE(closedAfterAnswer);
     EXPECT_EQ(Pdus("SET").size(), 1u);
     EXPECT_TRUE(boxes.Calls().empty());
 }

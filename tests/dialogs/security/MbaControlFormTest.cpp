@@ -3,6 +3,7 @@
 // Delete, and the password written only when typed.
 #include "CheckGrid.h"
 #include "DedicatedDialogFixture.h"
+#include "HostileAgent.h"
 #include "Mbacontrolunit.h"
 
 #include "StackingPortUitFormUnit.h"
@@ -12,7 +13,9 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
 #include <functional>
+#include <mutex>
 
 namespace {
 
@@ -123,6 +126,60 @@ TEST_F(MbaControlFormTest, SetWritesThePasswordOnlyWhenTyped) {
             EXPECT_TRUE(boxes.Calls().empty());
         });
     }
+}
+
+// A switch of our own that holds no VLAN name and answers every read and write, and counts the variables of each SET
+// it gets: a SET with no variable is seen here, where the simulator logs none.
+class MbaSwitch {
+public:
+    MbaSwitch() : agent_([this](const testsupport::HostileRequest& request) { return Answer(request); }) {}
+    uint16_t Port() const { return agent_.Port(); }
+    std::vector<size_t> SetSizes() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return setSizes_;
+    }
+
+private:
+    testsupport::HostileReply Answer(const testsupport::HostileRequest& request) {
+        if (request.pduType == 0xA3) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            setSizes_.push_back(request.oids.size());
+        }
+        testsupport::HostileReply reply;
+        const testsupport::OidArcs group = testsupport::ParseArcs(Group);
+        for (const testsupport::OidArcs& oid : request.oids) {
+            const bool scalar = oid.size() == group.size() + 2 && std::equal(group.begin(), group.end(), oid.begin());
+            const uint32_t object = scalar ? oid[group.size()] : 0;
+            if (object == 3 || object == 4)
+                reply.varbinds.push_back(testsupport::HostileVarBind::Octets(oid, ""));
+            else if (object == 5)
+                reply.varbinds.push_back(testsupport::HostileVarBind::Octets(oid, std::string(8, '\0')));
+            else if (object >= 1 && object <= 8)
+                reply.varbinds.push_back(testsupport::HostileVarBind::Integer(oid, 1));
+            else
+                reply.varbinds.push_back(testsupport::HostileVarBind::Exception(oid, 0x81));
+        }
+        return reply;
+    }
+
+    mutable std::mutex mutex_;
+    std::vector<size_t> setSizes_;
+    testsupport::HostileAgent agent_;
+};
+
+// With no name stored and none typed, Set writes the global settings alone: no second SET, not even an empty one.
+TEST_F(MbaControlFormTest, WithNoNameStoredOrTypedSetSendsTheGlobalSettingsAlone) {
+    MbaSwitch agent;
+    DefaultSNMPDevice.Port = agent.Port();
+    ui::MessageBoxRecorder boxes;
+    Open([&](TMBAControlForm& form) {
+        EXPECT_EQ(form.Edit1->Text(), "");
+        EXPECT_EQ(form.edtName->Text(), "");
+        ChooseItem(form.Cbox_State, "enabled");
+        ASSERT_TRUE(UserClick(form.SetBtn));
+        EXPECT_EQ(agent.SetSizes(), std::vector<size_t>{3});
+    });
+    EXPECT_TRUE(boxes.Calls().empty());
 }
 
 }  // namespace

@@ -54,6 +54,19 @@ TEST_F(PortSecurityDeleteFormTest, TheGlobalPortReadIsShownAsUnitAndPort) {
     });
 }
 
+// A port the switch answers with a text that is no number: unit and port show 0, as for global port 0.
+TEST_F(PortSecurityDeleteFormTest, APortReadAsNoNumberShowsUnitAndPortZero) {
+    ui::MessageBoxRecorder boxes;
+    Open([&](TPrtSecDelCtrlForm& form) {
+        EXPECT_EQ(Shown(form), UnitAndPort("2", "1"));
+        ASSERT_EQ(Control("set-rw " + PortOid + " str \"p5\""), "ok");
+        ASSERT_TRUE(UserClick(form.btnRefresh));
+        EXPECT_EQ(Shown(form), UnitAndPort("0", "0"));
+        EXPECT_EQ(Pdus("GET").size(), 1u);
+    });
+    EXPECT_TRUE(boxes.Calls().empty());
+}
+
 TEST_F(PortSecurityDeleteFormTest, UnitAndPortGoOutAsTheGlobalPortWithTheOtherScalars) {
     StackStateScope stack("enabled", TwelveUnitsWithoutUnitSeven("", "no-exist"));
     ui::MessageBoxRecorder boxes;
