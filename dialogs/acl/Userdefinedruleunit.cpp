@@ -131,10 +131,10 @@ void TUserDefinedInformationRuleForm::FormCreate(ui::Component*) {
                          .RowStatusCombo = RowComboBox,
                          .KeepsRowStatus = true,
                          .KeyEdits = {ProfileIDEdit, AccessIDEdit},
-                         .KeepsEditorsWithoutRow = true,
                          .ClearedEdits = {ProfileIDEdit, AccessIDEdit, OffsetGroupFirstEdit, OffsetGroupSecondEdit,
                                           OffsetGroupThirdEdit, OffsetGroupForthEdit, OffsetGroupFifthEdit,
-                                          PriorityEdit, ReplDSCPEdit}});
+                                          PriorityEdit, ReplDSCPEdit},
+                         .KeepsEditorsWithoutRow = true});
     Rules.SelectRowStatus(RowStatusValue::CreateAndGo);
     ResetRowButtons();
     Rules.Reread();

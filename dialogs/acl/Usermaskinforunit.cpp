@@ -59,8 +59,8 @@ void TUserMaskInfoForm::FormCreate(ui::Component*) {
                          .RowStatusCombo = ComboBox1,
                          .KeepsRowStatus = true,
                          .KeyEdits = {Edit1},
-                         .KeepsEditorsWithoutRow = true,
-                         .ClearedEdits = {Edit1, Edit5, Edit3, Edit4, Edit6, Edit7}});
+                         .ClearedEdits = {Edit1, Edit5, Edit3, Edit4, Edit6, Edit7},
+                         .KeepsEditorsWithoutRow = true});
     ClearEditors();
     Masks.SelectRowStatus(RowStatusValue::CreateAndGo);
     ResetRowButtons();
