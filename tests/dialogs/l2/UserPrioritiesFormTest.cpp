@@ -172,7 +172,7 @@ TEST_F(UserPrioritiesFormTest, StopDuringTheWaitEndsItWithoutAReadAndACloseIsDon
             if (c.closed) return;  // the modal loop closes the dialog once the click is over
             EXPECT_TRUE(form.TrafficClassRequest.Complete());
             ASSERT_TRUE(form.TrafficClassRequest.Busy());  // the SET's answer is still held
-            EXPECT_EQ(Pdus("SET").size(), 1u);
+            ASSERT_TRUE(RunUntil([&] { return Pdus("SET").size() == 1u; }));  // the agent has it
             EXPECT_TRUE(NothingSent("GETNEXT"));
             ASSERT_TRUE(UserClick(form.RefreshButton));  // accepted at once: the read follows that answer
             EXPECT_TRUE(NothingSent("GETNEXT"));
