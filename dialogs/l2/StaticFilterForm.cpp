@@ -17,7 +17,7 @@ protected:
     void ControlsToRequest() override {
         DialogRequest::ControlsToRequest();
         std::string& port = Request.Vars.GetVar(ReceivePort)->Value;
-        if (port.empty()) port = "0";
+        if (port.empty()) port.push_back('0');
     }
 };
 
