@@ -48,8 +48,8 @@ IpAddressFault FindIpAddressFault(const std::string& text) {
         if (group.size() >= 4 || !GroupValueOk(group)) return IpAddressFault::Invalid;
         group.clear();
     }
-    // The last group: by value alone (an over-long run saturates above 255).
-    if (group.empty() || !GroupValueOk(group)) return IpAddressFault::Invalid;
+    // The last group as the others: three digits at most, as the write's conversion reads an address.
+    if (group.empty() || group.size() >= 4 || !GroupValueOk(group)) return IpAddressFault::Invalid;
     return dots == 3 ? IpAddressFault::None : IpAddressFault::Invalid;
 }
 

@@ -1,5 +1,6 @@
 #include "NxSNMPConvert.h"
 
+#include "Exception.h"
 #include "NxDateTime.h"
 #include "NxOptionList.h"
 #include "NxSNMPError.h"
@@ -591,6 +592,29 @@ void RequireKeyColumns(const NxSNMPVarList& vars) {
         Raise(NxErrBadKeyCount);
 }
 
+// Whether a key of the syntax names no row while it is empty: a number or an address has no empty form.
+bool KeyNeedsValue(int32_t syntax) {
+    switch (syntax) {
+    case sxInteger: case sxCounter: case sxGauge: case sxUInteger: case sxTimeTicks: case sxCounter64:
+    case sxDouble: case sxIpAddress: case sxNsapAddr: case sxInetAddress: case sxMacAddress: case sxIpv6Address:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A write never goes to a row nobody named: an empty number or address key raises -518 naming that key.
+void RequireWriteKeys(const NxSNMPVarList& vars) {
+    for (int i = 0; i < vars.KeyCount; ++i) {
+        const NxSNMPVarItem& key = *vars.GetVar(i);
+        const std::string text = WireText(key);
+        if (KeyNeedsValue(key.Syntax) && (text.empty() || text == kNull))
+            throw Exception(
+                NamedErrorText(NxSNMPErrorText(NxErrBadPartValue), key.Caption.empty() ? key.Oid : key.Caption),
+                NxErrBadPartValue);
+    }
+}
+
 } // namespace
 
 // --- Strict readings -----------------------------------------------------------------------------
@@ -740,7 +764,7 @@ bool IsValueOfSyntax(int32_t syntax, const snmp::Value& value) {
 }
 
 bool IsNoValueText(int32_t syntax, const std::string& text) {
-    return text.empty() && syntax != sxDisplayStr && !IsHexSyntax(syntax);
+    return text == NotDoneText || (text.empty() && syntax != sxDisplayStr && !IsHexSyntax(syntax));
 }
 
 std::string ParseIndex(NxSNMPVarList& vars, int i, const std::string& instance) {
@@ -798,6 +822,8 @@ std::string JoinInstance(const NxSNMPVarList& vars) {
 std::string WriteInstance(const NxSNMPVarList& vars) {
     if (!vars.ReadInstance.empty() && KeysAsRead(vars))
         return vars.ReadInstance;
+    RequireKeyColumns(vars);
+    RequireWriteKeys(vars);
     std::string instance = JoinInstance(vars);
     if (!vars.IndexRest.empty())
         instance += (instance.empty() ? "" : ".") + vars.IndexRest;

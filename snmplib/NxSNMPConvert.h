@@ -20,7 +20,8 @@ void ValueToVb(const NxSNMPVarList& vars, int i, snmp::VarBind& vb);
 bool IsValueOfSyntax(int32_t syntax, const snmp::Value& value);
 
 // Whether a value text stands for no value at all: the empty text of a syntax whose text form is never empty
-// (a cell a sparse table row lacks). Such a value is not written.
+// (a cell a sparse table row lacks), or "(NOTDONE)" (a column the agent did not answer for the row). Such a value
+// is not written.
 bool IsNoValueText(int32_t syntax, const std::string& text);
 
 // Sets key column i's Value from the front of instance (dotted sub-identifiers) and returns
@@ -36,7 +37,9 @@ void SplitInstance(NxSNMPVarList& vars, const std::string& rowInstance);
 // The row instance made of the key columns' values.
 std::string JoinInstance(const NxSNMPVarList& vars);
 // The instance a write of the current row goes to: where it was read while its keys keep the values read;
-// otherwise the key columns' values, then IndexRest.
+// otherwise the key columns' values, then IndexRest. Unlike a cursor, a write names its row: an empty or "(NULL)"
+// key of a number or address syntax raises -518 naming that key (an empty text or octet key is a valid
+// zero-length index).
 std::string WriteInstance(const NxSNMPVarList& vars);
 
 // Strict readings of typed texts, shared with the raw octet conversions: the whole text (blanks around it

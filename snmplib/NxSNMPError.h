@@ -14,6 +14,7 @@ enum : NxSNMPErrorCode {
     NxErrBadLogicOperand = -1,
     NxErrBadEditFormat = -2,
     NxErrInputRefused = -3,  // an edit's input rule refused the text before a write (its message box was shown)
+    NxErrNothingToSet = -4,  // a write whose variables were all left out: no SET was sent
     NxErrNoSuchName = -102,
     NxErrTimeout = -405,
     NxErrTransportFailed = -422,

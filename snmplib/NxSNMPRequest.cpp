@@ -527,6 +527,7 @@ snmp::Pdu NxSNMPRequest::BuildPdu(int mode) {
     pduVars_.clear();
     sentVars_.clear();
     pdu.varbinds.reserve(static_cast<size_t>(Vars.GetCount()));
+    std::optional<std::string> instance;
     for (int i = 0; i < Vars.GetCount(); ++i) {
         NxSNMPVarItem& var = *Vars.GetVar(i);
         if (mode == ModeNextGet) {
@@ -551,12 +552,14 @@ snmp::Pdu NxSNMPRequest::BuildPdu(int mode) {
             if (IsNoValueText(var.Syntax, var.Options ? var.Options->TextToValue(var.Value) : var.Value))
                 continue;
             const std::string base = BaseOid(i);
+            // Built once, outside the column's naming: a key that names no row names itself.
+            if (IsTableKind() && !instance) instance = WriteInstance(Vars);
             try {
                 switch (Vars.Kind) {
                 case SVT_SV: vb.oid = OidOrRaise(base + ".0"); break;
                 case MVT_SV: vb.oid = OidOrRaise(base); break;
                 // The keys' values, then what they leave of the row's instance (fewer keys than the index).
-                case MVT_FMV: case MVT_UMV: vb.oid = OidOrRaise(base + "." + WriteInstance(Vars)); break;
+                case MVT_FMV: case MVT_UMV: vb.oid = OidOrRaise(base + "." + *instance); break;
                 default: RaiseNxSNMPError(NxErrBadListKind);
                 }
                 ValueToVb(i, vb);
@@ -569,6 +572,9 @@ snmp::Pdu NxSNMPRequest::BuildPdu(int mode) {
         pduVars_.push_back(i);
         pdu.varbinds.push_back(std::move(vb));
     }
+    // A SET of no variable would change nothing and be answered as done: it is never sent.
+    if (mode == ModeSet && pdu.varbinds.empty())
+        throw Exception(NothingToSetText, NxErrNothingToSet);
     return pdu;
 }
 

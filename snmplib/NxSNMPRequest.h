@@ -19,6 +19,8 @@ class NxSNMPRequest;
 
 // The text of an operation refused because its request is not active: nothing was sent.
 inline constexpr const char* SnmpStopText = "Stop, SNMP Request is not active.";
+// The error of a write left without any variable to send: nothing was sent.
+inline constexpr const char* NothingToSetText = "Nothing was set: no value was chosen to write.";
 // The error that ends a walk whose agent answered a column's cursor again, or an OID before it.
 inline constexpr const char* OidNotIncreasingText = "OID not increasing";
 
@@ -98,7 +100,9 @@ public:
     // One blocking SET of the settable variables (an inactive request sends nothing and gives ok 0 and the stop
     // text; an answer without error but with exception values is a noSuchName failure naming the variable); with an index list ("0,2") only those, their values taken from
     // values (one line per listed index) when given. The variables' marks and values are restored afterwards,
-    // whatever the outcome. The result record receives the exchange's code and text.
+    // whatever the outcome. The result record receives the exchange's code and text. A SET left without any variable
+    // (all invalid, not settable, or without value) is never sent: both Set and SetAsync raise NxErrNothingToSet
+    // (NothingToSetText), as they raise any error found before sending (an empty number or address key: -518).
     bool Set(bool& ok, NxSNMPError& result, bool readBack, const std::string& indexList,
              const std::vector<std::string>* values = nullptr);
     NxSNMPError SetAsync(bool& ok, NxSNMPAsyncProc callback, void* context, bool readBack,

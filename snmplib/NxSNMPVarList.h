@@ -9,6 +9,9 @@
 
 class NxOptionList;
 
+// The value text of a column whose walk ended before the row: the agent did not answer it.
+inline constexpr const char* NotDoneText = "(NOTDONE)";
+
 // A variable of a list: a copy of a static record plus its value text and walk cursor.
 struct NxSNMPVarItem {
     std::string Oid;

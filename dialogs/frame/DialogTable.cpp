@@ -16,10 +16,13 @@
 #include "NxOptionList.h"
 #include "StdCtrls.h"
 
+#include <QTimer>
+
 #include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <utility>
 
 void DialogRequest::ListViewSelectItem(ui::Component* sender, ui::ListItem* item, bool selected) {
     NxSNMPRequest2Edits::ListViewSelectItem(sender, item, selected);
@@ -74,7 +77,28 @@ bool DialogTable::Open(const CatalogTable& table, NxVarListKind kind, int keyCou
 
 void DialogTable::WalkEnded() {
     if (options_.KeepsFlag) complete_ = true;
+    // The read again after a failed write ends with the write's failure, never with the read's "Ok!".
+    if (!lineAfterRead_.empty()) ShowStatusLine(std::exchange(lineAfterRead_, {}));
     if (OnWalkEnded) OnWalkEnded();
+}
+
+std::string DialogTable::StatusLine() const {
+    if (options_.StatusBarText) return options_.StatusBarText->SimpleText();
+    return statusPanel_ ? statusPanel_->Text() : std::string();
+}
+
+void DialogTable::ShowStatusLine(const std::string& line) {
+    if (options_.StatusBarText) options_.StatusBarText->SetSimpleText(line);
+    else if (statusPanel_) statusPanel_->SetText(line);
+}
+
+// A read the dialog starts in the same step as the failed write shows the failure again when it ends; the step
+// over, the failure belongs to no later read.
+void DialogTable::KeepFailedWrite() {
+    failedWriteLine_ = StatusLine();
+    QTimer::singleShot(0, [this, life = std::weak_ptr<int>(life_)] {
+        if (!life.expired()) failedWriteLine_.clear();
+    });
 }
 
 namespace {
@@ -104,6 +128,7 @@ private:
 
 bool DialogTable::Get() {
     const bool async = request_->Mode == NxSNMPRequest2Controls::ModeAsync;
+    lineAfterRead_ = std::exchange(failedWriteLine_, {});
     if (options_.KeepsFlag && async) complete_ = false;
     request_->Request.Active = 1;
     const UnseenRowsHold hold(async ? nullptr : request_->ListView);
@@ -124,13 +149,17 @@ bool DialogTable::PassGuard() const {
     return true;
 }
 
+bool DialogTable::StoppedAnswerPending() const {
+    return options_.StopSetsFlag && request_ && request_->Busy && !request_->Request.Active;
+}
+
 bool DialogTable::PassRefreshGuard() const {
-    if (request_ && complete_ && !request_->Busy) return true;
+    if (request_ && complete_ && (!request_->Busy || StoppedAnswerPending())) return true;
     return Refuse(options_.RefreshRefusedText);
 }
 
 bool DialogTable::Reread(std::optional<ErrorText> errors) {
-    if (!request_ || request_->Busy) return false;
+    if (!request_ || (request_->Busy && !StoppedAnswerPending())) return false;
     return ReadAgain(errors);
 }
 
@@ -216,6 +245,7 @@ bool DialogTable::WriteOnly(const std::function<void()>& sets, std::optional<Err
         sets();
     } catch (const Exception& error) {
         ShowError(error.Message, errors.value_or(options_.Errors));
+        KeepFailedWrite();
         return false;
     }
     return true;

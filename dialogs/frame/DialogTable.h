@@ -140,14 +140,16 @@ public:
     // one) without a request, while the flag is false, or while the request is busy.
     bool PassGuard() const;
     // Whether Refresh may read: false while the flag is false or the request busy (the refusal text shown where
-    // the options give one).
+    // the options give one). Where Stop sets the flag, a stopped walk or write does not hold Refresh back while
+    // its last answer is still to come: the read follows that answer.
     bool PassRefreshGuard() const;
 
-    // Refresh: Active set and, unless the request is busy, the flag cleared and Get. True when a read started. A
-    // caught exception goes to panel 0 as errors says (unset: as the options say).
+    // Refresh: Active set and, unless the request is busy (a stopped one as above aside), the flag cleared and
+    // Get. True when a read started. A caught exception goes to panel 0 as errors says (unset: as the options say).
     bool Reread(std::optional<ErrorText> errors = {});
     // A read whatever the request is doing: Active set, the flag cleared and Get, which the binding holds back
-    // while a SET is in flight (so it follows that SET's answer, refused or not) and skips while a walk runs.
+    // while a SET is in flight (so it follows that SET's answer, refused or not) and which restarts a walk under
+    // way (the answers of the walk it replaces are dropped).
     bool ReadAgain(std::optional<ErrorText> errors = {});
     // Stop: the walk asks for no further row and ends at its next answer; rows received stay.
     void Stop();
@@ -183,7 +185,8 @@ public:
     bool Waiting() const { return waiting_; }
     // A write without a read of its own (Send, or SendRefreshing whose answer brings the read): Active set, sets.
     // The flag is left as it is, since no walk of this write will set it. False when an Exception was caught;
-    // it goes to panel 0 as errors says (unset: as the options say).
+    // it goes to panel 0 as errors says (unset: as the options say), and a read the dialog starts right after it,
+    // in the same step, shows it there again when that read ends.
     bool WriteOnly(const std::function<void()>& sets, std::optional<ErrorText> errors = {});
     // One SET of the controls' values with leftOut marked invalid for it only; the binding reads the table again
     // when it has answered without error, so a refused SET leaves the list as it was.
@@ -204,6 +207,11 @@ public:
 private:
     bool Get();
     void WalkEnded();
+    // Stopped where Stop sets the flag, with the answer of the walk or write it stopped still to come.
+    bool StoppedAnswerPending() const;
+    std::string StatusLine() const;
+    void ShowStatusLine(const std::string& line);
+    void KeepFailedWrite();
     bool Refuse(const std::string& text) const;
     // The SET of the controls' values within access, a row action read from the agent left out.
     bool SetControls(AccessScope& access, bool refreshAfter = false);
@@ -222,6 +230,9 @@ private:
     // brings the agent's value back.
     std::optional<int> chosenStatus_;
     uint64_t chosenAtRow_ = 0;
+    std::string failedWriteLine_;  // the status line of a write that failed in the step under way
+    std::string lineAfterRead_;    // shown again when the read under way ends
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 // An asynchronous table without the get-complete flag: its guards test busy only.

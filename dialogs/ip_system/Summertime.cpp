@@ -297,14 +297,18 @@ void TSummerTimeForm::SetChecked() {
     if (!request_ || !ChecksPass()) return;
     for (int i = 0; i < RuleRows; ++i) rules_[i].MarkComplete();
     ui::BitBtn* set = editorPanel_->ButtonPanel->SetCheckedButton;
-    IncludeOnly({Status});
-    editorPanel_->SetCheckedClick(set);
+    // A step goes out only with a ticked row of its own; without one it would write nothing.
+    const auto write = [&](std::initializer_list<int> rows) {
+        if (std::none_of(rows.begin(), rows.end(), [this](int row) { return Ticked(static_cast<Row>(row)); })) return;
+        IncludeOnly(rows);
+        editorPanel_->SetCheckedClick(set);
+    };
+    write({Status});
     const std::string status = StatusText();
     if (status == "repeating")
-        IncludeOnly({Offset, RepeatStart, RepeatEnd});
+        write({Offset, RepeatStart, RepeatEnd});
     else if (status == "annual")
-        IncludeOnly({Offset, AnnualStart, AnnualEnd});
+        write({Offset, AnnualStart, AnnualEnd});
     else
-        IncludeOnly({Offset});
-    editorPanel_->SetCheckedClick(set);
+        write({Offset});
 }

@@ -188,7 +188,8 @@ void TLayer2ControlForm::SetButtonClick() {
         bool& writing;
         ~WriteEnd() { writing = false; }
     } end{writing_};
-    GlobalRequest.WriteOnly([this] { GlobalRequest.SendChecked(globalBoxes_); });
+    // With no setting checked no object is written (the ports may still be).
+    if (!globalBoxes_.NoneChecked()) GlobalRequest.WriteOnly([this] { GlobalRequest.SendChecked(globalBoxes_); });
     ReadAfterWrite(GlobalRequest);
     ServerStateChange(WebServer());
     ServerStateChange(TelnetServer());

@@ -8,6 +8,25 @@ namespace {
 enum Column { FdbId, Address, ReceivePort, PortList, Status };
 constexpr int Invalid = 2;
 
+// The receive port has no editor: a row not read from the list (a new one) is written with receive port 0.
+class StaticFilterRequest : public DialogRequest {
+public:
+    using DialogRequest::DialogRequest;
+
+protected:
+    void ControlsToRequest() override {
+        DialogRequest::ControlsToRequest();
+        std::string& port = Request.Vars.GetVar(ReceivePort)->Value;
+        if (port.empty()) port.push_back('0');
+    }
+};
+
+DialogTable::Options StaticFilterOptions() {
+    DialogTable::Options options = NoFlagTableOptions();
+    options.MakeRequest = RequestOf<StaticFilterRequest>();
+    return options;
+}
+
 }  // namespace
 
 TStaticFilterForm::TStaticFilterForm(ui::Component* owner, const StaticFilterLayout& layout)
@@ -35,7 +54,7 @@ void TStaticFilterForm::FormCreate(ui::Component*) {
                              request.BindEdit(Address, "%h", MacEdit);
                              BindPorts(request, PortList, Ports);
                          },
-                         .Options = NoFlagTableOptions(),
+                         .Options = StaticFilterOptions(),
                          .RowStatusColumn = Status,
                          .RowStatusCombo = StatusCombo,
                          .KeyEdits = layout_.LocksSelectedRow ? keys : std::vector<ui::Edit*>{},

@@ -954,11 +954,13 @@ int Session::Send(PduType type, Pdu& pdu, const Target& target) {
     std::optional<Pdu> original;
     if (target.IsUserTarget()) original = pdu;
     Impl::Pooled* pooled = nullptr;
+    ++requestsSent_;
     const int outcome = ExchangeOnce(*impl_, type, pdu, target, pooled);
     if (!original || !pooled || !Impl::MayRediscover(*pooled, outcome)) return outcome;
     pooled->retired = true;
     impl_->CloseIdleRetired();
     pdu = std::move(*original);
+    ++requestsSent_;
     return ExchangeOnce(*impl_, type, pdu, target, pooled);
 }
 
@@ -990,6 +992,7 @@ int Session::SendAsync(PduType type, Pdu pdu, const Target& target, AsyncScope& 
     ++pooled->outstanding;
     ++scope.state_->pending;
 
+    ++requestsSent_;
     const int reqid = snmp_sess_async_send(pooled->sessp, request, &Impl::OnLibraryEvent,
                                            reinterpret_cast<void*>(static_cast<uintptr_t>(id)));
     if (reqid != 0)

@@ -142,6 +142,9 @@ public:
 
     // Exchanges accepted whose completion has not been delivered (delivered or dropped).
     int Outstanding() const;
+    // Requests handed to the library to send since the session began (blocking and asynchronous; the library's own
+    // retries not counted).
+    uint64_t RequestsSent() const { return requestsSent_; }
 
     struct Impl;
 
@@ -155,6 +158,7 @@ private:
     uint32_t engineBoots_ = 0;
     std::function<void()> socketsChanged_;
     std::function<void()> exchangeStarted_;
+    uint64_t requestsSent_ = 0;
 };
 
 } // namespace snmp

@@ -169,6 +169,7 @@ void NxSNMPRequest2Controls::TestRow() {
 
 void NxSNMPRequest2Controls::ReadEnded() {
     reading_ = false;
+    restartHeld_ = false;
     UpdateBusy();
 }
 
@@ -207,7 +208,12 @@ void NxSNMPRequest2Controls::StartHeldGet() {
 // ------------------------------------------------------------------------------------------------ get
 
 bool NxSNMPRequest2Controls::Get() {
-    if (reading_) return false;
+    if (reading_) {
+        // Only an asynchronous walk restarts; a read of scalars under way (a poll, say) is not asked again.
+        if (Mode != ModeAsync || !IsTableList()) return false;
+        restartHeld_ = true;
+        return true;
+    }
     if (writing_ > 0 && Mode == ModeAsync) {
         // Read after the SET's answer: a walk sent now could see the row before the SET changed it.
         getHeld_ = true;
@@ -318,7 +324,20 @@ bool NxSNMPRequest2Controls::HasAbsentValues() const {
     return false;
 }
 
+bool NxSNMPRequest2Controls::RestartHeldRead(const NxSNMPError& result) {
+    if (!restartHeld_) return false;
+    restartHeld_ = false;
+    if (!Request.Active) {
+        StopWalk(result);
+        return true;
+    }
+    reading_ = false;
+    Get();
+    return true;
+}
+
 void NxSNMPRequest2Controls::GetDone(const NxSNMPError& result) {
+    if (RestartHeldRead(result)) return;
     if (result.Code != 0) {
         // Scalars some of which the agent lacks: the others are shown, the missing ones empty.
         if (!IsTableList() && HasAbsentValues()) TestRow();
@@ -347,6 +366,7 @@ void NxSNMPRequest2Controls::GetDone(const NxSNMPError& result) {
         return;
     }
     TakeRow();
+    if (RestartHeldRead(result)) return;  // asked for while the row was shown
     if (Request.Active) SendNextStep(false);
     else StopWalk(result);
 }
@@ -478,6 +498,10 @@ void NxSNMPRequest2Controls::SetDone(const NxSNMPError& result) {
     if (OnSetResult) OnSetResult(this, result);
     else SetFinished(result);
     if (life.expired()) return;  // the callback freed this object
-    if (IsTableList() && RefreshAfterSet) Get();
+    if (IsTableList() && RefreshAfterSet) {
+        // This read is the one held for the SET's answer too: the table is read once.
+        if (writing_ == 0) getHeld_ = false;
+        Get();
+    }
     StartHeldGet();
 }

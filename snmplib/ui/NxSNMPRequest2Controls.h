@@ -78,7 +78,11 @@ public:
     void ShowStatus(const std::string& text);
 
     // Reads the variable list. Asynchronous: true when the first request went out or nothing was to be sent.
-    // Blocking: whether the last exchange succeeded. Local errors raise Exception (Busy cleared).
+    // Blocking: whether the last exchange succeeded. Local errors raise Exception (Busy cleared). Asked for while
+    // an asynchronous table walk runs, it restarts the walk when its outstanding answer arrives: that answer, and
+    // the rest of the walk it belonged to, are dropped; cleared Active by then (Stop, closing) drops the restart too
+    // and the walk ends as stopped. Busy stays set throughout. Asked for during any other read, it does nothing
+    // and gives false.
     bool Get();
     // Writes the variable list (an empty indexList: every settable variable), the values taken from the controls
     // first when fromControls.
@@ -136,11 +140,14 @@ private:
     static void AsyncGetDone(void* context, NxSNMPError* result, NxSNMPVarList* vars);
     static void AsyncSetDone(void* context, NxSNMPError* result, NxSNMPVarList* vars);
     void GetDone(const NxSNMPError& result);
+    // Runs a restart asked for during the read; false when none was.
+    bool RestartHeldRead(const NxSNMPError& result);
     void SetDone(const NxSNMPError& result);
 
     bool reading_ = false;    // a Get runs (for an asynchronous walk: until its last answer)
     int writing_ = 0;         // Sets under way (asynchronous: until their answers)
     bool getHeld_ = false;    // a Get waits for the SETs in flight
+    bool restartHeld_ = false;  // a Get waits for the outstanding answer of the read it replaces
     int32_t walkRows_ = 0;    // rows the agent delivered in the walk under way
     std::shared_ptr<int> life_ = std::make_shared<int>(0);  // lets a completion see that a callback freed us
 };

@@ -117,12 +117,15 @@ public:
     // Copies the selected list-view row back into the variables, where it was read included; with no row selected
     // that is emptied, so that a new row's instance is made of its keys alone.
     void ListItemToData();
-    // Shows variable n (every variable for -1) in its bound controls.
+    // Shows variable n (every variable for -1) in its bound controls. A cell the agent did not answer ("(NOTDONE)")
+    // shows as empty controls.
     void DataToControls(int n);
     // Reads the controls bound to variable n (every settable variable for -1) back into the value texts. An edit
     // typed into since its input rule last checked it is checked first (NxEditConstraint::RefusalBeforeWrite): a
     // refusal raises NxErrInputRefused with the refusal's message, already shown in its box. A text that is not of
-    // its syntax or outside its range raises -518 naming the variable's caption.
+    // its syntax or outside its range raises -518 naming the variable's caption. Part bindings (an offset, a part
+    // syntax, check-box bits) and port-list edits are laid over the value last read; a control bound to the whole
+    // value gives the value itself. A value the row lacks whose controls were left empty stays without value.
     void ControlsToData(int n);
 
 protected:
@@ -178,7 +181,7 @@ private:
     RowScratch rowScratch_;  // AddListItem's working lists
     void ShowBinding(const NxControlBinding& binding);
     void ReadVariable(int i, NxSNMPVarItem& variable);
-    bool EditsLeftEmpty(int i) const;
+    bool ControlsLeftEmpty(int i) const;
     std::string ReadBinding(const NxControlBinding& binding, const NxSNMPVarItem& variable,
                             const std::string& current, const std::string& currentOctets);
     std::vector<std::string> lastRead_;  // the values before a write from the controls emptied them (no list view)

@@ -333,7 +333,10 @@ void NxSNMPRequest2Edits::ShowBinding(const NxControlBinding& binding) {
     std::string text = variable.Options ? variable.Options->TextToValue(variable.Value) : variable.Value;
     std::string octets = ValueOctets(variable);
     const NxOptionList* list = binding.Options;
-    if (binding.IsPart(variable.Syntax)) {
+    // A cell the agent did not answer shows empty controls, whatever part of it they hold.
+    const bool notAnswered = variable.Value == NotDoneText;
+    if (notAnswered) text.clear();
+    if (binding.IsPart(variable.Syntax) && !notAnswered) {
         octets = ExtractPart(octets, binding.Offset, binding.Syntax);
         text = RawToText(octets, binding.Syntax);
     } else if (!list) {
@@ -348,7 +351,7 @@ void NxSNMPRequest2Edits::ShowBinding(const NxControlBinding& binding) {
         for (int32_t i = 0; i < binding.Count; ++i) {
             const int32_t bit = binding.Bits[static_cast<size_t>(i)];
             const bool beyond = bit >= 0 && static_cast<size_t>(bit) / 8 >= octets.size();
-            ShowBitTicked(binding, static_cast<size_t>(i), beyond ? false : BitOf(octets, bit));
+            ShowBitTicked(binding, static_cast<size_t>(i), beyond || notAnswered ? false : BitOf(octets, bit));
         }
         return;
     }
@@ -378,7 +381,7 @@ void NxSNMPRequest2Edits::ShowBinding(const NxControlBinding& binding) {
         SelectRadioGroup(*list, *radio, text);
     } else if (auto* edit = dynamic_cast<ui::Edit*>(first)) {
         if (binding.Count > 1) ShowInEdits(EditsOf(binding), binding.Syntax, octets, text);
-        else edit->SetText(variable.Syntax == sxBitList ? PortListText(variable.Value, false) : text);
+        else edit->SetText(variable.Syntax == sxBitList && !notAnswered ? PortListText(variable.Value, false) : text);
         if (EditConstraint)
             for (ui::Edit* shown : EditsOf(binding)) EditConstraint->ShowDeviceText(shown);
     } else {
@@ -412,15 +415,17 @@ void NxSNMPRequest2Edits::ControlsToData(int n) {
     }
 }
 
-// Whether every control bound to variable i is an edit left empty.
-bool NxSNMPRequest2Edits::EditsLeftEmpty(int i) const {
+// Whether every control bound to variable i was left without a value: an empty edit, a combo box without a
+// chosen item.
+bool NxSNMPRequest2Edits::ControlsLeftEmpty(int i) const {
     bool any = false;
     for (const auto& binding : Bindings) {
         if (binding->VarIndex != i) continue;
         if (binding->HasBits()) return false;
         for (ui::Control* control : binding->Controls) {
             auto* edit = dynamic_cast<ui::Edit*>(control);
-            if (!edit || !edit->Text().empty()) return false;
+            auto* combo = dynamic_cast<ui::ComboBox*>(control);
+            if (edit ? !edit->Text().empty() : !combo || combo->ItemIndex() >= 0) return false;
         }
         any = true;
     }
@@ -429,15 +434,17 @@ bool NxSNMPRequest2Edits::EditsLeftEmpty(int i) const {
 
 void NxSNMPRequest2Edits::ReadVariable(int i, NxSNMPVarItem& variable) {
     // The value the controls are laid over: the one given, else the one last read (a write from the controls
-    // empties the values first), so that octets and bits no control shows keep what the device has.
+    // empties the values first), so that octets and bits no control shows keep what the device has. A control
+    // bound to the whole value (not a port list, read against it as template) gives the value itself.
     const bool hasBinding =
         std::any_of(Bindings.begin(), Bindings.end(), [i](const auto& binding) { return binding->VarIndex == i; });
     if (!hasBinding) return;
     if (variable.Value.empty() && static_cast<size_t>(i) < lastRead_.size())
         variable.Value = lastRead_[static_cast<size_t>(i)];
-    // A value the row lacks (a sparse table) left empty stays without value and is not written.
+    // A value the row lacks (a sparse table, a column not answered) left empty stays without value and is not
+    // written.
     const std::string wire = variable.Options ? variable.Options->TextToValue(variable.Value) : variable.Value;
-    if (IsNoValueText(variable.Syntax, wire) && EditsLeftEmpty(i)) return;
+    if (IsNoValueText(variable.Syntax, wire) && ControlsLeftEmpty(i)) return;
     std::string octets = ValueOctets(variable);
     bool bound = false;
     for (size_t b = 0; b < Bindings.size(); ++b) {
@@ -445,7 +452,10 @@ void NxSNMPRequest2Edits::ReadVariable(int i, NxSNMPVarItem& variable) {
         if (binding.VarIndex != i) continue;
         if (!bound && variable.Syntax == sxDisplayStr) octets.clear();  // its parts are laid out anew
         bound = true;
-        WritePart(octets, binding.Offset, ReadBinding(binding, variable, variable.Value, octets));
+        std::string part = ReadBinding(binding, variable, variable.Value, octets);
+        const bool whole = !binding.IsPart(variable.Syntax) && !binding.HasBits() && variable.Syntax != sxBitList;
+        if (whole) octets = std::move(part);
+        else WritePart(octets, binding.Offset, part);
     }
     if (!bound) return;
     variable.Value = RawToText(octets, variable.Syntax);

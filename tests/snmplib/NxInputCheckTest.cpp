@@ -18,7 +18,8 @@ TEST(NxInputCheck, IpAddressFaults) {
     using F = IpAddressFault;
     struct Case { const char* text; F fault; };
     const Case cases[] = {
-        {"1.2.3.4", F::None}, {"0.0.0.0", F::None}, {"01.2.3.4", F::None}, {"1.1.1.0001", F::None},
+        {"1.2.3.4", F::None}, {"0.0.0.0", F::None}, {"01.2.3.4", F::None}, {"1.1.1.001", F::None},
+        {"1.1.1.0001", F::Invalid}, {"225.1.1.0001", F::Invalid}, {"10.0.0.0009", F::Invalid},
         {"100.100.100.100", F::None},
         // The whole text is examined: nothing may follow the address.
         {"100.100.100.100xyz", F::Invalid}, {"100.100.100.100 ", F::Invalid}, {"100.100.100.100.", F::Dot},

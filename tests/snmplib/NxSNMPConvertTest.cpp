@@ -570,6 +570,37 @@ TEST(NxSNMPIndex, BuildingFromUnsetKeysGivesZeroIndexes) {
     }
 }
 
+// A write names its row: an empty number or address key raises -518 naming the key; an empty text or octet key
+// is a zero-length index. A cursor may still be aimed from unset keys (above).
+TEST(NxSNMPIndex, AWriteRefusesAnEmptyNumberOrAddressKey) {
+    struct Case { int syntax; const char* instance; };
+    const Case cases[] = {
+        {sxInteger, nullptr}, {sxGauge, nullptr}, {sxCounter, nullptr}, {sxUInteger, nullptr},
+        {sxTimeTicks, nullptr}, {sxCounter64, nullptr}, {sxIpAddress, nullptr}, {sxInetAddress, nullptr},
+        {sxMacAddress, nullptr}, {sxIpv6Address, nullptr},
+        {sxDisplayStr, "0.9"}, {sxOctetStr, "0.9"},
+    };
+    for (const Case& c : cases) {
+        for (const char* unset : {"", "(NULL)"}) {
+            NxSNMPVarList list = MakeList({{c.syntax, notaccess}, {sxInteger, notaccess}, {sxInteger, readwrite}}, 2);
+            list.GetVar(0)->Caption = "Host";
+            list.GetVar(0)->Value = unset;
+            list.GetVar(1)->Value = "9";
+            if (c.instance) {
+                EXPECT_EQ(WriteInstance(list), c.instance) << c.syntax << " " << unset;
+                continue;
+            }
+            try {
+                WriteInstance(list);
+                ADD_FAILURE() << c.syntax << " " << unset << " must be refused";
+            } catch (const Exception& e) {
+                EXPECT_EQ(e.HelpContext, -518) << c.syntax;
+                EXPECT_EQ(e.Message, "Bad value of the associated SNMP variable's (partial) data! (Host)") << c.syntax;
+            }
+        }
+    }
+}
+
 TEST(NxSNMPIndex, InetAddressKeyTexts) {
     struct Case { const char* value; const char* index; };
     const Case cases[] = {

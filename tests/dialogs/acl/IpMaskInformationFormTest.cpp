@@ -268,17 +268,19 @@ TEST_F(IpMaskInformationFormTest, ARefusedAddIsReportedAndTheTableReadAgain) {
     });
 }
 
-TEST_F(IpMaskInformationFormTest, AnExceptionWhileWritingIsShownInPanelZero) {
+// A fourth digit in the last group is refused by the address check, as in every other group, before any SET (the
+// write could not send it as an address).
+TEST_F(IpMaskInformationFormTest, AFourthDigitInTheLastGroupIsRefusedBeforeAnySet) {
+    ui::MessageBoxRecorder boxes;
     Open([&](TIPMaskInformationForm& form) {
-        // The check lets a fourth digit of the last group pass; the value cannot be sent as an address.
         form.IPIDEdit->SetText("10");
         ChooseItem(form.IpAddMaskStateComboBox, "src-ip-addr");
         form.IpAddMaskSrcEdit->SetText("255.255.255.0001");
         EXPECT_TRUE(UserClick(form.BT_Add));
+        EXPECT_EQ(BoxTexts(boxes), std::vector<std::string>{"Please input a valid ip"});
         EXPECT_TRUE(Pdus("SET").empty());
-        EXPECT_FALSE(Status(form).empty());
-        EXPECT_THAT(Status(form), ::testing::Not(HasSubstr("Ok!")));
-        EXPECT_EQ(form.ListView1->Items().Count(), 3);  // read again all the same
+        EXPECT_EQ(form.IpAddMaskSrcEdit->Text(), "255.255.255.0001");  // kept to be corrected
+        EXPECT_EQ(form.ListView1->Items().Count(), 3);
         EXPECT_TRUE(NoInvalidBits(form.Profiles));
     });
 }

@@ -117,11 +117,14 @@ TEST_F(DhcpPoolFormTest, AnEditSendsTheTickedColumnsOnly) {
                 c.Tick(edit);
             });
             ASSERT_TRUE(WaitWalk(form.PoolTable));
-            EXPECT_THAT(BoxTexts(boxes), IsEmpty());
             const std::vector<std::string> sets = Pdus("SET");
             if (c.Varbinds.empty()) {
+                // Nothing to write: the form says so and no SET goes out.
+                EXPECT_EQ(BoxTexts(boxes), std::vector<std::string>{NothingToSetText});
+                boxes.Clear();
                 EXPECT_THAT(sets, IsEmpty());
             } else {
+                EXPECT_THAT(BoxTexts(boxes), IsEmpty());
                 ASSERT_EQ(sets.size(), 1u);
                 EXPECT_EQ(ColumnVarbinds(sets[0], Entry), c.Varbinds);
             }

@@ -56,6 +56,8 @@ TEST_F(EcmpManagementFormTest, SetCheckedWritesTheTickedScalarsAndKeepsTheBoxes)
         ASSERT_TRUE(UserClick(form.SetButton));
         EXPECT_THAT(Pdus("SET"), IsEmpty());
         EXPECT_FALSE(Pdus("GET").empty());
+        // Nothing ticked is nothing set, said after the read again, never covered by its "Ok!".
+        EXPECT_EQ(Status(form), NothingToSetText);
         EXPECT_THAT(BoxTexts(boxes), IsEmpty());
         EXPECT_TRUE(NoInvalidBits(form.EcmpScalars));
     });

@@ -4,6 +4,8 @@
 #include "IpSystemDialogTest.h"
 #include "Ipctrleditunit.h"
 #include "Ipctrlunit.h"
+#include "NxSNMPSession.h"
+#include "SnmpSession.h"
 
 #include "ListView.h"
 #include "StdCtrls.h"
@@ -257,6 +259,29 @@ TEST_F(IpCtrlFormTest, AnEditSendsOnlyTheTickedFieldsOfTheSelectedRow) {
         EXPECT_THAT(ColumnVarbinds(sets[0], Entry),
                     ElementsAre("5." + key + "=STRING:\"v7\"", "9." + key + "=INTEGER:2"));
         EXPECT_EQ(form.ListView1->Items()[RowOf(form, "lab")]->SubItems()[3], "v7");
+    });
+}
+
+// An Edit with no field ticked has nothing to write: no SET goes out (the module sends no empty one), the form says
+// so, stays open, and no success is shown.
+TEST_F(IpCtrlFormTest, AnEditWithNothingTickedSendsNothingAndStaysOpen) {
+    ui::MessageBoxRecorder boxes;
+    Open([&](TIpCtrlForm& form) {
+        form.ListView1->SetItemIndex(RowOf(form, "lab"));
+        bool shown = false;
+        OnNextModal<TIPCtrlEdtForm>(shown, [&](TIPCtrlEdtForm& edit) {
+            ASSERT_TRUE(UserClick(edit.UncheckButton));
+            const uint64_t before = GlobalSnmpSession->RequestsSent();
+            ASSERT_TRUE(UserClick(edit.btnSet));
+            EXPECT_EQ(GlobalSnmpSession->RequestsSent() - before, Pdus().size());
+            EXPECT_EQ(edit.ModalResult(), ui::mrNone);
+            EXPECT_EQ(BoxTexts(boxes), std::vector<std::string>{NothingToSetText});
+        });
+        ASSERT_TRUE(UserClick(form.btnEdit));
+        EXPECT_TRUE(shown);
+        EXPECT_TRUE(Pdus("SET").empty());
+        EXPECT_EQ(Status(form).find("Ok!"), std::string::npos) << Status(form);
+        EXPECT_TRUE(NoInvalidBits(form.InterfaceTable));
     });
 }
 

@@ -5,6 +5,8 @@
 
 #include "GUIEditorPanel.h"
 #include "GUIPanels.h"
+#include "NxSNMPSession.h"
+#include "SnmpSession.h"
 #include "StdCtrls.h"
 
 #include <gmock/gmock.h>
@@ -116,6 +118,23 @@ TEST_F(SummerTimeFormTest, ARepeatingRuleIsWrittenInItsOctetLayoutAfterTheStatus
         EXPECT_THAT(ColumnVarbinds(sets[0], Group), ElementsAre("1.0=INTEGER:1"));
         EXPECT_THAT(ColumnVarbinds(sets[1], Group), ElementsAre("3.0=HEX:020001030200", "4.0=HEX:FF00010A0300"));
     });
+}
+
+// A step without a ticked row of its own writes nothing: no empty SET goes out before the rule's. The simulator logs
+// no empty PDU, so the module's own count of requests sent must equal what the simulator logged.
+TEST_F(SummerTimeFormTest, OnlyARuleTickedSendsItsOneSetAndNoEmptyOne) {
+    ui::MessageBoxRecorder boxes;
+    RunCommand<TSummerTimeForm>(Handler, [&](TSummerTimeForm& form) {
+        ASSERT_EQ(Text(Parts(form, Row::RepeatStart)[0]), "Mar");
+        Box(form, Row::RepeatStart)->SetChecked(true);
+        const uint64_t before = GlobalSnmpSession->RequestsSent();
+        Click(form, &TCtrlBtnPanel::SetCheckedButton);
+        EXPECT_EQ(GlobalSnmpSession->RequestsSent() - before, Pdus().size());
+        const std::vector<std::string> sets = Pdus("SET");
+        ASSERT_EQ(sets.size(), 1u);
+        EXPECT_THAT(ColumnVarbinds(sets[0], Group), ElementsAre("3.0=HEX:020001030200"));
+    });
+    EXPECT_THAT(BoxTexts(boxes), IsEmpty());
 }
 
 TEST_F(SummerTimeFormTest, SetRefusesBadDatesTimesMonthsAndOffsets) {

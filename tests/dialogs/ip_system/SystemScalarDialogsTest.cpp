@@ -64,6 +64,25 @@ TEST_F(SystemScalarDialogsTest, LogSaveWritesTheIntervalOnlyWithTheTimeIntervalM
     });
 }
 
+// An interval emptied cannot be sent: nothing is written, the read again shows the switch's interval, and the status
+// line ends with the write's failure, never with the read's "Ok!".
+TEST_F(SystemScalarDialogsTest, LogSaveWithTheIntervalEmptiedKeepsItsFailureAfterTheReadAgain) {
+    SetInt(LogSave + ".1.0", 1);
+    SetInt(LogSave + ".2.0", 60);
+    ui::MessageBoxRecorder boxes;
+    RunCommand<TLogSaveControlForm>("SystemLogSaveControl1Click", [&](TLogSaveControlForm& form) {
+        form.EdLogSavetimeInterval->SetText("");
+        ASSERT_TRUE(UserClick(form.btnSet));
+        EXPECT_TRUE(Pdus("SET").empty());
+        EXPECT_FALSE(Pdus("GET").empty());  // read again
+        EXPECT_EQ(form.EdLogSavetimeInterval->Text(), "60");
+        EXPECT_THAT(Status(form), ::testing::HasSubstr("Bad value of the associated SNMP variable's (partial) data! "
+                                                       "(Time Interval)"));
+        EXPECT_EQ(Status(form).find("Ok!"), std::string::npos) << Status(form);
+    });
+    EXPECT_THAT(BoxTexts(boxes), IsEmpty());
+}
+
 TEST_F(SystemScalarDialogsTest, LogSaveWithoutAMethodAsksForOneAndShowsTheSwitchsAgain) {
     ASSERT_EQ(Control("remove " + LogSave + ".1.0"), "ok");  // no method read
     ui::MessageBoxRecorder boxes;

@@ -212,6 +212,30 @@ TEST_F(DoubleVlanFormsTest, AddNeedsCreateAndGoAndLeavesAnEmptyTpidOut) {
     });
 }
 
+// The TPID edit holds the whole value: what is typed goes out as typed, never laid over the TPID read.
+TEST_F(DoubleVlanFormsTest, ATypedTpidIsSentAsTypedNeverLaidOverTheOneRead) {
+    SetState(3);
+    struct Case {
+        const char* typed;
+        const char* sent;
+    };
+    for (const Case& c : {Case{"81", "HEX:81"}, Case{"zz12", "HEX:12"}}) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_EQ(Control("set-rw " + Column(3) + "1 hex 88A8"), "ok");
+        OpenTable([&](TDoubleVLANForm& form) {
+            form.lvDoubleVLAN->SetItemIndex(0);
+            EXPECT_EQ(form.edtTPID->Text(), "88A8");
+            form.edtTPID->SetText("");
+            ASSERT_TRUE(TypeText(form.edtTPID, c.typed));
+            ASSERT_TRUE(UserClick(form.SetBtn));
+            ASSERT_TRUE(WaitIdle(form.DoubleVlanTable));
+            const std::vector<std::string> sets = Pdus("SET");
+            ASSERT_EQ(sets.size(), 1u);
+            EXPECT_THAT(Varbinds(sets[0]), ::testing::Contains(Column(3) + "1=" + c.sent));
+        });
+    }
+}
+
 TEST_F(DoubleVlanFormsTest, SetLeavesTheNameOutAndDeleteSendsDestroyAlone) {
     SetState(3);
     ASSERT_EQ(Control("set-rw " + Column(3) + "1 hex 8100"), "ok");  // a TPID is two octets

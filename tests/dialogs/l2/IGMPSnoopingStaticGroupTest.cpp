@@ -83,6 +83,7 @@ TEST_F(IGMPSnoopingStaticGroupTest, AddRefusesMissingKeysAndMalformedGroupAddres
         {"10", "2251.1.1.1", invalid},
         {"10", "225.1.1.1x", invalid},
         {"10", "225.1.1.2551", invalid},
+        {"10", "225.1.1.0001", invalid},
     };
     ui::MessageBoxRecorder boxes;
     Open([&](TIGMPSnoopingStaticGroupForm& form) {

@@ -159,6 +159,33 @@ TEST_F(Layer2ControlFormTest, ACheckedPortIsWrittenWithoutAPauseAndNothingChecke
     });
 }
 
+// The pause between the writes takes no input: Check All clicked during the web port's pause ticks nothing, so the
+// same Set Checked never writes the telnet port, which was not ticked when it was pressed.
+TEST_F(Layer2ControlFormTest, ACheckAllClickedDuringThePauseChangesNothingTheWriteSends) {
+    ASSERT_EQ(Control("set-rw " + TelnetState + " int 3"), "ok");  // telnet enabled: its port is written when ticked
+    ui::MessageBoxRecorder boxes;
+    Open([&](TLayer2ControlForm& form) {
+        ASSERT_EQ(form.TelPortEdit->Text(), "23");
+        bool clicked = false;
+        duringPause_ = [&] {
+            if (clicked) return;
+            clicked = UserClick(form.CheckButton);
+        };
+        form.CheckBox3->SetChecked(true);
+        ASSERT_TRUE(UserClick(form.SetButton));
+        EXPECT_TRUE(clicked);
+        const std::vector<std::string> sets = Pdus("SET");
+        ASSERT_EQ(sets.size(), 1u);
+        EXPECT_THAT(Varbinds(sets[0]), ElementsAre(Settings + "4.0=INTEGER:3"));
+        EXPECT_EQ(pauses_.size(), 2u);  // both ports unticked: each is read around its pause
+        EXPECT_FALSE(form.CheckBox9->Checked());
+        // Input reaches the window again once the write has ended.
+        ASSERT_TRUE(UserClick(form.CheckButton));
+        EXPECT_TRUE(form.CheckBox9->Checked());
+    });
+    EXPECT_TRUE(boxes.Calls().empty());
+}
+
 TEST_F(Layer2ControlFormTest, ACheckedEmptyFieldIsRefusedWithItsFocusAndNothingIsSent) {
     struct Case {
         const char* name;

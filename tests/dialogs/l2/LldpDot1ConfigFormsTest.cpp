@@ -116,14 +116,16 @@ TEST_F(LldpDot1ConfigFormsTest, StopEndsTheWaitWithoutARead) {
     Open([&](TLLDPConfigProtocolForm& form) {
         ChooseLastRow(form, "false");
         form.ConfigTable.Request()->Request.Timeout = 1000;
-        ASSERT_EQ(Control("hold " + ProtocolTx + ".3.2 300"), "ok");
+        ASSERT_EQ(Control("hold " + ProtocolTx + ".3.2"), "ok");  // until released
         Then([&] { form.StopButton->Click(); });  // during the wait
         ASSERT_TRUE(UserClick(form.SetButton));
         EXPECT_TRUE(form.ConfigTable.Complete());
-        ASSERT_TRUE(WaitIdle(form.ConfigTable));
+        ASSERT_TRUE(form.ConfigTable.Busy());        // the SET's answer is still held
+        ASSERT_TRUE(UserClick(form.RefreshButton));  // accepted at once: the read follows that answer
         EXPECT_EQ(Walks(ProtocolTx), 0);
-        ASSERT_TRUE(UserClick(form.RefreshButton));  // accepted at once
+        ASSERT_EQ(Control("release"), "ok");
         ASSERT_TRUE(WaitWalk(form));
+        EXPECT_EQ(Walks(ProtocolTx), 1);
         EXPECT_EQ(form.ListView1->Items().Count(), 6);
     });
     EXPECT_TRUE(boxes.Calls().empty());

@@ -232,4 +232,32 @@ TEST_F(LldpPortConfigFormsTest, RefreshDuringAWalkStartsNoSecondWalkAndLeavesThe
     });
 }
 
+// An Edit while a walk runs is read again after its SET: the walk still under way when the SET answers restarts (its
+// outstanding answer dropped) and lists what was written.
+TEST_F(LldpPortConfigFormsTest, AnEditWhileAWalkRunsIsReadAgainAfterItsSet) {
+    const std::string firstColumn = Column(PortEntry, 2).substr(0, Column(PortEntry, 2).size() - 1);
+    ui::MessageBoxRecorder boxes;
+    Open<TLLDPPortConfigForm>("PortConfig2Click", [&](TLLDPPortConfigForm& form) {
+        form.PortConfigTable.Request()->Request.Timeout = HeldAnswerTimeout;
+        // The walk is held after its second row until released.
+        ASSERT_EQ(Control("hold " + Column(PortEntry, 2) + "2"), "ok");
+        ASSERT_TRUE(UserClick(form.GetButton));
+        ASSERT_TRUE(RunUntil([&] { return form.ListView1->Items().Count() == 2; }));
+        ASSERT_TRUE(form.PortConfigTable.Busy());
+        form.ListView1->SetItemIndex(0);
+        form.TLVsEdit->SetText("System Capabilities");
+        ASSERT_TRUE(UserClick(form.EditButton));
+        // The agent runs the SET once the held answer is out: it answers while the walk still runs.
+        ASSERT_EQ(Control("release"), "ok");
+        ASSERT_TRUE(RunUntil([&] { return !form.PortConfigTable.Busy(); }));
+        const std::vector<std::string> sets = Pdus("SET");
+        ASSERT_EQ(sets.size(), 1u);
+        EXPECT_EQ(SentOctet(Varbinds(sets[0])[2]), "10");
+        EXPECT_EQ(Walks(firstColumn), 2);
+        ASSERT_EQ(form.ListView1->Items().Count(), 3);
+        EXPECT_EQ(form.ListView1->Items()[0]->ColumnText(3), BitsToNameText("10", LldpTlvNames));
+    });
+    EXPECT_TRUE(boxes.Calls().empty());
+}
+
 }  // namespace

@@ -121,6 +121,37 @@ TEST_F(TrafficSegmentationFormTest, SetSendsOnlyTheForwardPortsAndTheTableIsRead
     EXPECT_TRUE(boxes.Calls().empty());
 }
 
+// A Set during the read after a Set is read again too: that read, still under way when the second SET answers,
+// restarts (its outstanding answer dropped) and lists what both wrote.
+TEST_F(TrafficSegmentationFormTest, ASetDuringTheReadAfterASetIsReadAgain) {
+    ui::MessageBoxRecorder boxes;
+    Open([&](TTrafficSegmentationForm& form) {
+        form.SegmentationTable.Request()->Request.Timeout = HeldAnswerTimeout;
+        ASSERT_EQ(Control("hold " + PortColumn + ".1"), "ok");  // the read's second answer, until released
+        form.LV_TrafficForward->SetItemIndex(RowOf(form, "65"));
+        for (ui::GridCheckBox* box : form.ForwardPorts->PortCheckBoxes.Boxes()) box->SetChecked(false);
+        form.ForwardPorts->PortCheckBoxes.Box(0)->SetChecked(true);
+        ASSERT_TRUE(UserClick(form.BT_Set));
+        ASSERT_TRUE(RunUntil([&] { return Walks(PortColumn) == 1 && form.LV_TrafficForward->Items().Count() == 1; }));
+        ASSERT_TRUE(form.SegmentationTable.Busy());
+        form.LV_TrafficForward->SetItemIndex(0);
+        ASSERT_EQ(form.ST_Port->Caption(), "1");
+        for (ui::GridCheckBox* box : form.ForwardPorts->PortCheckBoxes.Boxes()) box->SetChecked(false);
+        form.ForwardPorts->PortCheckBoxes.Box(7)->SetChecked(true);
+        ASSERT_TRUE(UserClick(form.BT_Set));
+        // The agent runs the SET once the held answer is out: it answers while the read still runs.
+        ASSERT_EQ(Control("release"), "ok");
+        ASSERT_TRUE(RunUntil([&] { return Walks(PortColumn) == 2 && !form.SegmentationTable.Busy(); }));
+        const std::vector<std::string> sets = Pdus("SET");
+        ASSERT_EQ(sets.size(), 2u);
+        EXPECT_THAT(Varbinds(sets[1]), ElementsAre(ForwardPorts + "1=HEX:0100000000000000"));
+        ASSERT_EQ(form.LV_TrafficForward->Items().Count(), 5);
+        EXPECT_EQ(LastCell(*form.LV_TrafficForward->Items()[RowOf(form, "1")]), "0100000000000000");
+        EXPECT_EQ(LastCell(*form.LV_TrafficForward->Items()[RowOf(form, "65")]), "8000000000000000");
+    });
+    EXPECT_TRUE(boxes.Calls().empty());
+}
+
 TEST_F(TrafficSegmentationFormTest, ARefusedSetIsReportedAndNotReadAgain) {
     ui::MessageBoxRecorder boxes;
     Open([&](TTrafficSegmentationForm& form) {
@@ -140,14 +171,19 @@ TEST_F(TrafficSegmentationFormTest, ARefusedSetIsReportedAndNotReadAgain) {
 TEST_F(TrafficSegmentationFormTest, StopEndsTheWalkAndClosingIsNeverRefused) {
     ui::MessageBoxRecorder boxes;
     Open([&](TTrafficSegmentationForm& form) {
-        ASSERT_TRUE(HoldWalkAfterFirstRow(form.SegmentationTable, *form.LV_TrafficForward, form.BT_Get,
-                                          PortColumn + ".1", 300));
+        ASSERT_TRUE(
+            HoldWalkAfterFirstRow(form.SegmentationTable, *form.LV_TrafficForward, form.BT_Get, PortColumn + ".1"));
         ASSERT_TRUE(UserClick(form.StopBtn));
         EXPECT_TRUE(form.SegmentationTable.Complete());
-        ASSERT_TRUE(WaitIdle(form.SegmentationTable));
-        EXPECT_EQ(form.LV_TrafficForward->Items().Count(), 2);
-        ASSERT_TRUE(UserClick(form.BT_Get));
+        ASSERT_TRUE(form.SegmentationTable.Busy());  // the stopped walk's answer is still held
+        ASSERT_TRUE(UserClick(form.BT_Get));         // accepted at once
         EXPECT_TRUE(boxes.Calls().empty());
+        EXPECT_FALSE(form.SegmentationTable.Complete());
+        ASSERT_EQ(Control("release"), "ok");
+        ASSERT_TRUE(WaitWalk(form));
+        EXPECT_EQ(Walks(PortColumn), 2);
+        EXPECT_EQ(form.LV_TrafficForward->Items().Count(), 5);
+        ASSERT_TRUE(UserClick(form.BT_Get));
         EXPECT_FALSE(form.SegmentationTable.Complete());
         ASSERT_TRUE(UserClick(form.btnClose));  // during the walk
     });

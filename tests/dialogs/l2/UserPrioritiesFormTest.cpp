@@ -166,15 +166,17 @@ TEST_F(UserPrioritiesFormTest, StopDuringTheWaitEndsItWithoutAReadAndACloseIsDon
         Open([&](TUserPrioritiesForm& form) {
             EditLastRow(form, "2");
             form.TrafficClassRequest.Request()->Request.Timeout = 1000;
-            ASSERT_EQ(Control("hold " + MappedClass + "3.5 300"), "ok");
+            ASSERT_EQ(Control("hold " + MappedClass + "3.5" + (c.closed ? " 300" : "")), "ok");
             Then([&] { c.duringWait(form); });  // runs inside the wait
             ASSERT_TRUE(UserClick(form.SetButton));
             if (c.closed) return;  // the modal loop closes the dialog once the click is over
             EXPECT_TRUE(form.TrafficClassRequest.Complete());
-            ASSERT_TRUE(WaitIdle(form.TrafficClassRequest));  // the SET's answer is in
-            EXPECT_EQ(Pdus("SET").size(), 1u);
+            ASSERT_TRUE(form.TrafficClassRequest.Busy());  // the SET's answer is still held
+            ASSERT_TRUE(RunUntil([&] { return Pdus("SET").size() == 1u; }));  // the agent has it
             EXPECT_TRUE(NothingSent("GETNEXT"));
-            ASSERT_TRUE(UserClick(form.RefreshButton));  // accepted at once
+            ASSERT_TRUE(UserClick(form.RefreshButton));  // accepted at once: the read follows that answer
+            EXPECT_TRUE(NothingSent("GETNEXT"));
+            ASSERT_EQ(Control("release"), "ok");
             ASSERT_TRUE(WaitWalk(form));
             EXPECT_EQ(WalkStarts(), 1);
         });

@@ -90,6 +90,7 @@ TEST_F(ArpSpoofingFormTest, AddRefusesABadAddressOrMacBeforeAnySet) {
     const Case cases[] = {
         {"10.0.0", "AABBCCDDEEFF", "Please input a valid IP"},
         {"10..0.9", "AABBCCDDEEFF", "Please input a valid   IP"},
+        {"10.0.0.0009", "AABBCCDDEEFF", "Please input a valid IP"},
         {"10.0.0.9", "AA-BB-CC-DD", "Invalid MAC address"},
         {"10.0.0.9", "AABBCCDDEEF", "Invalid MAC address"},
     };

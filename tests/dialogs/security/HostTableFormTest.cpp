@@ -102,6 +102,23 @@ TEST_F(HostTableFormTest, TheAddressChecksRunInTheirOrderWithTheIpBoxTicked) {
     });
 }
 
+// An index left empty names no host: the add form says so, stays open and nothing is sent.
+TEST_F(HostTableFormTest, AddWithTheIndexLeftEmptySendsNothing) {
+    ui::MessageBoxRecorder boxes;
+    Open([&](THostTableForm& form) {
+        Add(form, [&](THostTableEditForm& add) {
+            add.IpEdit->SetText("10.1.1.1");
+            ASSERT_TRUE(UserClick(add.SetButton));
+            EXPECT_EQ(BoxTexts(boxes),
+                      std::vector<std::string>{"Bad value of the associated SNMP variable's (partial) data! (Index)"});
+            EXPECT_EQ(add.ModalResult(), ui::mrNone);
+        });
+        EXPECT_TRUE(NothingSent("SET"));
+        EXPECT_EQ(form.ListView1->Items().Count(), 2);
+        EXPECT_TRUE(NoInvalidBits(form.Hosts));
+    });
+}
+
 // A ticked mask box needs a mask and sends it; a clear IP box sends the address unchecked.
 TEST_F(HostTableFormTest, ATickedMaskIsRequiredAndAClearIpBoxSkipsTheChecks) {
     ui::MessageBoxRecorder boxes;

@@ -66,6 +66,20 @@ TEST_F(MultpAuthGuestVlanFormTest, AddCreatesTheRowThenSendsItsPorts) {
     EXPECT_TRUE(boxes.Calls().empty());
 }
 
+// A VLAN ID left empty names no row: nothing is sent and the list keeps its rows.
+TEST_F(MultpAuthGuestVlanFormTest, AddWithTheVlanIdLeftEmptySendsNothing) {
+    ui::MessageBoxRecorder boxes;
+    Open([&](TMultpAuthGuestVlanForm& form) {
+        TickFirstPorts(form, 2);
+        ASSERT_TRUE(UserClick(form.ADDButton));
+        EXPECT_TRUE(NothingSent("SET"));
+        EXPECT_EQ(Status(form), "Bad value of the associated SNMP variable's (partial) data! (VLAN ID)");
+        EXPECT_EQ(form.ListView1->Items().Count(), 2);
+        EXPECT_TRUE(NoInvalidBits(form.GuestVlans));
+    });
+    EXPECT_TRUE(boxes.Calls().empty());
+}
+
 // VLAN 20 exists: its create is refused, and its ports stay as they were.
 TEST_F(MultpAuthGuestVlanFormTest, ARefusedCreateSendsNothingMore) {
     ui::MessageBoxRecorder boxes;

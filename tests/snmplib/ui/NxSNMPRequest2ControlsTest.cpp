@@ -567,20 +567,68 @@ TEST_F(Request2ControlsTest, AnyOtherModePreparesAndSendsNothing) {
     EXPECT_EQ(request->steps, (std::vector<std::string>{"BeforeGet"}));
 }
 
-TEST_F(Request2ControlsTest, ASecondReadWhileAWalkRunsIsRefused) {
+// A read asked for while a walk runs restarts it once the outstanding answer is in: that answer is dropped, the
+// new walk reads the whole table once, and the request stays busy throughout. Cleared Active drops the restart.
+TEST_F(Request2ControlsTest, ASecondReadWhileAWalkRunsRestartsItAndDropsTheOldAnswer) {
     UseTable();
+    request->SetStatusPanel(panel);
+    int results = 0;
+    request->OnGetResult = [&](NxSNMPRequest2Controls*, const NxSNMPError&) { ++results; };
+    request->Request.Timeout = 300;
     Sim().Control(std::string("hold ") + kTableRoot);
     ASSERT_TRUE(request->Get());
     Pump(100);
-    EXPECT_FALSE(request->Get());  // the held walk goes on alone
+    EXPECT_TRUE(request->Get());
+    EXPECT_TRUE(request->Busy);
     EXPECT_EQ(request->steps, (std::vector<std::string>{"BeforeGet"}));
-    Sim().Control("clear");
-    request->Request.Timeout = 300;
+    Sim().Control("release");
     ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(request->steps, (std::vector<std::string>{"BeforeGet", "BeforeGet", "AfterGet"}));
     EXPECT_EQ(request->RowCount, 5);
     EXPECT_EQ(request->rows.size(), 5u);
-    EXPECT_TRUE(request->Get());  // the next read is welcome
+    EXPECT_EQ(results, 1);
+    EXPECT_EQ(Timeless(panel->Text()), "Get: Ok! Receive at TIME.");
+
+    // Stopped before the answer arrives: the restart is dropped and the walk ends as stopped.
+    request->steps.clear();
+    request->rows.clear();
+    Sim().Control(std::string("hold ") + kTableRoot);
+    ASSERT_TRUE(request->Get());
+    Pump(100);
+    EXPECT_TRUE(request->Get());
+    request->Request.Active = 0;
+    Sim().Control("release");
     ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(request->steps, (std::vector<std::string>{"BeforeGet", "AfterGet"}));
+    EXPECT_TRUE(request->rows.empty());
+    EXPECT_EQ(results, 2);
+    EXPECT_EQ(Timeless(panel->Text()), "Get: Stop, SNMP Request is not active. Receive at TIME.");
+}
+
+// A write whose variables are all left out sends no PDU and is no success, blocking or not: it raises the
+// library's own error, which the caller shows.
+TEST_F(Request2ControlsTest, AWriteWithoutAnyVariableSendsNothing) {
+    testsupport::HostileAgent agent([](const testsupport::HostileRequest&) { return testsupport::HostileReply{}; });
+    UseScalars();
+    request->Request.Device.Port = agent.Port();
+    request->SetStatusPanel(panel);
+    for (int i = 0; i < request->Request.Vars.GetCount(); ++i) request->Request.Vars.GetVar(i)->Access |= invalid;
+    for (uint8_t mode : {NxSNMPRequest2Controls::ModeSync, NxSNMPRequest2Controls::ModeAsync}) {
+        SCOPED_TRACE(mode);
+        panel->SetText("");
+        request->Mode = mode;
+        try {
+            request->Set(false, false);
+            ADD_FAILURE() << "no exception";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.HelpContext, NxErrNothingToSet);
+            EXPECT_EQ(e.Message, NothingToSetText);
+        }
+        EXPECT_FALSE(request->Busy);
+        Pump(100);
+        EXPECT_EQ(agent.Requests(), 0);
+        EXPECT_EQ(panel->Text(), "");
+    }
 }
 
 TEST_F(Request2ControlsTest, AFailedSendIsReportedWithBusyCleared) {

@@ -157,6 +157,18 @@ TEST_F(EditsTest, PartBindingsShowAndRewriteTheirOctetsInPlace) {
     EXPECT_EQ(Value(0), "02000104");
 }
 
+// An edit bound to the whole value gives its text as the value: a shorter text is not laid over the old octets.
+TEST_F(EditsTest, AnEditBoundToTheWholeValueGivesTheValueTyped) {
+    Use(kOneOctetString, "88A8");
+    auto* edit = Make<ui::Edit>();
+    request->BindEdit(0, "%s", edit);
+    request->DataToControls(-1);
+    EXPECT_EQ(edit->Text(), "88A8");
+    edit->SetText("81");
+    request->ControlsToData(-1);
+    EXPECT_EQ(Value(0), "81");
+}
+
 TEST_F(EditsTest, AddressInFourEditsLeavesNullAloneAndReadsWholeNumbersOnly) {
     Use(kOneAddress, "(NULL)");
     std::vector<ui::Edit*> edits;
@@ -672,6 +684,45 @@ TEST_F(EditsAgentTest, ASparseTableShowsEachCellInItsRowAndAnEditWritesOnlyThatR
         const std::string oid = pdu.substr(at + 1, pdu.find('=', at) - at - 1);
         EXPECT_EQ(oid.substr(oid.size() - 2), ".2") << pdu;  // row 2's own instance only
     }
+}
+
+// A column the agent stops answering shows "(NOTDONE)" in its rows: such a row still shows in the controls (that
+// column's edit empty), and a write leaves the column out unless a value was typed there.
+TEST_F(EditsAgentTest, AColumnTheAgentDidNotAnswerLocksNoRow) {
+    const std::string root = kTableRoot;
+    for (const char* row : {"4", "5"}) ASSERT_EQ(Sim().Control("remove " + root + ".4." + row), "ok");
+    request->Request.Vars = NxSNMPVarList(RowTable, MVT_FMV, 1);
+    request->Mode = NxSNMPRequest2Controls::ModeSync;
+    auto* list = Make<ui::ListView>();
+    auto* name = Make<ui::Edit>(200);
+    auto* address = Make<ui::Edit>(230);
+    request->BindListView(list, true);
+    request->BindEdit(1, "%s", name);
+    request->BindEdit(3, "%s", address);
+    ASSERT_TRUE(request->Get());
+    ASSERT_EQ(list->Items().Count(), 5);
+    EXPECT_EQ(list->Items()[4]->ColumnText(3), "(NOTDONE)");
+
+    list->SetItemIndex(4);
+    EXPECT_EQ(name->Text(), "row5");
+    EXPECT_EQ(address->Text(), "");
+    name->SetText("renamed");
+    size_t before = Sim().PduLog().size();
+    ASSERT_TRUE(request->Set(false, true));
+    std::vector<std::string> log = Sim().PduLog();
+    ASSERT_EQ(log.size(), before + 1);
+    EXPECT_NE(log[before].find(root + ".2.5=STRING:\"renamed\""), std::string::npos) << log[before];
+    EXPECT_EQ(log[before].find(root + ".4."), std::string::npos) << log[before];
+
+    list->SetItemIndex(-1);
+    list->SetItemIndex(4);
+    address->SetText("10.0.0.9");
+    before = Sim().PduLog().size();
+    ui::MessageBoxRecorder boxes;  // the simulator refuses a cell its row lacks: what matters is what went out
+    request->Set(false, true);
+    log = Sim().PduLog();
+    ASSERT_EQ(log.size(), before + 1);
+    EXPECT_NE(log[before].find(root + ".4.5=IPADDRESS:10.0.0.9"), std::string::npos) << log[before];
 }
 
 TEST_F(EditsAgentTest, TypedTextsAreSentAsTypedOrRefusedWithNothingSent) {
