@@ -2,8 +2,9 @@
 // What the access rule dialogs share (IPv4, Ethernet, IPv6 and packet content rules), held once:
 // - the field table: each apply box with its column and editor, and what Check All, Clear Checks and the editor
 //   reset do to the box (always, only while it is enabled, or never);
-// - the action controls (permit, priority, DSCP replacement, RX rate, mirror group) and how the action, the
-//   priority choice and the DSCP replacement choice enable them;
+// - the action controls (permit, priority, DSCP replacement, RX rate, mirror group), built with their apply boxes,
+//   field rows and bindings from one recipe, and how the action, the priority choice and the DSCP replacement
+//   choice enable them;
 // - the columns a "deny" rule leaves out, the priority rule, the RX rate bounds and the port check.
 //
 // Rules a caller must know:
@@ -17,8 +18,12 @@
 #include "ApplyBoxes.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
+class DialogRequest;
+class EditorGrid;
 class TStackingPortUitForm;
 namespace ui {
 class CheckBox;
@@ -88,10 +93,82 @@ struct AclActionColumns {
     int MirrorGroup = -1;
 };
 
+// The action controls, in the order of their field rows (the order of the checks of a write).
+enum class AclAction : uint8_t {
+    EnablePriority,
+    Priority,
+    ReplacePriority,
+    EnableReplaceDscp,
+    ReplaceDscp,
+    Permit,
+    RxRate,
+    MirrorGroup,
+};
+
+// What a write asks of a ticked action box: nothing, an editor that is not empty, or also an RX rate in range.
+enum class AclTest : uint8_t { None, Empty, Range };
+
+// How an action's apply box is touched and tested.
+struct AclBoxRule {
+    BoxTouch CheckAll = BoxTouch::Always;
+    BoxTouch ClearChecks = BoxTouch::Always;
+    BoxTouch Reset = BoxTouch::Always;
+    AclTest Test = AclTest::Empty;
+};
+
+// One action of a rule form in its grid row: the form's members its apply box and its drop-down list or edit go to,
+// with their names. What is not set is the action's usual: the caption ("Permit", "Enable Priority", "Priority",
+// "Replace Priority", "Replace DSCP State", "Replace DSCP Value", "RX Rate", "Mirror Group ID"), an edit's format
+// and the box rule (Check All only while enabled but for permit; priority and replace priority while enabled
+// throughout; the reset never and nothing tested for DSCP replacement and mirror group; the RX rate's range tested).
+struct AclActionRow {
+    AclActionRow(AclAction action, int column, ui::CheckBox** box, std::string boxName, ui::ComboBox** combo,
+                 std::string name)
+        : Action(action), Column(column), Box(box), BoxName(std::move(boxName)), Combo(combo), Name(std::move(name)) {}
+    AclActionRow(AclAction action, int column, ui::CheckBox** box, std::string boxName, ui::Edit** edit,
+                 std::string name)
+        : Action(action), Column(column), Box(box), BoxName(std::move(boxName)), Edit(edit), Name(std::move(name)) {}
+    AclActionRow& Ruled(AclBoxRule rule) { return Rule = rule, *this; }
+    AclActionRow& Captioned(std::string caption) { return Caption = std::move(caption), *this; }
+    AclActionRow& Formatted(std::string format) { return Format = std::move(format), *this; }
+
+    AclAction Action;
+    int Column;  // the table's variable
+    ui::CheckBox** Box;
+    std::string BoxName;
+    ui::ComboBox** Combo = nullptr;
+    ui::Edit** Edit = nullptr;
+    std::string Name;
+    std::optional<AclBoxRule> Rule;
+    std::string Caption;
+    std::string Format;
+};
+
+// Which columns a checked "deny" leaves out: every action's but the permit, or the priority ones only.
+enum class AclDeny : uint8_t { EveryAction, PriorityOnly };
+
+struct AclActionRecipe {
+    std::vector<AclActionRow> Rows;  // top-down in the grid column from row 0
+    AclDeny Deny = AclDeny::EveryAction;
+    // The permit, enable priority and replace DSCP choices enable the controls (ActionChanged and the changes
+    // below hooked to them); else the form has a rule of its own.
+    bool Follows = true;
+};
+
 class AclRuleAction {
 public:
     AclRuleAction() = default;
     AclRuleAction(AclActionControls controls, AclActionColumns columns);
+
+    // Builds each row's apply box and labelled control in grid column gridColumn into the form's members (owner:
+    // the form, for the messages).
+    void Build(ui::Control* owner, EditorGrid& grid, int gridColumn, AclActionRecipe recipe);
+    // The form's field rows with the actions' rows between before and after; an action whose row stands in before
+    // or after already (Field) keeps that place.
+    std::vector<AclRuleField> Fields(std::vector<AclRuleField> before, std::vector<AclRuleField> after) const;
+    AclRuleField Field(AclAction action) const;
+    // Binds each action's column to its control.
+    void Bind(DialogRequest& request) const;
 
     const AclActionControls& Controls() const { return controls_; }
     // By the permit text: "deny" and "mirror" close priority, DSCP replacement and RX rate, "mirror" opens the
@@ -99,7 +176,7 @@ public:
     void ActionChanged() const;
     void PriorityChanged() const;
     void ReplaceDscpChanged() const;
-    // A checked "deny": the priority, DSCP replacement, RX rate and mirror group columns; else none.
+    // A checked "deny": the columns of the recipe's deny rule; else none.
     std::vector<int> DenyLeftOut() const;
     // The priority rule over the selected row of rows.
     std::vector<int> PriorityLeftOut(const ui::ListView& rows) const;
@@ -107,6 +184,8 @@ public:
     bool RxRateInRange(ui::Control* owner) const;
 
 private:
+    ui::Control* owner_ = nullptr;
+    std::vector<AclActionRow> rows_;
     AclActionControls controls_;
     AclActionColumns columns_;
 };

@@ -99,9 +99,6 @@ public:
     void FormCreate(ui::Component* sender) override;
     void CheckButtonClick(ui::Component* sender);
     void UncheckButtonClick(ui::Component* sender);
-    void PermitComboBoxChange(ui::Component* sender);
-    void PriorityComboBoxChange(ui::Component* sender);
-    void EnableReplComboBoxChange(ui::Component* sender);
 
 protected:
     void RowSelectionChanged(bool selected) override;
