@@ -88,7 +88,6 @@ private:
     void DeleteButtonClick();
 
     void BuildEditors();
-    void BuildFields();
     bool CheckRule();
     std::vector<int> ColumnsLeftOut(bool editing) const;
     void WriteRule(bool editing);
