@@ -91,7 +91,6 @@ private:
     void DeleteButtonClick();
 
     void BuildEditors();
-    void BuildFields();
     bool CheckRuleInput();
     void WriteRule();
     void AfterWrite();
