@@ -122,12 +122,11 @@ std::vector<int> AclRuleFields::UncheckedColumns() const {
 
 // ------------------------------------------------------------------------------------------------ action
 
-AclRuleAction::AclRuleAction(AclActionControls controls, AclActionColumns columns)
-    : controls_(controls), columns_(columns) {}
-
 void AclRuleAction::Build(ui::Control* owner, EditorGrid& grid, int gridColumn, AclActionRecipe recipe) {
     owner_ = owner;
     rows_ = std::move(recipe.Rows);
+    for (AclActionRow& row : rows_)
+        if (!row.Rule) row.Rule = recipe.Rule;
     int gridRow = 0;
     for (const AclActionRow& row : rows_) {
         *row.Box = grid.ApplyBox(gridColumn, gridRow, row.BoxName);

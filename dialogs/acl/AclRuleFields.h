@@ -149,6 +149,7 @@ enum class AclDeny : uint8_t { EveryAction, PriorityOnly };
 
 struct AclActionRecipe {
     std::vector<AclActionRow> Rows;  // top-down in the grid column from row 0
+    std::optional<AclBoxRule> Rule = std::nullopt;  // every row's box rule, where the row has none of its own
     AclDeny Deny = AclDeny::EveryAction;
     // The permit, enable priority and replace DSCP choices enable the controls (ActionChanged and the changes
     // below hooked to them); else the form has a rule of its own.
@@ -158,7 +159,9 @@ struct AclActionRecipe {
 class AclRuleAction {
 public:
     AclRuleAction() = default;
-    AclRuleAction(AclActionControls controls, AclActionColumns columns);
+    // The controls' handlers hold this object's address.
+    AclRuleAction(const AclRuleAction&) = delete;
+    AclRuleAction& operator=(const AclRuleAction&) = delete;
 
     // Builds each row's apply box and labelled control in grid column gridColumn into the form's members (owner:
     // the form, for the messages).

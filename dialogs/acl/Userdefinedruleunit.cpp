@@ -76,31 +76,25 @@ void TUserDefinedInformationRuleForm::BuildEditors() {
     }
     // Every box is touched by every button and tested by the form's own checks; the priority group follows this
     // dialog's own permit rule.
-    const AclBoxRule plain{.Test = AclTest::None};
     using Row = AclActionRow;
     action_.Build(
         this, grid, 1,
         {.Rows =
              {
-                 Row(AclAction::Permit, Permit, &cbxPermit, "cbxPermit", &PermitComboBox, "PermitComboBox")
-                     .Ruled(plain),
+                 Row(AclAction::Permit, Permit, &cbxPermit, "cbxPermit", &PermitComboBox, "PermitComboBox"),
                  Row(AclAction::EnablePriority, EnablePriority, &cbxEnablePriority, "cbxEnablePriority",
-                     &EnablePriComboBox, "EnablePriComboBox")
-                     .Ruled(plain),
-                 Row(AclAction::Priority, Priority, &cbxPriority, "cbxPriority", &PriorityEdit, "PriorityEdit")
-                     .Ruled(plain),
+                     &EnablePriComboBox, "EnablePriComboBox"),
+                 Row(AclAction::Priority, Priority, &cbxPriority, "cbxPriority", &PriorityEdit, "PriorityEdit"),
                  Row(AclAction::ReplacePriority, ReplacePriority, &cbxReplace, "cbxReplace", &ReplPriyComboBox,
-                     "ReplPriyComboBox")
-                     .Ruled(plain),
+                     "ReplPriyComboBox"),
                  Row(AclAction::EnableReplaceDscp, EnableReplaceDscp, &cbxEnableReplace, "cbxEnableReplace",
                      &EnableReplComboBox, "EnableReplComboBox")
-                     .Ruled(plain)
                      .Captioned("Enable Replace DSCP"),
                  Row(AclAction::ReplaceDscp, ReplaceDscp, &cbxReplaceDscp, "cbxReplaceDscp", &ReplDSCPEdit,
                      "ReplDSCPEdit")
-                     .Ruled(plain)
                      .Captioned("Replace DSCP"),
              },
+         .Rule = AclBoxRule{.Test = AclTest::None},
          .Follows = false});
     cbxRow = grid.ApplyBox(1, 6, "cbxRow");
     RowComboBox = grid.Combo(1, 6, "RowComboBox", "Row Status");
