@@ -44,46 +44,49 @@ void FollowChoice(ui::ComboBox* choice, std::initializer_list<ui::CheckBox*> box
     Enable(editors, enabled);
 }
 
+using C = AclActionControls;
+using K = AclActionColumns;
+
+// An action's usual caption, format and box rule, and where its controls and column go in the records.
+struct UsualAction {
+    UsualAction(const char* caption, const char* format, AclBoxRule rule, ui::ComboBox* C::*combo, ui::Edit* C::*edit,
+                ui::CheckBox* C::*box, int K::*column)
+        : Caption(caption), Format(format), Rule(rule), Combo(combo), Edit(edit), Box(box), Column(column) {}
+    const char* Caption;
+    const char* Format;  // an edit's
+    AclBoxRule Rule;
+    ui::ComboBox* C::*Combo;
+    ui::Edit* C::*Edit;
+    ui::CheckBox* C::*Box;
+    int K::*Column;
+};
+
+constexpr BoxTouch Always = BoxTouch::Always, WhenEnabled = BoxTouch::WhenEnabled, Never = BoxTouch::Never;
+constexpr AclBoxRule Untested{WhenEnabled, Always, Never, AclTest::None};
+
+// By AclAction.
+const UsualAction Usual[] = {
+    UsualAction("Enable Priority", "", {.CheckAll = WhenEnabled}, &C::EnablePriority, nullptr, &C::EnablePriorityBox,
+                &K::EnablePriority),
+    UsualAction("Priority", "%i{n0x7l1}", {WhenEnabled, WhenEnabled, WhenEnabled}, nullptr, &C::Priority,
+                &C::PriorityBox, &K::Priority),
+    UsualAction("Replace Priority", "", {WhenEnabled, WhenEnabled, WhenEnabled}, &C::ReplacePriority, nullptr,
+                &C::ReplacePriorityBox, &K::ReplacePriority),
+    UsualAction("Replace DSCP State", "", Untested, &C::EnableReplaceDscp, nullptr, &C::EnableReplaceDscpBox,
+                &K::EnableReplaceDscp),
+    UsualAction("Replace DSCP Value", "%i{n0x63l2}", Untested, nullptr, &C::ReplaceDscp, &C::ReplaceDscpBox,
+                &K::ReplaceDscp),
+    UsualAction("Permit", "", {}, &C::Permit, nullptr, &C::PermitBox, nullptr),
+    UsualAction("RX Rate", "%i{n0x156249}", {.CheckAll = WhenEnabled, .Test = AclTest::Range}, nullptr, &C::RxRate,
+                &C::RxRateBox, &K::RxRate),
+    UsualAction("Mirror Group ID", "%i{n1x4l1}", Untested, nullptr, &C::MirrorGroup, &C::MirrorGroupBox,
+                &K::MirrorGroup),
+};
+
+const UsualAction& UsualOf(AclAction action) { return Usual[static_cast<size_t>(action)]; }
+
 bool IsPriority(AclAction action) {
     return action == AclAction::EnablePriority || action == AclAction::Priority || action == AclAction::ReplacePriority;
-}
-
-std::string UsualCaption(AclAction action) {
-    switch (action) {
-    case AclAction::EnablePriority: return "Enable Priority";
-    case AclAction::Priority: return "Priority";
-    case AclAction::ReplacePriority: return "Replace Priority";
-    case AclAction::EnableReplaceDscp: return "Replace DSCP State";
-    case AclAction::ReplaceDscp: return "Replace DSCP Value";
-    case AclAction::Permit: return "Permit";
-    case AclAction::RxRate: return "RX Rate";
-    case AclAction::MirrorGroup: return "Mirror Group ID";
-    }
-    return {};
-}
-
-std::string UsualFormat(AclAction action) {
-    switch (action) {
-    case AclAction::Priority: return "%i{n0x7l1}";
-    case AclAction::ReplaceDscp: return "%i{n0x63l2}";
-    case AclAction::RxRate: return "%i{n0x156249}";
-    case AclAction::MirrorGroup: return "%i{n1x4l1}";
-    default: return {};
-    }
-}
-
-AclBoxRule UsualRule(AclAction action) {
-    constexpr BoxTouch Always = BoxTouch::Always, WhenEnabled = BoxTouch::WhenEnabled, Never = BoxTouch::Never;
-    switch (action) {
-    case AclAction::Permit: return {};
-    case AclAction::Priority:
-    case AclAction::ReplacePriority: return {WhenEnabled, WhenEnabled, WhenEnabled};
-    case AclAction::EnableReplaceDscp:
-    case AclAction::ReplaceDscp:
-    case AclAction::MirrorGroup: return {WhenEnabled, Always, Never, AclTest::None};
-    case AclAction::RxRate: return {.CheckAll = WhenEnabled, .Test = AclTest::Range};
-    default: return {.CheckAll = WhenEnabled};
-    }
 }
 
 ui::Control* ControlOf(const AclActionRow& row) {
@@ -130,48 +133,19 @@ void AclRuleAction::Build(ui::Control* owner, EditorGrid& grid, int gridColumn, 
     int gridRow = 0;
     for (const AclActionRow& row : rows_) {
         *row.Box = grid.ApplyBox(gridColumn, gridRow, row.BoxName);
-        const std::string caption = row.Caption.empty() ? UsualCaption(row.Action) : row.Caption;
-        if (row.Combo)
+        const UsualAction& usual = UsualOf(row.Action);
+        const std::string caption = row.Caption.empty() ? usual.Caption : row.Caption;
+        if (row.Combo) {
             *row.Combo = grid.Combo(gridColumn, gridRow, row.Name, caption);
-        else
+            controls_.*usual.Combo = *row.Combo;
+        } else {
             *row.Edit = grid.Edit(gridColumn, gridRow, row.Name, caption);
-        ++gridRow;
-
-        AclActionControls& c = controls_;
-        const bool denied = recipe.Deny == AclDeny::EveryAction || IsPriority(row.Action);
-        int* column = nullptr;
-        switch (row.Action) {
-        case AclAction::Permit: c.Permit = *row.Combo, c.PermitBox = *row.Box; break;
-        case AclAction::EnablePriority:
-            c.EnablePriority = *row.Combo, c.EnablePriorityBox = *row.Box;
-            column = &columns_.EnablePriority;
-            break;
-        case AclAction::Priority:
-            c.Priority = *row.Edit, c.PriorityBox = *row.Box;
-            column = &columns_.Priority;
-            break;
-        case AclAction::ReplacePriority:
-            c.ReplacePriority = *row.Combo, c.ReplacePriorityBox = *row.Box;
-            column = &columns_.ReplacePriority;
-            break;
-        case AclAction::EnableReplaceDscp:
-            c.EnableReplaceDscp = *row.Combo, c.EnableReplaceDscpBox = *row.Box;
-            column = &columns_.EnableReplaceDscp;
-            break;
-        case AclAction::ReplaceDscp:
-            c.ReplaceDscp = *row.Edit, c.ReplaceDscpBox = *row.Box;
-            column = &columns_.ReplaceDscp;
-            break;
-        case AclAction::RxRate:
-            c.RxRate = *row.Edit, c.RxRateBox = *row.Box;
-            column = &columns_.RxRate;
-            break;
-        case AclAction::MirrorGroup:
-            c.MirrorGroup = *row.Edit, c.MirrorGroupBox = *row.Box;
-            column = &columns_.MirrorGroup;
-            break;
+            controls_.*usual.Edit = *row.Edit;
         }
-        if (column && denied) *column = row.Column;
+        controls_.*usual.Box = *row.Box;
+        if (usual.Column && (recipe.Deny == AclDeny::EveryAction || IsPriority(row.Action)))
+            columns_.*usual.Column = row.Column;
+        ++gridRow;
     }
     // The rows in the order of their fields.
     std::stable_sort(rows_.begin(), rows_.end(),
@@ -186,7 +160,7 @@ void AclRuleAction::Build(ui::Control* owner, EditorGrid& grid, int gridColumn, 
 AclRuleField AclRuleAction::Field(AclAction action) const {
     const auto row =
         std::find_if(rows_.begin(), rows_.end(), [action](const AclActionRow& r) { return r.Action == action; });
-    const AclBoxRule rule = row->Rule.value_or(UsualRule(action));
+    const AclBoxRule rule = row->Rule.value_or(UsualOf(action).Rule);
     AclRuleField field{{*row->Box, row->Column}, rule.CheckAll, rule.ClearChecks, rule.Reset};
     if (rule.Test != AclTest::None) field.Apply.Editor = ControlOf(*row);
     if (rule.Test == AclTest::Range) field.Apply.Check = [this] { return RxRateInRange(owner_); };
@@ -210,7 +184,7 @@ void AclRuleAction::Bind(DialogRequest& request) const {
         if (row.Combo)
             request.BindComboBox(row.Column, *row.Combo);
         else
-            request.BindEdit(row.Column, row.Format.empty() ? UsualFormat(row.Action) : row.Format, *row.Edit);
+            request.BindEdit(row.Column, row.Format.empty() ? UsualOf(row.Action).Format : row.Format, *row.Edit);
     }
 }
 

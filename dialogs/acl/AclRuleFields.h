@@ -1,5 +1,5 @@
 #pragma once
-// What the access rule dialogs share (IPv4, Ethernet, IPv6 and packet content rules), held once:
+// What the access rule dialogs share (IPv4, Ethernet, IPv6, packet content and payload rules), held once:
 // - the field table: each apply box with its column and editor, and what Check All, Clear Checks and the editor
 //   reset do to the box (always, only while it is enabled, or never);
 // - the action controls (permit, priority, DSCP replacement, RX rate, mirror group), built with their apply boxes,
@@ -62,7 +62,7 @@ private:
     ApplyBoxes boxes_;
 };
 
-// The action controls of a rule form; the DSCP replacement ones are null where the rule has none.
+// The action controls of a rule form; null where the rule has none.
 struct AclActionControls {
     ui::ComboBox* Permit = nullptr;
     ui::CheckBox* PermitBox = nullptr;
