@@ -48,14 +48,11 @@ std::string Cell(int column, const std::string& instance) {
     return Entry + "." + std::to_string(column) + "." + instance;
 }
 
-class EthernetInformationRuleFormTest : public DedicatedDialogTest {
+class EthernetInformationRuleFormTest
+    : public RuleDialogTest<TEthernetInformationRuleForm, &TEthernetInformationRuleForm::MaskIDEdit,
+                            &TEthernetInformationRuleForm::AccessEdit> {
 protected:
-    using F = TEthernetInformationRuleForm;
-    void SetUp() override {
-        DedicatedDialogTest::SetUp();
-        SeedRows(Entry, "1.1 1.2 2.1");
-    }
-    void Open(const std::function<void(F&)>& driver) { RunCommand<F>(Handler, driver); }
+    EthernetInformationRuleFormTest() : RuleDialogTest(Handler, Entry) {}
     static void FillAll(F& form) {
         form.VlanRuleEdit->SetText("default");
         form.SourceMACEdit->SetText("00112233aabb");
@@ -67,17 +64,6 @@ protected:
         form.RxRateEdit->SetText("1000");
         form.edtTimeRange->SetText("work");
         form.MirrorIDEdit->SetText("1");
-    }
-    static void NewRule(F& form, const std::string& mask, const std::string& access) {
-        form.MaskIDEdit->SetText(mask);
-        form.AccessEdit->SetText(access);
-        form.cbxPermit->SetChecked(true);
-        form.Ports->PortCheckBoxes.Box(0)->SetChecked(true);
-    }
-    std::string OneSet() const {
-        const std::vector<std::string> sets = Pdus("SET");
-        EXPECT_EQ(sets.size(), 1u);
-        return sets.empty() ? std::string() : sets[0];
     }
 };
 

@@ -41,13 +41,9 @@ std::string Cell(int column, const std::string& instance) {
     return Entry + "." + std::to_string(column) + "." + instance;
 }
 
-class IpRuleFormTest : public DedicatedDialogTest {
+class IpRuleFormTest : public RuleDialogTest<TIPRuleForm, &TIPRuleForm::IPRuleEdit, &TIPRuleForm::AccessIDEdit> {
 protected:
-    void SetUp() override {
-        DedicatedDialogTest::SetUp();
-        SeedRows(Entry, "1.1 1.2 2.1");
-    }
-    void Open(const std::function<void(TIPRuleForm&)>& driver) { RunCommand<TIPRuleForm>(Handler, driver); }
+    IpRuleFormTest() : RuleDialogTest(Handler, Entry) {}
     // A value its check accepts in every field.
     static void FillAll(TIPRuleForm& form) {
         form.VLANEdit->SetText("default");
@@ -66,19 +62,6 @@ protected:
         form.TypeEdit->SetText("8");
         form.CodeEdit->SetText("0");
         form.MirrorIDEdit->SetText("1");
-    }
-    // The two IDs, the action box and port 1: the least an Add needs.
-    static void NewRule(TIPRuleForm& form, const std::string& profile, const std::string& access) {
-        form.IPRuleEdit->SetText(profile);
-        form.AccessIDEdit->SetText(access);
-        form.cbxPermit->SetChecked(true);
-        form.Ports->PortCheckBoxes.Box(0)->SetChecked(true);
-    }
-    // The one SET sent since the mark.
-    std::string OneSet() const {
-        const std::vector<std::string> sets = Pdus("SET");
-        EXPECT_EQ(sets.size(), 1u);
-        return sets.empty() ? std::string() : sets[0];
     }
 };
 

@@ -48,25 +48,10 @@ std::string Cell(int column, const std::string& instance) {
     return Entry + "." + std::to_string(column) + "." + instance;
 }
 
-class Ipv6RuleFormTest : public DedicatedDialogTest {
+class Ipv6RuleFormTest
+    : public RuleDialogTest<TIpv6RuleForm, &TIpv6RuleForm::edtRuleID, &TIpv6RuleForm::edtRuleAccessID> {
 protected:
-    using F = TIpv6RuleForm;
-    void SetUp() override {
-        DedicatedDialogTest::SetUp();
-        SeedRows(Entry, "1.1 1.2 2.1");
-    }
-    void Open(const std::function<void(F&)>& driver) { RunCommand<F>(Handler, driver); }
-    static void NewRule(F& form, const std::string& profile, const std::string& access) {
-        form.edtRuleID->SetText(profile);
-        form.edtRuleAccessID->SetText(access);
-        form.cbxPermit->SetChecked(true);
-        form.Ports->PortCheckBoxes.Box(0)->SetChecked(true);
-    }
-    std::string OneSet() const {
-        const std::vector<std::string> sets = Pdus("SET");
-        EXPECT_EQ(sets.size(), 1u);
-        return sets.empty() ? std::string() : sets[0];
-    }
+    Ipv6RuleFormTest() : RuleDialogTest(Handler, Entry) {}
 };
 
 TEST_F(Ipv6RuleFormTest, OpensWithTheRulesListedAndThePortFieldsClosedForNoProtocol) {

@@ -46,20 +46,10 @@ std::string Cell(int column, const std::string& instance) {
     return Entry + "." + std::to_string(column) + "." + instance;
 }
 
-class PktContentRuleFormTest : public DedicatedDialogTest {
+class PktContentRuleFormTest
+    : public RuleDialogTest<TPktContentRuleForm, &TPktContentRuleForm::edtProfile, &TPktContentRuleForm::edtAccess> {
 protected:
-    using F = TPktContentRuleForm;
-    void SetUp() override {
-        DedicatedDialogTest::SetUp();
-        SeedRows(Entry, "1.1 1.2 2.1");
-    }
-    void Open(const std::function<void(F&)>& driver) { RunCommand<F>(Handler, driver); }
-    static void NewRule(F& form, const std::string& profile, const std::string& access) {
-        form.edtProfile->SetText(profile);
-        form.edtAccess->SetText(access);
-        form.cbxPermit->SetChecked(true);
-        form.Ports->PortCheckBoxes.Box(0)->SetChecked(true);
-    }
+    PktContentRuleFormTest() : RuleDialogTest(Handler, Entry) {}
     static void FillAll(F& form) {
         for (ui::Edit* chunk : {form.edtChunk1Offset, form.edtChunk2Offset, form.edtChunk3Offset, form.edtChunk4Offset})
             chunk->SetText("0000ffff");
@@ -68,11 +58,6 @@ protected:
         form.RxRateEdit->SetText("1000");
         form.edtTimeRange->SetText("work");
         form.MirrorIDEdit->SetText("1");
-    }
-    std::string OneSet() const {
-        const std::vector<std::string> sets = Pdus("SET");
-        EXPECT_EQ(sets.size(), 1u);
-        return sets.empty() ? std::string() : sets[0];
     }
 };
 
