@@ -247,6 +247,15 @@ bool AclRuleAction::RxRateInRange(ui::Control* owner) const {
     return false;
 }
 
+bool AclRuleAction::NewRulePasses(const ui::ListView& rows, ui::Edit* profile, ui::Edit* access,
+                                  const std::string& listedMessage) const {
+    const std::string accessId = access->Text();
+    if (ListHasKey(rows, profile->Text(), &accessId)) return RefuseInput(owner_, listedMessage, profile), false;
+    if (!controls_.PermitBox->Checked())
+        return RefuseInput(owner_, "Permit option must be checked.", controls_.Permit), false;
+    return true;
+}
+
 bool RuleHasPort(ui::Control* owner, const TStackingPortUitForm* selector) {
     const bool ticked = selector && selector->PortCheckBoxes.AnyTicked();
     if (!ticked) ShowMessage(owner, "You must choose at least 1 port!");

@@ -185,6 +185,10 @@ public:
     std::vector<int> PriorityLeftOut(const ui::ListView& rows) const;
     // "RX Rate should between 0-156249" unless the RX rate edit holds 0 to 156249; focus to it.
     bool RxRateInRange(ui::Control* owner) const;
+    // Add's own checks: listedMessage (focus to profile) when rows list the two IDs, then "Permit option must be
+    // checked." (focus to the permit list) unless its box is checked.
+    bool NewRulePasses(const ui::ListView& rows, ui::Edit* profile, ui::Edit* access,
+                       const std::string& listedMessage) const;
 
 private:
     ui::Control* owner_ = nullptr;

@@ -229,12 +229,10 @@ void TEthernetInformationRuleForm::WriteRule(bool editing) {
 
 void TEthernetInformationRuleForm::AddButtonClick() {
     if (!CheckRule()) return;
-    const std::string accessId = AccessEdit->Text();
-    if (ListHasKey(*ListView1, MaskIDEdit->Text(), &accessId))
-        return RefuseInput(this,
-                           "Has already a record with the same Mask ID and Access ID. Please change eithor of them.",
-                           MaskIDEdit);
-    if (!cbxPermit->Checked()) return RefuseInput(this, "Permit option must be checked.", PermitComboBox);
+    if (!action_.NewRulePasses(
+            *ListView1, MaskIDEdit, AccessEdit,
+            "Has already a record with the same Mask ID and Access ID. Please change eithor of them."))
+        return;
     Rules.SelectRowStatus(RowStatusValue::CreateAndGo);
     WriteRule(false);
 }

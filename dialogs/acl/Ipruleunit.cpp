@@ -309,12 +309,10 @@ void TIPRuleForm::GetButtonClick() {
 
 void TIPRuleForm::AddButtonClick() {
     if (!CheckRule()) return;
-    const std::string accessId = AccessIDEdit->Text();
-    if (ListHasKey(*ListView1, IPRuleEdit->Text(), &accessId))
-        return RefuseInput(this,
-                           "Has already a record with the same IP Rule ID and Access ID. Please change eithor of them.",
-                           IPRuleEdit);
-    if (!cbxPermit->Checked()) return RefuseInput(this, "Permit option must be checked.", PermitComboBox);
+    if (!action_.NewRulePasses(
+            *ListView1, IPRuleEdit, AccessIDEdit,
+            "Has already a record with the same IP Rule ID and Access ID. Please change eithor of them."))
+        return;
     Rules.SelectRowStatus(RowStatusValue::CreateAndGo);
     WriteRule();
 }

@@ -258,12 +258,10 @@ void TIpv6RuleForm::WriteRule() {
 
 void TIpv6RuleForm::AddButtonClick() {
     if (!CheckRule()) return;
-    const std::string accessId = edtRuleAccessID->Text();
-    if (ListHasKey(*ListView1, edtRuleID->Text(), &accessId))
-        return RefuseInput(
-            this, "Has already a record with the same IPv6 Rule ID and Access ID. Please change eithor of them.",
-            edtRuleID);
-    if (!cbxPermit->Checked()) return RefuseInput(this, "Permit option must be checked.", PermitComboBox);
+    if (!action_.NewRulePasses(
+            *ListView1, edtRuleID, edtRuleAccessID,
+            "Has already a record with the same IPv6 Rule ID and Access ID. Please change eithor of them."))
+        return;
     Rules.SelectRowStatus(RowStatusValue::CreateAndGo);
     WriteRule();
 }

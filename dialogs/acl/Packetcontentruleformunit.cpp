@@ -220,12 +220,10 @@ void TPktContentRuleForm::WriteRule() {
 
 void TPktContentRuleForm::AddButtonClick() {
     if (!CheckRuleInput()) return;
-    const std::string accessId = edtAccess->Text();
-    if (ListHasKey(*ListView1, edtProfile->Text(), &accessId))
-        return RefuseInput(this,
-                           "Has already a record with the same IP Rule ID and Access ID. Please change eithor of them.",
-                           edtProfile);
-    if (!cbxPermit->Checked()) return RefuseInput(this, "Permit option must be checked.", PermitComboBox);
+    if (!action_.NewRulePasses(
+            *ListView1, edtProfile, edtAccess,
+            "Has already a record with the same IP Rule ID and Access ID. Please change eithor of them."))
+        return;
     Rules.SelectRowStatus(RowStatusValue::CreateAndGo);
     WriteRule();
 }
