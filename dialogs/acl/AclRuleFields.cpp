@@ -49,9 +49,19 @@ using K = AclActionColumns;
 
 // An action's usual caption, format and box rule, and where its controls and column go in the records.
 struct UsualAction {
-    UsualAction(const char* caption, const char* format, AclBoxRule rule, ui::ComboBox* C::*combo, ui::Edit* C::*edit,
-                ui::CheckBox* C::*box, int K::*column)
-        : Caption(caption), Format(format), Rule(rule), Combo(combo), Edit(edit), Box(box), Column(column) {}
+    UsualAction(const char* boxName, const char* name, const char* caption, const char* format, AclBoxRule rule,
+                ui::ComboBox* C::*combo, ui::Edit* C::*edit, ui::CheckBox* C::*box, int K::*column)
+        : BoxName(boxName),
+          Name(name),
+          Caption(caption),
+          Format(format),
+          Rule(rule),
+          Combo(combo),
+          Edit(edit),
+          Box(box),
+          Column(column) {}
+    const char* BoxName;
+    const char* Name;
     const char* Caption;
     const char* Format;  // an edit's
     AclBoxRule Rule;
@@ -66,21 +76,22 @@ constexpr AclBoxRule Untested{WhenEnabled, Always, Never, AclTest::None};
 
 // By AclAction.
 const UsualAction Usual[] = {
-    UsualAction("Enable Priority", "", {.CheckAll = WhenEnabled}, &C::EnablePriority, nullptr, &C::EnablePriorityBox,
-                &K::EnablePriority),
-    UsualAction("Priority", "%i{n0x7l1}", {WhenEnabled, WhenEnabled, WhenEnabled}, nullptr, &C::Priority,
-                &C::PriorityBox, &K::Priority),
-    UsualAction("Replace Priority", "", {WhenEnabled, WhenEnabled, WhenEnabled}, &C::ReplacePriority, nullptr,
-                &C::ReplacePriorityBox, &K::ReplacePriority),
-    UsualAction("Replace DSCP State", "", Untested, &C::EnableReplaceDscp, nullptr, &C::EnableReplaceDscpBox,
-                &K::EnableReplaceDscp),
-    UsualAction("Replace DSCP Value", "%i{n0x63l2}", Untested, nullptr, &C::ReplaceDscp, &C::ReplaceDscpBox,
-                &K::ReplaceDscp),
-    UsualAction("Permit", "", {}, &C::Permit, nullptr, &C::PermitBox, nullptr),
-    UsualAction("RX Rate", "%i{n0x156249}", {.CheckAll = WhenEnabled, .Test = AclTest::Range}, nullptr, &C::RxRate,
-                &C::RxRateBox, &K::RxRate),
-    UsualAction("Mirror Group ID", "%i{n1x4l1}", Untested, nullptr, &C::MirrorGroup, &C::MirrorGroupBox,
-                &K::MirrorGroup),
+    UsualAction("cbxEnablePriority", "PriorityComboBox", "Enable Priority", "", {.CheckAll = WhenEnabled},
+                &C::EnablePriority, nullptr, &C::EnablePriorityBox, &K::EnablePriority),
+    UsualAction("cbxPriority", "PriorityEdit", "Priority", "%i{n0x7l1}", {WhenEnabled, WhenEnabled, WhenEnabled},
+                nullptr, &C::Priority, &C::PriorityBox, &K::Priority),
+    UsualAction("cbxReplacePriority", "ReplaceComboBox", "Replace Priority", "",
+                {WhenEnabled, WhenEnabled, WhenEnabled}, &C::ReplacePriority, nullptr, &C::ReplacePriorityBox,
+                &K::ReplacePriority),
+    UsualAction("cbxEnableReplaceDscp", "EnableReplComboBox", "Replace DSCP State", "", Untested, &C::EnableReplaceDscp,
+                nullptr, &C::EnableReplaceDscpBox, &K::EnableReplaceDscp),
+    UsualAction("cbxValue", "ReplaceDSCPEdit", "Replace DSCP Value", "%i{n0x63l2}", Untested, nullptr, &C::ReplaceDscp,
+                &C::ReplaceDscpBox, &K::ReplaceDscp),
+    UsualAction("cbxPermit", "PermitComboBox", "Permit", "", {}, &C::Permit, nullptr, &C::PermitBox, nullptr),
+    UsualAction("cbxRxRate", "RxRateEdit", "RX Rate", "%i{n0x156249}",
+                {.CheckAll = WhenEnabled, .Test = AclTest::Range}, nullptr, &C::RxRate, &C::RxRateBox, &K::RxRate),
+    UsualAction("MirrorIDCheckBox", "MirrorIDEdit", "Mirror Group ID", "%i{n1x4l1}", Untested, nullptr, &C::MirrorGroup,
+                &C::MirrorGroupBox, &K::MirrorGroup),
 };
 
 const UsualAction& UsualOf(AclAction action) { return Usual[static_cast<size_t>(action)]; }
@@ -132,14 +143,15 @@ void AclRuleAction::Build(ui::Control* owner, EditorGrid& grid, int gridColumn, 
         if (!row.Rule) row.Rule = recipe.Rule;
     int gridRow = 0;
     for (const AclActionRow& row : rows_) {
-        *row.Box = grid.ApplyBox(gridColumn, gridRow, row.BoxName);
         const UsualAction& usual = UsualOf(row.Action);
+        *row.Box = grid.ApplyBox(gridColumn, gridRow, row.BoxName.empty() ? usual.BoxName : row.BoxName);
+        const std::string name = row.Name.empty() ? usual.Name : row.Name;
         const std::string caption = row.Caption.empty() ? usual.Caption : row.Caption;
         if (row.Combo) {
-            *row.Combo = grid.Combo(gridColumn, gridRow, row.Name, caption);
+            *row.Combo = grid.Combo(gridColumn, gridRow, name, caption);
             controls_.*usual.Combo = *row.Combo;
         } else {
-            *row.Edit = grid.Edit(gridColumn, gridRow, row.Name, caption);
+            *row.Edit = grid.Edit(gridColumn, gridRow, name, caption);
             controls_.*usual.Edit = *row.Edit;
         }
         controls_.*usual.Box = *row.Box;

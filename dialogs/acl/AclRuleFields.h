@@ -116,18 +116,22 @@ struct AclBoxRule {
     AclTest Test = AclTest::Empty;
 };
 
-// One action of a rule form in its grid row: the form's members its apply box and its drop-down list or edit go to,
-// with their names. What is not set is the action's usual: the caption ("Permit", "Enable Priority", "Priority",
-// "Replace Priority", "Replace DSCP State", "Replace DSCP Value", "RX Rate", "Mirror Group ID"), an edit's format
-// and the box rule (Check All only while enabled but for permit; priority and replace priority while enabled
-// throughout; the reset never and nothing tested for DSCP replacement and mirror group; the RX rate's range tested).
+// One action of a rule form in its grid row: the form's members its apply box and its drop-down list or edit go to.
+// What is not set is the action's usual: the names (cbxPermit and PermitComboBox, cbxEnablePriority and
+// PriorityComboBox, cbxPriority and PriorityEdit, cbxReplacePriority and ReplaceComboBox, cbxEnableReplaceDscp and
+// EnableReplComboBox, cbxValue and ReplaceDSCPEdit, cbxRxRate and RxRateEdit, MirrorIDCheckBox and MirrorIDEdit),
+// the caption ("Permit", "Enable Priority", "Priority", "Replace Priority", "Replace DSCP State", "Replace DSCP
+// Value", "RX Rate", "Mirror Group ID"), an edit's format and the box rule (Check All only while enabled but for
+// permit; priority and replace priority while enabled throughout; the reset never and nothing tested for DSCP
+// replacement and mirror group; the RX rate's range tested).
 struct AclActionRow {
-    AclActionRow(AclAction action, int column, ui::CheckBox** box, std::string boxName, ui::ComboBox** combo,
-                 std::string name)
-        : Action(action), Column(column), Box(box), BoxName(std::move(boxName)), Combo(combo), Name(std::move(name)) {}
-    AclActionRow(AclAction action, int column, ui::CheckBox** box, std::string boxName, ui::Edit** edit,
-                 std::string name)
-        : Action(action), Column(column), Box(box), BoxName(std::move(boxName)), Edit(edit), Name(std::move(name)) {}
+    AclActionRow(AclAction action, int column, ui::CheckBox** box, ui::ComboBox** combo)
+        : Action(action), Column(column), Box(box), Combo(combo) {}
+    AclActionRow(AclAction action, int column, ui::CheckBox** box, ui::Edit** edit)
+        : Action(action), Column(column), Box(box), Edit(edit) {}
+    AclActionRow& Named(std::string boxName, std::string name) {
+        return BoxName = std::move(boxName), Name = std::move(name), *this;
+    }
     AclActionRow& Ruled(AclBoxRule rule) { return Rule = rule, *this; }
     AclActionRow& Captioned(std::string caption) { return Caption = std::move(caption), *this; }
     AclActionRow& Formatted(std::string format) { return Format = std::move(format), *this; }
@@ -135,9 +139,9 @@ struct AclActionRow {
     AclAction Action;
     int Column;  // the table's variable
     ui::CheckBox** Box;
-    std::string BoxName;
     ui::ComboBox** Combo = nullptr;
     ui::Edit** Edit = nullptr;
+    std::string BoxName;
     std::string Name;
     std::optional<AclBoxRule> Rule;
     std::string Caption;

@@ -80,27 +80,23 @@ void TEthernetInformationRuleForm::BuildEditors() {
     // Check All touches these boxes only while they are enabled, Clear Checks and the reset always.
     const AclBoxRule clearedEvenDisabled{.CheckAll = BoxTouch::WhenEnabled};
     using Row = AclActionRow;
-    action_.Build(
-        this, grid, 1,
-        {{
-            Row(AclAction::Permit, PermitRule, &cbxPermit, "cbxPermit", &PermitComboBox, "PermitComboBox"),
-            Row(AclAction::EnablePriority, EnablePriority, &cbxEnablePriority, "cbxEnablePriority",
-                &EnablePriorityComboBox, "EnablePriorityComboBox"),
-            Row(AclAction::Priority, Priority, &cbxPriority, "cbxPriority", &PriorityEdit, "PriorityEdit")
-                .Ruled(clearedEvenDisabled)
-                .Formatted("%i{n0x7}"),
-            Row(AclAction::ReplacePriority, ReplacePriority, &cbxReplacePriority, "cbxReplacePriority",
-                &ReplacePriorityComboBox, "ReplacePriorityComboBox")
-                .Ruled(clearedEvenDisabled),
-            Row(AclAction::EnableReplaceDscp, ReplaceDscpState, &cbxEnableReplaceDscp, "cbxEnableReplaceDscp",
-                &EnableReplComboBox, "EnableReplComboBox"),
-            Row(AclAction::ReplaceDscp, ReplaceDscpValue, &cbxValue, "cbxValue", &ReplaceDSCPEdit, "ReplaceDSCPEdit"),
-            // The RX rate's range is checked after the addresses (CheckRule).
-            Row(AclAction::RxRate, RxRate, &cbxRxRate, "cbxRxRate", &RxRateEdit, "RxRateEdit")
-                .Ruled(clearedEvenDisabled),
-            Row(AclAction::MirrorGroup, MirrorGroup, &MirrorIDCheckBox, "MirrorIDCheckBox", &MirrorIDEdit,
-                "MirrorIDEdit"),
-        }});
+    action_.Build(this, grid, 1,
+                  {{
+                      Row(AclAction::Permit, PermitRule, &cbxPermit, &PermitComboBox),
+                      Row(AclAction::EnablePriority, EnablePriority, &cbxEnablePriority, &EnablePriorityComboBox)
+                          .Named("cbxEnablePriority", "EnablePriorityComboBox"),
+                      Row(AclAction::Priority, Priority, &cbxPriority, &PriorityEdit)
+                          .Ruled(clearedEvenDisabled)
+                          .Formatted("%i{n0x7}"),
+                      Row(AclAction::ReplacePriority, ReplacePriority, &cbxReplacePriority, &ReplacePriorityComboBox)
+                          .Named("cbxReplacePriority", "ReplacePriorityComboBox")
+                          .Ruled(clearedEvenDisabled),
+                      Row(AclAction::EnableReplaceDscp, ReplaceDscpState, &cbxEnableReplaceDscp, &EnableReplComboBox),
+                      Row(AclAction::ReplaceDscp, ReplaceDscpValue, &cbxValue, &ReplaceDSCPEdit),
+                      // The RX rate's range is checked after the addresses (CheckRule).
+                      Row(AclAction::RxRate, RxRate, &cbxRxRate, &RxRateEdit).Ruled(clearedEvenDisabled),
+                      Row(AclAction::MirrorGroup, MirrorGroup, &MirrorIDCheckBox, &MirrorIDEdit),
+                  }});
     RowComboBox = grid.Combo(1, 8, "RowComboBox", "");
     RowComboBox->Hide();
     ShowsOnly({RuleOwnerComboBox});

@@ -118,20 +118,17 @@ void TIPRuleForm::BuildEditors() {
     using Row = AclActionRow;
     action_.Build(this, grid, 1,
                   {{
-                      Row(AclAction::Permit, Permit, &cbxPermit, "cbxPermit", &PermitComboBox, "PermitComboBox"),
-                      Row(AclAction::EnablePriority, EnablePriority, &cbxEnablePriority, "cbxEnablePriority",
-                          &PriorityComboBox, "PriorityComboBox"),
-                      Row(AclAction::Priority, Priority, &cbxPriority, "cbxPriority", &PriorityEdit, "PriorityEdit"),
-                      Row(AclAction::ReplacePriority, ReplacePriority, &cbxReplacePriority, "cbxReplacePriority",
-                          &ReplaceComboBox, "ReplaceComboBox"),
-                      Row(AclAction::EnableReplaceDscp, EnableReplaceDscp, &cbxEnableReplaceDscp,
-                          "cbxEnableReplaceDscp", &EnableReplComboBox, "EnableReplComboBox")
+                      Row(AclAction::Permit, Permit, &cbxPermit, &PermitComboBox),
+                      Row(AclAction::EnablePriority, EnablePriority, &cbxEnablePriority, &PriorityComboBox),
+                      Row(AclAction::Priority, Priority, &cbxPriority, &PriorityEdit),
+                      Row(AclAction::ReplacePriority, ReplacePriority, &cbxReplacePriority, &ReplaceComboBox),
+                      Row(AclAction::EnableReplaceDscp, EnableReplaceDscp, &cbxEnableReplaceDscp, &EnableReplComboBox)
                           .Ruled({.CheckAll = WhenEnabled}),
-                      Row(AclAction::ReplaceDscp, ReplaceDscp, &cbxValue, "cbxValue", &DSCPValueEdit, "DSCPValueEdit")
+                      Row(AclAction::ReplaceDscp, ReplaceDscp, &cbxValue, &DSCPValueEdit)
+                          .Named("cbxValue", "DSCPValueEdit")
                           .Ruled({.CheckAll = WhenEnabled}),
-                      Row(AclAction::RxRate, RxRate, &cbxRxRate, "cbxRxRate", &RxRateEdit, "RxRateEdit"),
-                      Row(AclAction::MirrorGroup, MirrorGroup, &MirrorIDCheckBox, "MirrorIDCheckBox", &MirrorIDEdit,
-                          "MirrorIDEdit")
+                      Row(AclAction::RxRate, RxRate, &cbxRxRate, &RxRateEdit),
+                      Row(AclAction::MirrorGroup, MirrorGroup, &MirrorIDCheckBox, &MirrorIDEdit)
                           .Ruled({WhenEnabled, Never, Never, AclTest::None}),
                   }});
     cbxTimeRange = grid.ApplyBox(1, 8, "cbxTimeRange");

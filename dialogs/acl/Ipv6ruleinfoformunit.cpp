@@ -81,18 +81,15 @@ void TIpv6RuleForm::BuildEditors() {
     using Row = AclActionRow;
     action_.Build(this, grid, 1,
                   {{
-                      Row(AclAction::Permit, Permit, &cbxPermit, "cbxPermit", &PermitComboBox, "PermitComboBox"),
-                      Row(AclAction::EnablePriority, EnablePriority, &cbxEnablePriority, "cbxEnablePriority",
-                          &PriorityComboBox, "PriorityComboBox"),
-                      Row(AclAction::Priority, Priority, &cbxPriority, "cbxPriority", &PriorityEdit, "PriorityEdit")
-                          .Formatted("%i{n0x7}"),
-                      Row(AclAction::ReplacePriority, ReplacePriority, &cbxReplacePriority, "cbxReplacePriority",
-                          &ReplaceComboBox, "ReplaceComboBox"),
+                      Row(AclAction::Permit, Permit, &cbxPermit, &PermitComboBox),
+                      Row(AclAction::EnablePriority, EnablePriority, &cbxEnablePriority, &PriorityComboBox),
+                      Row(AclAction::Priority, Priority, &cbxPriority, &PriorityEdit).Formatted("%i{n0x7}"),
+                      Row(AclAction::ReplacePriority, ReplacePriority, &cbxReplacePriority, &ReplaceComboBox),
                       // Only the reset touches the RX rate's box.
-                      Row(AclAction::RxRate, RxRate, &cbxRxRate, "cbxRxRate", &RxRateEdit, "RxRateEdit")
+                      Row(AclAction::RxRate, RxRate, &cbxRxRate, &RxRateEdit)
                           .Ruled({BoxTouch::Never, BoxTouch::Never, BoxTouch::Always, AclTest::Range}),
-                      Row(AclAction::MirrorGroup, MirrorGroup, &MirrorGroupIDCheckBox, "MirrorGroupIDCheckBox",
-                          &edtMirrorGroupID, "edtMirrorGroupID")
+                      Row(AclAction::MirrorGroup, MirrorGroup, &MirrorGroupIDCheckBox, &edtMirrorGroupID)
+                          .Named("MirrorGroupIDCheckBox", "edtMirrorGroupID")
                           .Ruled({.CheckAll = BoxTouch::WhenEnabled})
                           .Formatted("%i{n1x4}"),
                   }});

@@ -83,19 +83,14 @@ void TPktContentRuleForm::BuildEditors() {
         this, grid, 1,
         {.Rows =
              {
-                 Row(AclAction::Permit, Permit, &cbxPermit, "cbxPermit", &PermitComboBox, "PermitComboBox"),
-                 Row(AclAction::EnablePriority, EnablePriority, &cbxEnablePriority, "cbxEnablePriority",
-                     &PriorityComboBox, "PriorityComboBox"),
-                 Row(AclAction::Priority, Priority, &cbxPriority, "cbxPriority", &PriorityEdit, "PriorityEdit"),
-                 Row(AclAction::ReplacePriority, ReplacePriority, &cbxReplacePriority, "cbxReplacePriority",
-                     &ReplaceComboBox, "ReplaceComboBox"),
-                 Row(AclAction::EnableReplaceDscp, ReplaceDscpState, &cbxEnableReplaceDscp, "cbxEnableReplaceDscp",
-                     &EnableReplComboBox, "EnableReplComboBox"),
-                 Row(AclAction::ReplaceDscp, ReplaceDscpValue, &cbxValue, "cbxValue", &ReplaceDSCPEdit,
-                     "ReplaceDSCPEdit"),
-                 Row(AclAction::RxRate, RxRate, &cbxRxRate, "cbxRxRate", &RxRateEdit, "RxRateEdit"),
-                 Row(AclAction::MirrorGroup, MirrorGroup, &MirrorIDCheckBox, "MirrorIDCheckBox", &MirrorIDEdit,
-                     "MirrorIDEdit"),
+                 Row(AclAction::Permit, Permit, &cbxPermit, &PermitComboBox),
+                 Row(AclAction::EnablePriority, EnablePriority, &cbxEnablePriority, &PriorityComboBox),
+                 Row(AclAction::Priority, Priority, &cbxPriority, &PriorityEdit),
+                 Row(AclAction::ReplacePriority, ReplacePriority, &cbxReplacePriority, &ReplaceComboBox),
+                 Row(AclAction::EnableReplaceDscp, ReplaceDscpState, &cbxEnableReplaceDscp, &EnableReplComboBox),
+                 Row(AclAction::ReplaceDscp, ReplaceDscpValue, &cbxValue, &ReplaceDSCPEdit),
+                 Row(AclAction::RxRate, RxRate, &cbxRxRate, &RxRateEdit),
+                 Row(AclAction::MirrorGroup, MirrorGroup, &MirrorIDCheckBox, &MirrorIDEdit),
              },
          .Deny = AclDeny::PriorityOnly});
     cbxTimeRange = grid.ApplyBox(1, 8, "cbxTimeRange");

@@ -77,25 +77,24 @@ void TUserDefinedInformationRuleForm::BuildEditors() {
     // Every box is touched by every button and tested by the form's own checks; the priority group follows this
     // dialog's own permit rule.
     using Row = AclActionRow;
-    action_.Build(
-        this, grid, 1,
-        {.Rows =
-             {
-                 Row(AclAction::Permit, Permit, &cbxPermit, "cbxPermit", &PermitComboBox, "PermitComboBox"),
-                 Row(AclAction::EnablePriority, EnablePriority, &cbxEnablePriority, "cbxEnablePriority",
-                     &EnablePriComboBox, "EnablePriComboBox"),
-                 Row(AclAction::Priority, Priority, &cbxPriority, "cbxPriority", &PriorityEdit, "PriorityEdit"),
-                 Row(AclAction::ReplacePriority, ReplacePriority, &cbxReplace, "cbxReplace", &ReplPriyComboBox,
-                     "ReplPriyComboBox"),
-                 Row(AclAction::EnableReplaceDscp, EnableReplaceDscp, &cbxEnableReplace, "cbxEnableReplace",
-                     &EnableReplComboBox, "EnableReplComboBox")
-                     .Captioned("Enable Replace DSCP"),
-                 Row(AclAction::ReplaceDscp, ReplaceDscp, &cbxReplaceDscp, "cbxReplaceDscp", &ReplDSCPEdit,
-                     "ReplDSCPEdit")
-                     .Captioned("Replace DSCP"),
-             },
-         .Rule = AclBoxRule{.Test = AclTest::None},
-         .Follows = false});
+    action_.Build(this, grid, 1,
+                  {.Rows =
+                       {
+                           Row(AclAction::Permit, Permit, &cbxPermit, &PermitComboBox),
+                           Row(AclAction::EnablePriority, EnablePriority, &cbxEnablePriority, &EnablePriComboBox)
+                               .Named("cbxEnablePriority", "EnablePriComboBox"),
+                           Row(AclAction::Priority, Priority, &cbxPriority, &PriorityEdit),
+                           Row(AclAction::ReplacePriority, ReplacePriority, &cbxReplace, &ReplPriyComboBox)
+                               .Named("cbxReplace", "ReplPriyComboBox"),
+                           Row(AclAction::EnableReplaceDscp, EnableReplaceDscp, &cbxEnableReplace, &EnableReplComboBox)
+                               .Named("cbxEnableReplace", "EnableReplComboBox")
+                               .Captioned("Enable Replace DSCP"),
+                           Row(AclAction::ReplaceDscp, ReplaceDscp, &cbxReplaceDscp, &ReplDSCPEdit)
+                               .Named("cbxReplaceDscp", "ReplDSCPEdit")
+                               .Captioned("Replace DSCP"),
+                       },
+                   .Rule = AclBoxRule{.Test = AclTest::None},
+                   .Follows = false});
     cbxRow = grid.ApplyBox(1, 6, "cbxRow");
     RowComboBox = grid.Combo(1, 6, "RowComboBox", "Row Status");
     PermitComboBox->OnChange = [this](ui::Component*) { PermitComboBoxChange(); };
