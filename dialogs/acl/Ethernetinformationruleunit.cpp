@@ -42,17 +42,9 @@ constexpr const char* MacMessage = "Invalid MAC Address";
 }  // namespace
 
 TEthernetInformationRuleForm::TEthernetInformationRuleForm(ui::Component* owner)
-    : TDedicatedForm(owner, 820, 680), Rules(AddTable()) {
-    SetName("EthernetInformationRuleForm");
-    BuildButtonPanel("StaticText1");
-    StaticText1 = RowCountText;
-    GetButton = NewRoleButton(ButtonRole::Refresh, "GetButton", [this] { GetButtonClick(); });
-    EditButton = NewRoleButton(ButtonRole::Set, "EditButton", "Edit", [this] { EditButtonClick(); });
-    AddButton = NewRoleButton(ButtonRole::Add, "AddButton", [this] { AddButtonClick(); });
-    DeleteButton = NewRoleButton(ButtonRole::Delete, "DeleteButton", [this] { DeleteButtonClick(); });
-    AddCheckButton = NewRoleButton(ButtonRole::CheckAll, "AddCheckButton", [this] { fields_.CheckAll(); });
-    CleanCheButton = NewRoleButton(ButtonRole::ClearChecks, "CleanCheButton", [this] { fields_.ClearChecks(); });
-    btnClose = NewRoleButton(ButtonRole::Close, "btnClose");
+    : TAclRuleForm(owner, 820, 680, "EthernetInformationRuleForm", "AddCheckButton", "CleanCheButton") {
+    AddCheckButton = CheckButton;
+    CleanCheButton = UncheckButton;
     BuildEditors();
 }
 

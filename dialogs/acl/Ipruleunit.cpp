@@ -67,20 +67,7 @@ void Tick(ui::CheckBox* box, bool checked, bool enabled) {
 
 }  // namespace
 
-TIPRuleForm::TIPRuleForm(ui::Component* owner) : TDedicatedForm(owner, 820, 760), Rules(AddTable()) {
-    SetName("IPRuleForm");
-    BuildButtonPanel("StaticText1");
-    StaticText1 = RowCountText;
-    GetButton = NewRoleButton(ButtonRole::Refresh, "GetButton", [this] { GetButtonClick(); });
-    EditButton = NewRoleButton(ButtonRole::Set, "EditButton", "Edit", [this] { EditButtonClick(); });
-    AddButton = NewRoleButton(ButtonRole::Add, "AddButton", [this] { AddButtonClick(); });
-    DeleteButton = NewRoleButton(ButtonRole::Delete, "DeleteButton", [this] { DeleteButtonClick(); });
-    CheckButton = NewRoleButton(ButtonRole::CheckAll, "CheckButton", [this] { CheckButtonClick(CheckButton); });
-    UncheckButton =
-        NewRoleButton(ButtonRole::ClearChecks, "UncheckButton", [this] { UncheckButtonClick(UncheckButton); });
-    btnClose = NewRoleButton(ButtonRole::Close, "btnClose");
-    BuildEditors();
-}
+TIPRuleForm::TIPRuleForm(ui::Component* owner) : TAclRuleForm(owner, 820, 760, "IPRuleForm") { BuildEditors(); }
 
 void TIPRuleForm::BuildEditors() {
     constexpr int Rows = 14;
@@ -244,10 +231,6 @@ void TIPRuleForm::RowSelectionChanged(bool selected) {
     SetEditorEnabled(CodeEdit, !selected);
     if (!selected) ResetEditors();
 }
-
-void TIPRuleForm::CheckButtonClick(ui::Component*) { fields_.CheckAll(); }
-
-void TIPRuleForm::UncheckButtonClick(ui::Component*) { fields_.ClearChecks(); }
 
 // ------------------------------------------------------------------------------------------------ checks
 

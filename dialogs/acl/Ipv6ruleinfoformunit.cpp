@@ -41,17 +41,7 @@ constexpr const char* EmptyMessage = "Some checked field is empty";
 
 }  // namespace
 
-TIpv6RuleForm::TIpv6RuleForm(ui::Component* owner) : TDedicatedForm(owner, 860, 680), Rules(AddTable()) {
-    SetName("Ipv6RuleForm");
-    BuildButtonPanel("StaticText1");
-    StaticText1 = RowCountText;
-    GetButton = NewRoleButton(ButtonRole::Refresh, "GetButton", [this] { GetButtonClick(); });
-    EditButton = NewRoleButton(ButtonRole::Set, "EditButton", "Edit", [this] { EditButtonClick(); });
-    AddButton = NewRoleButton(ButtonRole::Add, "AddButton", [this] { AddButtonClick(); });
-    DeleteButton = NewRoleButton(ButtonRole::Delete, "DeleteButton", [this] { DeleteButtonClick(); });
-    CheckButton = NewRoleButton(ButtonRole::CheckAll, "CheckButton", [this] { fields_.CheckAll(); });
-    UncheckButton = NewRoleButton(ButtonRole::ClearChecks, "UncheckButton", [this] { fields_.ClearChecks(); });
-    btnClose = NewRoleButton(ButtonRole::Close, "btnClose");
+TIpv6RuleForm::TIpv6RuleForm(ui::Component* owner) : TAclRuleForm(owner, 860, 680, "Ipv6RuleForm") {
     BuildEditors();
     BuildFields();
 }

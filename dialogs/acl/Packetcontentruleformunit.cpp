@@ -42,17 +42,7 @@ enum Column {
 
 }  // namespace
 
-TPktContentRuleForm::TPktContentRuleForm(ui::Component* owner) : TDedicatedForm(owner, 820, 680), Rules(AddTable()) {
-    SetName("PktContentRuleForm");
-    BuildButtonPanel("StaticText1");
-    StaticText1 = RowCountText;
-    GetButton = NewRoleButton(ButtonRole::Refresh, "GetButton", [this] { GetButtonClick(); });
-    EditButton = NewRoleButton(ButtonRole::Set, "EditButton", "Edit", [this] { EditButtonClick(); });
-    AddButton = NewRoleButton(ButtonRole::Add, "AddButton", [this] { AddButtonClick(); });
-    DeleteButton = NewRoleButton(ButtonRole::Delete, "DeleteButton", [this] { DeleteButtonClick(); });
-    CheckButton = NewRoleButton(ButtonRole::CheckAll, "CheckButton", [this] { fields_.CheckAll(); });
-    UncheckButton = NewRoleButton(ButtonRole::ClearChecks, "UncheckButton", [this] { fields_.ClearChecks(); });
-    btnClose = NewRoleButton(ButtonRole::Close, "btnClose");
+TPktContentRuleForm::TPktContentRuleForm(ui::Component* owner) : TAclRuleForm(owner, 820, 680, "PktContentRuleForm") {
     BuildEditors();
 }
 

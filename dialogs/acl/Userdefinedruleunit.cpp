@@ -42,18 +42,8 @@ std::string Lower(std::string text) {
 }  // namespace
 
 TUserDefinedInformationRuleForm::TUserDefinedInformationRuleForm(ui::Component* owner)
-    : TDedicatedForm(owner, 860, 600), Rules(AddTable()) {
-    SetName("UserDefinedInformationRuleForm");
+    : TAclRuleForm(owner, 860, 600, "UserDefinedInformationRuleForm") {
     SetCaption("User Defined Information Rule");
-    BuildButtonPanel("StaticText1");
-    StaticText1 = RowCountText;
-    GetButton = NewRoleButton(ButtonRole::Refresh, "GetButton", [this] { GetButtonClick(); });
-    EditButton = NewRoleButton(ButtonRole::Set, "EditButton", "Edit", [this] { EditButtonClick(); });
-    AddButton = NewRoleButton(ButtonRole::Add, "AddButton", [this] { AddButtonClick(); });
-    DeleteButton = NewRoleButton(ButtonRole::Delete, "DeleteButton", [this] { DeleteButtonClick(); });
-    CheckButton = NewRoleButton(ButtonRole::CheckAll, "CheckButton", [this] { fields_.CheckAll(); });
-    UncheckButton = NewRoleButton(ButtonRole::ClearChecks, "UncheckButton", [this] { fields_.ClearChecks(); });
-    btnClose = NewRoleButton(ButtonRole::Close, "btnClose");
     BuildEditors();
 }
 
