@@ -63,6 +63,40 @@ protected:
         form.cbxPermit->SetChecked(true);
         form.Ports->PortCheckBoxes.Box(0)->SetChecked(true);
     }
+    // An Add that its checks refuse: what the case changes on the new rule 6/1, its one message and the control that
+    // gets the focus (null: it stays on Add).
+    struct Refusal {
+        const char* name;
+        std::function<void(F&)> change;
+        const char* message;
+        std::function<ui::Control*(F&)> focus;
+    };
+    // A change that ticks box and types text into edit.
+    static std::function<void(F&)> Ticked(ui::CheckBox* F::*box, ui::Edit* F::*edit, const char* text) {
+        return [=](F& f) {
+            (f.*box)->SetChecked(true);
+            (f.*edit)->SetText(text);
+        };
+    }
+    // Each case on a dialog of its own: Add shows the message alone, the focus goes where the case says and no SET
+    // goes out; then more(form), the test's own checks.
+    void ExpectRefused(const std::vector<Refusal>& cases, const std::function<void(F&)>& more = {}) {
+        ui::MessageBoxRecorder boxes;
+        for (const Refusal& c : cases) {
+            SCOPED_TRACE(c.name);
+            boxes.Clear();
+            Open([&](F& form) {
+                NewRule(form, "6", "1");
+                c.change(form);
+                form.AddButton->SetFocus();
+                EXPECT_TRUE(dialogtest::UserClick(form.AddButton));
+                EXPECT_EQ(dialogtest::BoxTexts(boxes), std::vector<std::string>{c.message});
+                EXPECT_TRUE((c.focus ? c.focus(form) : form.AddButton)->Focused());
+                EXPECT_TRUE(Pdus("SET").empty());
+                if (more) more(form);
+            });
+        }
+    }
     // The one SET sent since the mark.
     std::string OneSet() const {
         const std::vector<std::string> sets = Pdus("SET");
