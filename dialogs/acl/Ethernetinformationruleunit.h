@@ -20,8 +20,6 @@ class Button;
 class CheckBox;
 class ComboBox;
 class Edit;
-class ListView;
-class StaticText;
 }  // namespace ui
 
 class TEthernetInformationRuleForm : public TAclRuleForm {

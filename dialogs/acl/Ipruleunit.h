@@ -17,12 +17,9 @@
 #include <vector>
 
 namespace ui {
-class Button;
 class CheckBox;
 class ComboBox;
 class Edit;
-class ListView;
-class StaticText;
 }  // namespace ui
 
 class TIPRuleForm : public TAclRuleForm {

@@ -16,12 +16,9 @@
 #include <vector>
 
 namespace ui {
-class Button;
 class CheckBox;
 class ComboBox;
 class Edit;
-class ListView;
-class StaticText;
 }  // namespace ui
 
 class TIpv6RuleForm : public TAclRuleForm {

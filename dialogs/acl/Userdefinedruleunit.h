@@ -18,12 +18,9 @@
 #include <vector>
 
 namespace ui {
-class Button;
 class CheckBox;
 class ComboBox;
 class Edit;
-class ListView;
-class StaticText;
 }  // namespace ui
 
 class TUserDefinedInformationRuleForm : public TAclRuleForm {
