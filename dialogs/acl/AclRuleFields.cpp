@@ -1,6 +1,8 @@
 #include "AclRuleFields.h"
 
 #include "DialogMessages.h"
+#include "DialogTable.h"
+#include "EditorGrid.h"
 #include "EditorInput.h"
 #include "ListView.h"
 #include "StackingPortUitFormUnit.h"
@@ -42,6 +44,67 @@ void FollowChoice(ui::ComboBox* choice, std::initializer_list<ui::CheckBox*> box
     Enable(editors, enabled);
 }
 
+using C = AclActionControls;
+using K = AclActionColumns;
+
+// An action's usual caption, format and box rule, and where its controls and column go in the records.
+struct UsualAction {
+    UsualAction(const char* boxName, const char* name, const char* caption, const char* format, AclBoxRule rule,
+                ui::ComboBox* C::*combo, ui::Edit* C::*edit, ui::CheckBox* C::*box, int K::*column)
+        : BoxName(boxName),
+          Name(name),
+          Caption(caption),
+          Format(format),
+          Rule(rule),
+          Combo(combo),
+          Edit(edit),
+          Box(box),
+          Column(column) {}
+    const char* BoxName;
+    const char* Name;
+    const char* Caption;
+    const char* Format;  // an edit's
+    AclBoxRule Rule;
+    ui::ComboBox* C::*Combo;
+    ui::Edit* C::*Edit;
+    ui::CheckBox* C::*Box;
+    int K::*Column;
+};
+
+constexpr BoxTouch Always = BoxTouch::Always, WhenEnabled = BoxTouch::WhenEnabled, Never = BoxTouch::Never;
+constexpr AclBoxRule Untested{WhenEnabled, Always, Never, AclTest::None};
+
+// By AclAction.
+const UsualAction Usual[] = {
+    UsualAction("cbxEnablePriority", "PriorityComboBox", "Enable Priority", "", {.CheckAll = WhenEnabled},
+                &C::EnablePriority, nullptr, &C::EnablePriorityBox, &K::EnablePriority),
+    UsualAction("cbxPriority", "PriorityEdit", "Priority", "%i{n0x7l1}", {WhenEnabled, WhenEnabled, WhenEnabled},
+                nullptr, &C::Priority, &C::PriorityBox, &K::Priority),
+    UsualAction("cbxReplacePriority", "ReplaceComboBox", "Replace Priority", "",
+                {WhenEnabled, WhenEnabled, WhenEnabled}, &C::ReplacePriority, nullptr, &C::ReplacePriorityBox,
+                &K::ReplacePriority),
+    UsualAction("cbxEnableReplaceDscp", "EnableReplComboBox", "Replace DSCP State", "", Untested, &C::EnableReplaceDscp,
+                nullptr, &C::EnableReplaceDscpBox, &K::EnableReplaceDscp),
+    UsualAction("cbxValue", "ReplaceDSCPEdit", "Replace DSCP Value", "%i{n0x63l2}", Untested, nullptr, &C::ReplaceDscp,
+                &C::ReplaceDscpBox, &K::ReplaceDscp),
+    UsualAction("cbxPermit", "PermitComboBox", "Permit", "", {}, &C::Permit, nullptr, &C::PermitBox, nullptr),
+    UsualAction("cbxRxRate", "RxRateEdit", "RX Rate", "%i{n0x156249}",
+                {.CheckAll = WhenEnabled, .Test = AclTest::Range}, nullptr, &C::RxRate, &C::RxRateBox, &K::RxRate),
+    UsualAction("MirrorIDCheckBox", "MirrorIDEdit", "Mirror Group ID", "%i{n1x4l1}", Untested, nullptr, &C::MirrorGroup,
+                &C::MirrorGroupBox, &K::MirrorGroup),
+};
+
+const UsualAction& UsualOf(AclAction action) { return Usual[static_cast<size_t>(action)]; }
+
+bool IsPriority(AclAction action) {
+    return action == AclAction::EnablePriority || action == AclAction::Priority || action == AclAction::ReplacePriority;
+}
+
+ui::Control* ControlOf(const AclActionRow& row) {
+    if (row.Combo) return *row.Combo;
+    return *row.Edit;
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------------------------------------ field table
@@ -73,8 +136,69 @@ std::vector<int> AclRuleFields::UncheckedColumns() const {
 
 // ------------------------------------------------------------------------------------------------ action
 
-AclRuleAction::AclRuleAction(AclActionControls controls, AclActionColumns columns)
-    : controls_(controls), columns_(columns) {}
+void AclRuleAction::Build(ui::Control* owner, EditorGrid& grid, int gridColumn, AclActionRecipe recipe) {
+    owner_ = owner;
+    rows_ = std::move(recipe.Rows);
+    for (AclActionRow& row : rows_)
+        if (!row.Rule) row.Rule = recipe.Rule;
+    int gridRow = 0;
+    for (const AclActionRow& row : rows_) {
+        const UsualAction& usual = UsualOf(row.Action);
+        *row.Box = grid.ApplyBox(gridColumn, gridRow, row.BoxName.empty() ? usual.BoxName : row.BoxName);
+        const std::string name = row.Name.empty() ? usual.Name : row.Name;
+        const std::string caption = row.Caption.empty() ? usual.Caption : row.Caption;
+        if (row.Combo) {
+            *row.Combo = grid.Combo(gridColumn, gridRow, name, caption);
+            controls_.*usual.Combo = *row.Combo;
+        } else {
+            *row.Edit = grid.Edit(gridColumn, gridRow, name, caption);
+            controls_.*usual.Edit = *row.Edit;
+        }
+        controls_.*usual.Box = *row.Box;
+        if (usual.Column && (recipe.Deny == AclDeny::EveryAction || IsPriority(row.Action)))
+            columns_.*usual.Column = row.Column;
+        ++gridRow;
+    }
+    // The rows in the order of their fields.
+    std::stable_sort(rows_.begin(), rows_.end(),
+                     [](const AclActionRow& a, const AclActionRow& b) { return a.Action < b.Action; });
+    if (!recipe.Follows) return;
+    controls_.Permit->OnChange = [this](ui::Component*) { ActionChanged(); };
+    if (controls_.EnablePriority) controls_.EnablePriority->OnChange = [this](ui::Component*) { PriorityChanged(); };
+    if (controls_.EnableReplaceDscp)
+        controls_.EnableReplaceDscp->OnChange = [this](ui::Component*) { ReplaceDscpChanged(); };
+}
+
+AclRuleField AclRuleAction::Field(AclAction action) const {
+    const auto row =
+        std::find_if(rows_.begin(), rows_.end(), [action](const AclActionRow& r) { return r.Action == action; });
+    const AclBoxRule rule = row->Rule.value_or(UsualOf(action).Rule);
+    AclRuleField field{{*row->Box, row->Column}, rule.CheckAll, rule.ClearChecks, rule.Reset};
+    if (rule.Test != AclTest::None) field.Apply.Editor = ControlOf(*row);
+    if (rule.Test == AclTest::Range) field.Apply.Check = [this] { return RxRateInRange(owner_); };
+    return field;
+}
+
+std::vector<AclRuleField> AclRuleAction::Fields(std::vector<AclRuleField> before,
+                                                std::vector<AclRuleField> after) const {
+    const auto placed = [&](const ui::CheckBox* box) {
+        const auto has = [box](const AclRuleField& field) { return field.Apply.Box == box; };
+        return std::any_of(before.begin(), before.end(), has) || std::any_of(after.begin(), after.end(), has);
+    };
+    for (const AclActionRow& row : rows_)
+        if (!placed(*row.Box)) before.push_back(Field(row.Action));
+    before.insert(before.end(), after.begin(), after.end());
+    return before;
+}
+
+void AclRuleAction::Bind(DialogRequest& request) const {
+    for (const AclActionRow& row : rows_) {
+        if (row.Combo)
+            request.BindComboBox(row.Column, *row.Combo);
+        else
+            request.BindEdit(row.Column, row.Format.empty() ? UsualOf(row.Action).Format : row.Format, *row.Edit);
+    }
+}
 
 void AclRuleAction::ActionChanged() const {
     const AclActionControls& c = controls_;
@@ -133,6 +257,15 @@ bool AclRuleAction::RxRateInRange(ui::Control* owner) const {
     if (rate >= 0 && rate <= MaxRxRate) return true;
     RefuseInput(owner, "RX Rate should between 0-156249", controls_.RxRate);
     return false;
+}
+
+bool AclRuleAction::NewRulePasses(const ui::ListView& rows, ui::Edit* profile, ui::Edit* access,
+                                  const std::string& listedMessage) const {
+    const std::string accessId = access->Text();
+    if (ListHasKey(rows, profile->Text(), &accessId)) return RefuseInput(owner_, listedMessage, profile), false;
+    if (!controls_.PermitBox->Checked())
+        return RefuseInput(owner_, "Permit option must be checked.", controls_.Permit), false;
+    return true;
 }
 
 bool RuleHasPort(ui::Control* owner, const TStackingPortUitForm* selector) {

@@ -1,9 +1,10 @@
 #pragma once
-// What the access rule dialogs share (IPv4, Ethernet, IPv6 and packet content rules), held once:
+// What the access rule dialogs share (IPv4, Ethernet, IPv6, packet content and payload rules), held once:
 // - the field table: each apply box with its column and editor, and what Check All, Clear Checks and the editor
 //   reset do to the box (always, only while it is enabled, or never);
-// - the action controls (permit, priority, DSCP replacement, RX rate, mirror group) and how the action, the
-//   priority choice and the DSCP replacement choice enable them;
+// - the action controls (permit, priority, DSCP replacement, RX rate, mirror group), built with their apply boxes,
+//   field rows and bindings from one recipe, and how the action, the priority choice and the DSCP replacement
+//   choice enable them;
 // - the columns a "deny" rule leaves out, the priority rule, the RX rate bounds and the port check.
 //
 // Rules a caller must know:
@@ -17,8 +18,12 @@
 #include "ApplyBoxes.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
+class DialogRequest;
+class EditorGrid;
 class TStackingPortUitForm;
 namespace ui {
 class CheckBox;
@@ -57,7 +62,7 @@ private:
     ApplyBoxes boxes_;
 };
 
-// The action controls of a rule form; the DSCP replacement ones are null where the rule has none.
+// The action controls of a rule form; null where the rule has none.
 struct AclActionControls {
     ui::ComboBox* Permit = nullptr;
     ui::CheckBox* PermitBox = nullptr;
@@ -88,10 +93,89 @@ struct AclActionColumns {
     int MirrorGroup = -1;
 };
 
+// The action controls, in the order of their field rows (the order of the checks of a write).
+enum class AclAction : uint8_t {
+    EnablePriority,
+    Priority,
+    ReplacePriority,
+    EnableReplaceDscp,
+    ReplaceDscp,
+    Permit,
+    RxRate,
+    MirrorGroup,
+};
+
+// What a write asks of a ticked action box: nothing, an editor that is not empty, or also an RX rate in range.
+enum class AclTest : uint8_t { None, Empty, Range };
+
+// How an action's apply box is touched and tested.
+struct AclBoxRule {
+    BoxTouch CheckAll = BoxTouch::Always;
+    BoxTouch ClearChecks = BoxTouch::Always;
+    BoxTouch Reset = BoxTouch::Always;
+    AclTest Test = AclTest::Empty;
+};
+
+// One action of a rule form in its grid row: the form's members its apply box and its drop-down list or edit go to.
+// What is not set is the action's usual: the names (cbxPermit and PermitComboBox, cbxEnablePriority and
+// PriorityComboBox, cbxPriority and PriorityEdit, cbxReplacePriority and ReplaceComboBox, cbxEnableReplaceDscp and
+// EnableReplComboBox, cbxValue and ReplaceDSCPEdit, cbxRxRate and RxRateEdit, MirrorIDCheckBox and MirrorIDEdit),
+// the caption ("Permit", "Enable Priority", "Priority", "Replace Priority", "Replace DSCP State", "Replace DSCP
+// Value", "RX Rate", "Mirror Group ID"), an edit's format and the box rule (Check All only while enabled but for
+// permit; priority and replace priority while enabled throughout; the reset never and nothing tested for DSCP
+// replacement and mirror group; the RX rate's range tested).
+struct AclActionRow {
+    AclActionRow(AclAction action, int column, ui::CheckBox** box, ui::ComboBox** combo)
+        : Action(action), Column(column), Box(box), Combo(combo) {}
+    AclActionRow(AclAction action, int column, ui::CheckBox** box, ui::Edit** edit)
+        : Action(action), Column(column), Box(box), Edit(edit) {}
+    AclActionRow& Named(std::string boxName, std::string name) {
+        return BoxName = std::move(boxName), Name = std::move(name), *this;
+    }
+    AclActionRow& Ruled(AclBoxRule rule) { return Rule = rule, *this; }
+    AclActionRow& Captioned(std::string caption) { return Caption = std::move(caption), *this; }
+    AclActionRow& Formatted(std::string format) { return Format = std::move(format), *this; }
+
+    AclAction Action;
+    int Column;  // the table's variable
+    ui::CheckBox** Box;
+    ui::ComboBox** Combo = nullptr;
+    ui::Edit** Edit = nullptr;
+    std::string BoxName;
+    std::string Name;
+    std::optional<AclBoxRule> Rule;
+    std::string Caption;
+    std::string Format;
+};
+
+// Which columns a checked "deny" leaves out: every action's but the permit, or the priority ones only.
+enum class AclDeny : uint8_t { EveryAction, PriorityOnly };
+
+struct AclActionRecipe {
+    std::vector<AclActionRow> Rows;  // top-down in the grid column from row 0
+    std::optional<AclBoxRule> Rule = std::nullopt;  // every row's box rule, where the row has none of its own
+    AclDeny Deny = AclDeny::EveryAction;
+    // The permit, enable priority and replace DSCP choices enable the controls (ActionChanged and the changes
+    // below hooked to them); else the form has a rule of its own.
+    bool Follows = true;
+};
+
 class AclRuleAction {
 public:
     AclRuleAction() = default;
-    AclRuleAction(AclActionControls controls, AclActionColumns columns);
+    // The controls' handlers hold this object's address.
+    AclRuleAction(const AclRuleAction&) = delete;
+    AclRuleAction& operator=(const AclRuleAction&) = delete;
+
+    // Builds each row's apply box and labelled control in grid column gridColumn into the form's members (owner:
+    // the form, for the messages).
+    void Build(ui::Control* owner, EditorGrid& grid, int gridColumn, AclActionRecipe recipe);
+    // The form's field rows with the actions' rows between before and after; an action whose row stands in before
+    // or after already (Field) keeps that place.
+    std::vector<AclRuleField> Fields(std::vector<AclRuleField> before, std::vector<AclRuleField> after) const;
+    AclRuleField Field(AclAction action) const;
+    // Binds each action's column to its control.
+    void Bind(DialogRequest& request) const;
 
     const AclActionControls& Controls() const { return controls_; }
     // By the permit text: "deny" and "mirror" close priority, DSCP replacement and RX rate, "mirror" opens the
@@ -99,14 +183,20 @@ public:
     void ActionChanged() const;
     void PriorityChanged() const;
     void ReplaceDscpChanged() const;
-    // A checked "deny": the priority, DSCP replacement, RX rate and mirror group columns; else none.
+    // A checked "deny": the columns of the recipe's deny rule; else none.
     std::vector<int> DenyLeftOut() const;
     // The priority rule over the selected row of rows.
     std::vector<int> PriorityLeftOut(const ui::ListView& rows) const;
     // "RX Rate should between 0-156249" unless the RX rate edit holds 0 to 156249; focus to it.
     bool RxRateInRange(ui::Control* owner) const;
+    // Add's own checks: listedMessage (focus to profile) when rows list the two IDs, then "Permit option must be
+    // checked." (focus to the permit list) unless its box is checked.
+    bool NewRulePasses(const ui::ListView& rows, ui::Edit* profile, ui::Edit* access,
+                       const std::string& listedMessage) const;
 
 private:
+    ui::Control* owner_ = nullptr;
+    std::vector<AclActionRow> rows_;
     AclActionControls controls_;
     AclActionColumns columns_;
 };

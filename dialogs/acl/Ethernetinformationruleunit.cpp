@@ -42,19 +42,10 @@ constexpr const char* MacMessage = "Invalid MAC Address";
 }  // namespace
 
 TEthernetInformationRuleForm::TEthernetInformationRuleForm(ui::Component* owner)
-    : TDedicatedForm(owner, 820, 680), Rules(AddTable()) {
-    SetName("EthernetInformationRuleForm");
-    BuildButtonPanel("StaticText1");
-    StaticText1 = RowCountText;
-    GetButton = NewRoleButton(ButtonRole::Refresh, "GetButton", [this] { GetButtonClick(); });
-    EditButton = NewRoleButton(ButtonRole::Set, "EditButton", "Edit", [this] { EditButtonClick(); });
-    AddButton = NewRoleButton(ButtonRole::Add, "AddButton", [this] { AddButtonClick(); });
-    DeleteButton = NewRoleButton(ButtonRole::Delete, "DeleteButton", [this] { DeleteButtonClick(); });
-    AddCheckButton = NewRoleButton(ButtonRole::CheckAll, "AddCheckButton", [this] { fields_.CheckAll(); });
-    CleanCheButton = NewRoleButton(ButtonRole::ClearChecks, "CleanCheButton", [this] { fields_.ClearChecks(); });
-    btnClose = NewRoleButton(ButtonRole::Close, "btnClose");
+    : TAclRuleForm(owner, 820, 680, "EthernetInformationRuleForm", "AddCheckButton", "CleanCheButton") {
+    AddCheckButton = CheckButton;
+    CleanCheButton = UncheckButton;
     BuildEditors();
-    BuildFields();
 }
 
 void TEthernetInformationRuleForm::BuildEditors() {
@@ -78,73 +69,40 @@ void TEthernetInformationRuleForm::BuildEditors() {
     edtTimeRange = grid.Edit(0, 7, "edtTimeRange", "Time Range");
     RuleOwnerComboBox = grid.Combo(0, 8, "RuleOwnerComboBox", "Owner");
 
-    cbxPermit = grid.ApplyBox(1, 0, "cbxPermit");
-    PermitComboBox = grid.Combo(1, 0, "PermitComboBox", "Permit");
-    cbxEnablePriority = grid.ApplyBox(1, 1, "cbxEnablePriority");
-    EnablePriorityComboBox = grid.Combo(1, 1, "EnablePriorityComboBox", "Enable Priority");
-    cbxPriority = grid.ApplyBox(1, 2, "cbxPriority");
-    PriorityEdit = grid.Edit(1, 2, "PriorityEdit", "Priority");
-    cbxReplacePriority = grid.ApplyBox(1, 3, "cbxReplacePriority");
-    ReplacePriorityComboBox = grid.Combo(1, 3, "ReplacePriorityComboBox", "Replace Priority");
-    cbxEnableReplaceDscp = grid.ApplyBox(1, 4, "cbxEnableReplaceDscp");
-    EnableReplComboBox = grid.Combo(1, 4, "EnableReplComboBox", "Replace DSCP State");
-    cbxValue = grid.ApplyBox(1, 5, "cbxValue");
-    ReplaceDSCPEdit = grid.Edit(1, 5, "ReplaceDSCPEdit", "Replace DSCP Value");
-    cbxRxRate = grid.ApplyBox(1, 6, "cbxRxRate");
-    RxRateEdit = grid.Edit(1, 6, "RxRateEdit", "RX Rate");
-    MirrorIDCheckBox = grid.ApplyBox(1, 7, "MirrorIDCheckBox");
-    MirrorIDEdit = grid.Edit(1, 7, "MirrorIDEdit", "Mirror Group ID");
+    // Check All touches these boxes only while they are enabled, Clear Checks and the reset always.
+    const AclBoxRule clearedEvenDisabled{.CheckAll = BoxTouch::WhenEnabled};
+    using Row = AclActionRow;
+    action_.Build(this, grid, 1,
+                  {{
+                      Row(AclAction::Permit, PermitRule, &cbxPermit, &PermitComboBox),
+                      Row(AclAction::EnablePriority, EnablePriority, &cbxEnablePriority, &EnablePriorityComboBox)
+                          .Named("cbxEnablePriority", "EnablePriorityComboBox"),
+                      Row(AclAction::Priority, Priority, &cbxPriority, &PriorityEdit)
+                          .Ruled(clearedEvenDisabled)
+                          .Formatted("%i{n0x7}"),
+                      Row(AclAction::ReplacePriority, ReplacePriority, &cbxReplacePriority, &ReplacePriorityComboBox)
+                          .Named("cbxReplacePriority", "ReplacePriorityComboBox")
+                          .Ruled(clearedEvenDisabled),
+                      Row(AclAction::EnableReplaceDscp, ReplaceDscpState, &cbxEnableReplaceDscp, &EnableReplComboBox),
+                      Row(AclAction::ReplaceDscp, ReplaceDscpValue, &cbxValue, &ReplaceDSCPEdit),
+                      // The RX rate's range is checked after the addresses (CheckRule).
+                      Row(AclAction::RxRate, RxRate, &cbxRxRate, &RxRateEdit).Ruled(clearedEvenDisabled),
+                      Row(AclAction::MirrorGroup, MirrorGroup, &MirrorIDCheckBox, &MirrorIDEdit),
+                  }});
     RowComboBox = grid.Combo(1, 8, "RowComboBox", "");
     RowComboBox->Hide();
     ShowsOnly({RuleOwnerComboBox});
 
-    PermitComboBox->OnChange = [this](ui::Component*) { action_.ActionChanged(); };
-    EnablePriorityComboBox->OnChange = [this](ui::Component*) { action_.PriorityChanged(); };
-    EnableReplComboBox->OnChange = [this](ui::Component*) { action_.ReplaceDscpChanged(); };
-}
-
-void TEthernetInformationRuleForm::BuildFields() {
-    constexpr BoxTouch WhenEnabled = BoxTouch::WhenEnabled, Never = BoxTouch::Never, Always = BoxTouch::Always;
-    // The boxes whose editor a write tests for emptiness first, in that order; the DSCP and mirror boxes after.
-    fields_ = AclRuleFields({
-        {{cbxVlan, VlanName, VlanRuleEdit}},
-        {{cbxSource, SourceMac, SourceMACEdit}},
-        {{cbxDestination, DestMac, DestMACEdit}},
-        {{cbxIEEE802dot1P, Dot1p, IEEE8021pEdit}},
-        {{cbxEtherType, EthernetType, EthTypeEdit}},
-        {{cbxEnablePriority, EnablePriority, EnablePriorityComboBox}, WhenEnabled},
-        {{cbxPriority, Priority, PriorityEdit}, WhenEnabled},
-        {{cbxReplacePriority, ReplacePriority, ReplacePriorityComboBox}, WhenEnabled},
-        {{cbxPermit, PermitRule, PermitComboBox}},
-        {{cbxRxRate, RxRate, RxRateEdit}, WhenEnabled},
-        {{cbxTimeRange, TimeRangeName, edtTimeRange}},
-        {{MirrorIDCheckBox, MirrorGroup}, WhenEnabled, Always, Never},
-        {{cbxEnableReplaceDscp, ReplaceDscpState}, WhenEnabled, Always, Never},
-        {{cbxValue, ReplaceDscpValue}, WhenEnabled, Always, Never},
-    });
-    action_ = AclRuleAction({.Permit = PermitComboBox,
-                             .PermitBox = cbxPermit,
-                             .EnablePriority = EnablePriorityComboBox,
-                             .EnablePriorityBox = cbxEnablePriority,
-                             .Priority = PriorityEdit,
-                             .PriorityBox = cbxPriority,
-                             .ReplacePriority = ReplacePriorityComboBox,
-                             .ReplacePriorityBox = cbxReplacePriority,
-                             .EnableReplaceDscp = EnableReplComboBox,
-                             .EnableReplaceDscpBox = cbxEnableReplaceDscp,
-                             .ReplaceDscp = ReplaceDSCPEdit,
-                             .ReplaceDscpBox = cbxValue,
-                             .RxRate = RxRateEdit,
-                             .RxRateBox = cbxRxRate,
-                             .MirrorGroup = MirrorIDEdit,
-                             .MirrorGroupBox = MirrorIDCheckBox},
-                            {.EnablePriority = EnablePriority,
-                             .Priority = Priority,
-                             .ReplacePriority = ReplacePriority,
-                             .EnableReplaceDscp = ReplaceDscpState,
-                             .ReplaceDscp = ReplaceDscpValue,
-                             .RxRate = RxRate,
-                             .MirrorGroup = MirrorGroup});
+    // In the order the checks of a write run (the DSCP replacement and mirror group boxes test nothing).
+    fields_ = AclRuleFields(action_.Fields(
+        {
+            {{cbxVlan, VlanName, VlanRuleEdit}},
+            {{cbxSource, SourceMac, SourceMACEdit}},
+            {{cbxDestination, DestMac, DestMACEdit}},
+            {{cbxIEEE802dot1P, Dot1p, IEEE8021pEdit}},
+            {{cbxEtherType, EthernetType, EthTypeEdit}},
+        },
+        {{{cbxTimeRange, TimeRangeName, edtTimeRange}}}));
 }
 
 void TEthernetInformationRuleForm::FormCreate(ui::Component*) {
@@ -160,17 +118,10 @@ void TEthernetInformationRuleForm::FormCreate(ui::Component*) {
                                  request.BindEdit(DestMac, "%s{l12}", DestMACEdit);
                                  request.BindEdit(Dot1p, "%i{n0x7}", IEEE8021pEdit);
                                  request.BindEdit(EthernetType, "%s{l4}", EthTypeEdit);
-                                 request.BindComboBox(EnablePriority, EnablePriorityComboBox);
-                                 request.BindEdit(Priority, "%i{n0x7}", PriorityEdit);
-                                 request.BindComboBox(ReplacePriority, ReplacePriorityComboBox);
-                                 request.BindComboBox(PermitRule, PermitComboBox);
+                                 action_.Bind(request);
                                  BindPorts(request, RulePort, Ports);
-                                 request.BindEdit(RxRate, "%i{n0x156249}", RxRateEdit);
                                  request.BindEdit(TimeRangeName, "%s", edtTimeRange);
                                  request.BindComboBox(RuleOwner, RuleOwnerComboBox);
-                                 request.BindEdit(MirrorGroup, "%i{n1x4l1}", MirrorIDEdit);
-                                 request.BindComboBox(ReplaceDscpState, EnableReplComboBox);
-                                 request.BindEdit(ReplaceDscpValue, "%i{n0x63l2}", ReplaceDSCPEdit);
                              },
                          .Options = SynchronousTableOptions(AclRuleRows),
                          .RowStatusColumn = RowStatus,
@@ -266,12 +217,10 @@ void TEthernetInformationRuleForm::WriteRule(bool editing) {
 
 void TEthernetInformationRuleForm::AddButtonClick() {
     if (!CheckRule()) return;
-    const std::string accessId = AccessEdit->Text();
-    if (ListHasKey(*ListView1, MaskIDEdit->Text(), &accessId))
-        return RefuseInput(this,
-                           "Has already a record with the same Mask ID and Access ID. Please change eithor of them.",
-                           MaskIDEdit);
-    if (!cbxPermit->Checked()) return RefuseInput(this, "Permit option must be checked.", PermitComboBox);
+    if (!action_.NewRulePasses(
+            *ListView1, MaskIDEdit, AccessEdit,
+            "Has already a record with the same Mask ID and Access ID. Please change eithor of them."))
+        return;
     Rules.SelectRowStatus(RowStatusValue::CreateAndGo);
     WriteRule(false);
 }

@@ -11,8 +11,7 @@
 // - A write leaves out the unchecked fields and, unless priority is enabled, the priority fields. An Edit to "deny"
 //   sends the action and leaves out what a "deny" rule cannot carry. Ports and RowStatus always go.
 // - Caught exceptions show their message in panel 0.
-#include "AclRuleFields.h"
-#include "DedicatedForm.h"
+#include "AclRuleForm.h"
 
 #include <vector>
 
@@ -21,23 +20,14 @@ class Button;
 class CheckBox;
 class ComboBox;
 class Edit;
-class ListView;
-class StaticText;
 }  // namespace ui
 
-class TEthernetInformationRuleForm : public TDedicatedForm {
+class TEthernetInformationRuleForm : public TAclRuleForm {
 public:
     explicit TEthernetInformationRuleForm(ui::Component* owner);
 
-    ui::ListView* ListView1 = nullptr;
-    ui::StaticText* StaticText1 = nullptr;
-    ui::Button* GetButton = nullptr;
-    ui::Button* EditButton = nullptr;
-    ui::Button* AddButton = nullptr;
-    ui::Button* DeleteButton = nullptr;
-    ui::Button* AddCheckButton = nullptr;
-    ui::Button* CleanCheButton = nullptr;
-    ui::Button* btnClose = nullptr;
+    ui::Button* AddCheckButton = nullptr;  // Check All
+    ui::Button* CleanCheButton = nullptr;  // Clear Checks
 
     ui::Edit* MaskIDEdit = nullptr;
     ui::Edit* AccessEdit = nullptr;
@@ -74,7 +64,6 @@ public:
     ui::CheckBox* cbxValue = nullptr;
 
     TStackingPortUitForm* Ports = nullptr;
-    DialogTable& Rules;
 
     void FormCreate(ui::Component* sender) override;
 
@@ -82,21 +71,17 @@ protected:
     void RowSelectionChanged(bool selected) override;
 
 private:
-    void GetButtonClick();
-    void EditButtonClick();
-    void AddButtonClick();
-    void DeleteButtonClick();
+    void GetButtonClick() override;
+    void EditButtonClick() override;
+    void AddButtonClick() override;
+    void DeleteButtonClick() override;
 
     void BuildEditors();
-    void BuildFields();
     bool CheckRule();
     std::vector<int> ColumnsLeftOut(bool editing) const;
     void WriteRule(bool editing);
     void AfterWrite();
     void ResetEditors();
-
-    AclRuleFields fields_;
-    AclRuleAction action_;
 };
 
 extern TEthernetInformationRuleForm* EthernetInformationRuleForm;  // the open dialog, else null

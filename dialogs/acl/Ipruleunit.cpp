@@ -67,20 +67,7 @@ void Tick(ui::CheckBox* box, bool checked, bool enabled) {
 
 }  // namespace
 
-TIPRuleForm::TIPRuleForm(ui::Component* owner) : TDedicatedForm(owner, 820, 760), Rules(AddTable()) {
-    SetName("IPRuleForm");
-    BuildButtonPanel("StaticText1");
-    StaticText1 = RowCountText;
-    GetButton = NewRoleButton(ButtonRole::Refresh, "GetButton", [this] { GetButtonClick(); });
-    EditButton = NewRoleButton(ButtonRole::Set, "EditButton", "Edit", [this] { EditButtonClick(); });
-    AddButton = NewRoleButton(ButtonRole::Add, "AddButton", [this] { AddButtonClick(); });
-    DeleteButton = NewRoleButton(ButtonRole::Delete, "DeleteButton", [this] { DeleteButtonClick(); });
-    CheckButton = NewRoleButton(ButtonRole::CheckAll, "CheckButton", [this] { CheckButtonClick(CheckButton); });
-    UncheckButton =
-        NewRoleButton(ButtonRole::ClearChecks, "UncheckButton", [this] { UncheckButtonClick(UncheckButton); });
-    btnClose = NewRoleButton(ButtonRole::Close, "btnClose");
-    BuildEditors();
-}
+TIPRuleForm::TIPRuleForm(ui::Component* owner) : TAclRuleForm(owner, 820, 760, "IPRuleForm") { BuildEditors(); }
 
 void TIPRuleForm::BuildEditors() {
     constexpr int Rows = 14;
@@ -114,22 +101,23 @@ void TIPRuleForm::BuildEditors() {
     cbxUserMask = grid.ApplyBox(0, 13, "cbxUserMask");
     UserMaskEdit = grid.Edit(0, 13, "UserMaskEdit", "User Mask");
 
-    cbxPermit = grid.ApplyBox(1, 0, "cbxPermit");
-    PermitComboBox = grid.Combo(1, 0, "PermitComboBox", "Permit");
-    cbxEnablePriority = grid.ApplyBox(1, 1, "cbxEnablePriority");
-    PriorityComboBox = grid.Combo(1, 1, "PriorityComboBox", "Enable Priority");
-    cbxPriority = grid.ApplyBox(1, 2, "cbxPriority");
-    PriorityEdit = grid.Edit(1, 2, "PriorityEdit", "Priority");
-    cbxReplacePriority = grid.ApplyBox(1, 3, "cbxReplacePriority");
-    ReplaceComboBox = grid.Combo(1, 3, "ReplaceComboBox", "Replace Priority");
-    cbxEnableReplaceDscp = grid.ApplyBox(1, 4, "cbxEnableReplaceDscp");
-    EnableReplComboBox = grid.Combo(1, 4, "EnableReplComboBox", "Replace DSCP State");
-    cbxValue = grid.ApplyBox(1, 5, "cbxValue");
-    DSCPValueEdit = grid.Edit(1, 5, "DSCPValueEdit", "Replace DSCP Value");
-    cbxRxRate = grid.ApplyBox(1, 6, "cbxRxRate");
-    RxRateEdit = grid.Edit(1, 6, "RxRateEdit", "RX Rate");
-    MirrorIDCheckBox = grid.ApplyBox(1, 7, "MirrorIDCheckBox");
-    MirrorIDEdit = grid.Edit(1, 7, "MirrorIDEdit", "Mirror Group ID");
+    constexpr BoxTouch WhenEnabled = BoxTouch::WhenEnabled, Never = BoxTouch::Never;
+    using Row = AclActionRow;
+    action_.Build(this, grid, 1,
+                  {{
+                      Row(AclAction::Permit, Permit, &cbxPermit, &PermitComboBox),
+                      Row(AclAction::EnablePriority, EnablePriority, &cbxEnablePriority, &PriorityComboBox),
+                      Row(AclAction::Priority, Priority, &cbxPriority, &PriorityEdit),
+                      Row(AclAction::ReplacePriority, ReplacePriority, &cbxReplacePriority, &ReplaceComboBox),
+                      Row(AclAction::EnableReplaceDscp, EnableReplaceDscp, &cbxEnableReplaceDscp, &EnableReplComboBox)
+                          .Ruled({.CheckAll = WhenEnabled}),
+                      Row(AclAction::ReplaceDscp, ReplaceDscp, &cbxValue, &DSCPValueEdit)
+                          .Named("cbxValue", "DSCPValueEdit")
+                          .Ruled({.CheckAll = WhenEnabled}),
+                      Row(AclAction::RxRate, RxRate, &cbxRxRate, &RxRateEdit),
+                      Row(AclAction::MirrorGroup, MirrorGroup, &MirrorIDCheckBox, &MirrorIDEdit)
+                          .Ruled({WhenEnabled, Never, Never, AclTest::None}),
+                  }});
     cbxTimeRange = grid.ApplyBox(1, 8, "cbxTimeRange");
     edtTimeRange = grid.Edit(1, 8, "edtTimeRange", "Time Range");
     cbxType = grid.ApplyBox(1, 9, "cbxType", "Type");
@@ -143,59 +131,26 @@ void TIPRuleForm::BuildEditors() {
     ShowsOnly({OwnerComboBox, SrcMacAddressEdit});
 
     // In the order the checks of a write run; the mirror group has a message of its own (CheckRule).
-    constexpr BoxTouch WhenEnabled = BoxTouch::WhenEnabled, Never = BoxTouch::Never;
-    fields_ = AclRuleFields({
-        {{cbxVlan, RuleVlan, VLANEdit}},
-        {{cbxSourceIP, SourceIp, SourceIPEdit, [this] { return ValidIp(SourceIPEdit); }}},
-        {{cbxDestIP, DestIp, DestIPEdit, [this] { return ValidIp(DestIPEdit); }}},
-        {{cbxDscp, Dscp, DSCPEdit}},
-        {{cbxProtocol, Protocol, ProtocolComboBox}},
-        {{cbxRuleIcmp, Icmp, RuleIcmpComboBox}},
-        {{cbxRuleIgmp, Igmp, RuleIgmpComboBox}},
-        {{cbxSourcePort, SourcePort, SourcePortEdit}},
-        {{cbxDestPort, DestPort, DestPortEdit}},
-        {{cbxFBs, FlagBits, FlagEdit}},
-        {{cbxProtocolID, ProtocolId, ProtocolIDEdit}},
-        {{cbxUserMask, UserMask, UserMaskEdit, [this] { return ValidUserMask(); }}},
-        {{cbxEnablePriority, EnablePriority, PriorityComboBox}, WhenEnabled},
-        {{cbxPriority, Priority, PriorityEdit}, WhenEnabled, WhenEnabled, WhenEnabled},
-        {{cbxReplacePriority, ReplacePriority, ReplaceComboBox}, WhenEnabled, WhenEnabled, WhenEnabled},
-        {{cbxEnableReplaceDscp, EnableReplaceDscp, EnableReplComboBox}, WhenEnabled},
-        {{cbxValue, ReplaceDscp, DSCPValueEdit}, WhenEnabled},
-        {{cbxPermit, Permit, PermitComboBox}},
-        {{cbxRxRate, RxRate, RxRateEdit, [this] { return action_.RxRateInRange(this); }}, WhenEnabled},
-        {{cbxTimeRange, TimeRangeName, edtTimeRange}},
-        {{cbxType, IcmpType, TypeEdit}},
-        {{cbxCode, IcmpCode, CodeEdit}},
-        {{MirrorIDCheckBox, MirrorGroup}, WhenEnabled, Never, Never},
-    });
-    action_ = AclRuleAction({.Permit = PermitComboBox,
-                             .PermitBox = cbxPermit,
-                             .EnablePriority = PriorityComboBox,
-                             .EnablePriorityBox = cbxEnablePriority,
-                             .Priority = PriorityEdit,
-                             .PriorityBox = cbxPriority,
-                             .ReplacePriority = ReplaceComboBox,
-                             .ReplacePriorityBox = cbxReplacePriority,
-                             .EnableReplaceDscp = EnableReplComboBox,
-                             .EnableReplaceDscpBox = cbxEnableReplaceDscp,
-                             .ReplaceDscp = DSCPValueEdit,
-                             .ReplaceDscpBox = cbxValue,
-                             .RxRate = RxRateEdit,
-                             .RxRateBox = cbxRxRate,
-                             .MirrorGroup = MirrorIDEdit,
-                             .MirrorGroupBox = MirrorIDCheckBox},
-                            {.EnablePriority = EnablePriority,
-                             .Priority = Priority,
-                             .ReplacePriority = ReplacePriority,
-                             .EnableReplaceDscp = EnableReplaceDscp,
-                             .ReplaceDscp = ReplaceDscp,
-                             .RxRate = RxRate,
-                             .MirrorGroup = MirrorGroup});
-
-    PermitComboBox->OnChange = [this](ui::Component* sender) { PermitComboBoxChange(sender); };
-    PriorityComboBox->OnChange = [this](ui::Component* sender) { PriorityComboBoxChange(sender); };
-    EnableReplComboBox->OnChange = [this](ui::Component* sender) { EnableReplComboBoxChange(sender); };
+    fields_ = AclRuleFields(action_.Fields(
+        {
+            {{cbxVlan, RuleVlan, VLANEdit}},
+            {{cbxSourceIP, SourceIp, SourceIPEdit, [this] { return ValidIp(SourceIPEdit); }}},
+            {{cbxDestIP, DestIp, DestIPEdit, [this] { return ValidIp(DestIPEdit); }}},
+            {{cbxDscp, Dscp, DSCPEdit}},
+            {{cbxProtocol, Protocol, ProtocolComboBox}},
+            {{cbxRuleIcmp, Icmp, RuleIcmpComboBox}},
+            {{cbxRuleIgmp, Igmp, RuleIgmpComboBox}},
+            {{cbxSourcePort, SourcePort, SourcePortEdit}},
+            {{cbxDestPort, DestPort, DestPortEdit}},
+            {{cbxFBs, FlagBits, FlagEdit}},
+            {{cbxProtocolID, ProtocolId, ProtocolIDEdit}},
+            {{cbxUserMask, UserMask, UserMaskEdit, [this] { return ValidUserMask(); }}},
+        },
+        {
+            {{cbxTimeRange, TimeRangeName, edtTimeRange}},
+            {{cbxType, IcmpType, TypeEdit}},
+            {{cbxCode, IcmpCode, CodeEdit}},
+        }));
 }
 
 void TIPRuleForm::FormCreate(ui::Component*) {
@@ -219,20 +174,13 @@ void TIPRuleForm::FormCreate(ui::Component*) {
                         request.BindEdit(FlagBits, "%i{n0x63l2}", FlagEdit);
                         request.BindEdit(ProtocolId, "%i{n0x255l3}", ProtocolIDEdit);
                         request.BindEdit(UserMask, "%s", UserMaskEdit);
-                        request.BindComboBox(EnablePriority, PriorityComboBox);
-                        request.BindEdit(Priority, "%i{n0x7l1}", PriorityEdit);
-                        request.BindComboBox(ReplacePriority, ReplaceComboBox);
-                        request.BindComboBox(EnableReplaceDscp, EnableReplComboBox);
-                        request.BindEdit(ReplaceDscp, "%i{n0x63l2}", DSCPValueEdit);
-                        request.BindComboBox(Permit, PermitComboBox);
+                        action_.Bind(request);
                         BindPorts(request, PortList, Ports);
-                        request.BindEdit(RxRate, "%i{n0x156249}", RxRateEdit);
                         request.BindEdit(TimeRangeName, "%s", edtTimeRange);
                         request.BindEdit(SourceMac, "%s", SrcMacAddressEdit);
                         request.BindComboBox(OwnerColumn, OwnerComboBox);
                         request.BindEdit(IcmpType, "%i{n0x255}", TypeEdit);
                         request.BindEdit(IcmpCode, "%i{n0x255}", CodeEdit);
-                        request.BindEdit(MirrorGroup, "%i{n1x4l1}", MirrorIDEdit);
                     },
                 .Options = SynchronousTableOptions(AclRuleRows),
                 .RowStatusColumn = RowStatus,
@@ -250,7 +198,7 @@ void TIPRuleForm::FormCreate(ui::Component*) {
     ReplaceComboBox->SetText("disabled");
     EnableReplComboBox->SetText("disabled");
     PermitComboBox->SetText("permit");
-    PermitComboBoxChange(PermitComboBox);
+    action_.ActionChanged();
     Rules.SelectRowStatus(RowStatusValue::CreateAndGo);
     OwnerComboBox->SetText("acl");
     ResetRowButtons();
@@ -259,12 +207,6 @@ void TIPRuleForm::FormCreate(ui::Component*) {
 }
 
 // ------------------------------------------------------------------------------------------------ states
-
-void TIPRuleForm::PermitComboBoxChange(ui::Component*) { action_.ActionChanged(); }
-
-void TIPRuleForm::PriorityComboBoxChange(ui::Component*) { action_.PriorityChanged(); }
-
-void TIPRuleForm::EnableReplComboBoxChange(ui::Component*) { action_.ReplaceDscpChanged(); }
 
 void TIPRuleForm::ResetEditors() {
     ClearEditors();
@@ -283,16 +225,12 @@ void TIPRuleForm::RowSelectionChanged(bool selected) {
     }
     SetEditorEnabled(ProtocolComboBox, !selected);
     Tick(cbxProtocol, false, !selected);
-    PriorityComboBoxChange(PriorityComboBox);
+    action_.PriorityChanged();
     for (ui::CheckBox* box : {cbxType, cbxCode}) Tick(box, false, !selected);
     SetEditorEnabled(TypeEdit, !selected);
     SetEditorEnabled(CodeEdit, !selected);
     if (!selected) ResetEditors();
 }
-
-void TIPRuleForm::CheckButtonClick(ui::Component*) { fields_.CheckAll(); }
-
-void TIPRuleForm::UncheckButtonClick(ui::Component*) { fields_.ClearChecks(); }
 
 // ------------------------------------------------------------------------------------------------ checks
 
@@ -345,18 +283,16 @@ void TIPRuleForm::AfterWrite() {
 void TIPRuleForm::GetButtonClick() {
     Rules.Reread();
     OpenForAdd();
-    PermitComboBoxChange(PermitComboBox);
+    action_.ActionChanged();
     ResetEditors();
 }
 
 void TIPRuleForm::AddButtonClick() {
     if (!CheckRule()) return;
-    const std::string accessId = AccessIDEdit->Text();
-    if (ListHasKey(*ListView1, IPRuleEdit->Text(), &accessId))
-        return RefuseInput(this,
-                           "Has already a record with the same IP Rule ID and Access ID. Please change eithor of them.",
-                           IPRuleEdit);
-    if (!cbxPermit->Checked()) return RefuseInput(this, "Permit option must be checked.", PermitComboBox);
+    if (!action_.NewRulePasses(
+            *ListView1, IPRuleEdit, AccessIDEdit,
+            "Has already a record with the same IP Rule ID and Access ID. Please change eithor of them."))
+        return;
     Rules.SelectRowStatus(RowStatusValue::CreateAndGo);
     WriteRule();
 }

@@ -12,33 +12,19 @@
 // - The action decides which of the priority, DSCP replacement, RX rate and mirror controls are enabled; a box
 //   that gets disabled keeps its check.
 // - Caught exceptions show their message in panel 0.
-#include "AclRuleFields.h"
-#include "DedicatedForm.h"
+#include "AclRuleForm.h"
 
 #include <vector>
 
 namespace ui {
-class Button;
 class CheckBox;
 class ComboBox;
 class Edit;
-class ListView;
-class StaticText;
 }  // namespace ui
 
-class TIPRuleForm : public TDedicatedForm {
+class TIPRuleForm : public TAclRuleForm {
 public:
     explicit TIPRuleForm(ui::Component* owner);
-
-    ui::ListView* ListView1 = nullptr;
-    ui::StaticText* StaticText1 = nullptr;
-    ui::Button* GetButton = nullptr;
-    ui::Button* EditButton = nullptr;
-    ui::Button* AddButton = nullptr;
-    ui::Button* DeleteButton = nullptr;
-    ui::Button* CheckButton = nullptr;
-    ui::Button* UncheckButton = nullptr;
-    ui::Button* btnClose = nullptr;
 
     ui::Edit* IPRuleEdit = nullptr;
     ui::Edit* AccessIDEdit = nullptr;
@@ -94,23 +80,17 @@ public:
     ui::CheckBox* MirrorIDCheckBox = nullptr;
 
     TStackingPortUitForm* Ports = nullptr;
-    DialogTable& Rules;
 
     void FormCreate(ui::Component* sender) override;
-    void CheckButtonClick(ui::Component* sender);
-    void UncheckButtonClick(ui::Component* sender);
-    void PermitComboBoxChange(ui::Component* sender);
-    void PriorityComboBoxChange(ui::Component* sender);
-    void EnableReplComboBoxChange(ui::Component* sender);
 
 protected:
     void RowSelectionChanged(bool selected) override;
 
 private:
-    void GetButtonClick();
-    void EditButtonClick();
-    void AddButtonClick();
-    void DeleteButtonClick();
+    void GetButtonClick() override;
+    void EditButtonClick() override;
+    void AddButtonClick() override;
+    void DeleteButtonClick() override;
 
     void BuildEditors();
     bool CheckRule();
@@ -121,9 +101,6 @@ private:
     void OpenForAdd();
     void AfterWrite();
     void ResetEditors();
-
-    AclRuleFields fields_;  // every apply box with its field, the mirror group's included
-    AclRuleAction action_;
 };
 
 extern TIPRuleForm* IPRuleForm;  // the open dialog, else null

@@ -41,17 +41,7 @@ constexpr const char* EmptyMessage = "Some checked field is empty";
 
 }  // namespace
 
-TIpv6RuleForm::TIpv6RuleForm(ui::Component* owner) : TDedicatedForm(owner, 860, 680), Rules(AddTable()) {
-    SetName("Ipv6RuleForm");
-    BuildButtonPanel("StaticText1");
-    StaticText1 = RowCountText;
-    GetButton = NewRoleButton(ButtonRole::Refresh, "GetButton", [this] { GetButtonClick(); });
-    EditButton = NewRoleButton(ButtonRole::Set, "EditButton", "Edit", [this] { EditButtonClick(); });
-    AddButton = NewRoleButton(ButtonRole::Add, "AddButton", [this] { AddButtonClick(); });
-    DeleteButton = NewRoleButton(ButtonRole::Delete, "DeleteButton", [this] { DeleteButtonClick(); });
-    CheckButton = NewRoleButton(ButtonRole::CheckAll, "CheckButton", [this] { fields_.CheckAll(); });
-    UncheckButton = NewRoleButton(ButtonRole::ClearChecks, "UncheckButton", [this] { fields_.ClearChecks(); });
-    btnClose = NewRoleButton(ButtonRole::Close, "btnClose");
+TIpv6RuleForm::TIpv6RuleForm(ui::Component* owner) : TAclRuleForm(owner, 860, 680, "Ipv6RuleForm") {
     BuildEditors();
     BuildFields();
 }
@@ -78,18 +68,21 @@ void TIpv6RuleForm::BuildEditors() {
     DestinationPortCheckBox = grid.ApplyBox(0, 8, "DestinationPortCheckBox");
     edtDestinationPort = grid.Edit(0, 8, "edtDestinationPort", "Destination Port", 80);
 
-    cbxPermit = grid.ApplyBox(1, 0, "cbxPermit");
-    PermitComboBox = grid.Combo(1, 0, "PermitComboBox", "Permit");
-    cbxEnablePriority = grid.ApplyBox(1, 1, "cbxEnablePriority");
-    PriorityComboBox = grid.Combo(1, 1, "PriorityComboBox", "Enable Priority");
-    cbxPriority = grid.ApplyBox(1, 2, "cbxPriority");
-    PriorityEdit = grid.Edit(1, 2, "PriorityEdit", "Priority");
-    cbxReplacePriority = grid.ApplyBox(1, 3, "cbxReplacePriority");
-    ReplaceComboBox = grid.Combo(1, 3, "ReplaceComboBox", "Replace Priority");
-    cbxRxRate = grid.ApplyBox(1, 4, "cbxRxRate");
-    RxRateEdit = grid.Edit(1, 4, "RxRateEdit", "RX Rate");
-    MirrorGroupIDCheckBox = grid.ApplyBox(1, 5, "MirrorGroupIDCheckBox");
-    edtMirrorGroupID = grid.Edit(1, 5, "edtMirrorGroupID", "Mirror Group ID");
+    using Row = AclActionRow;
+    action_.Build(this, grid, 1,
+                  {{
+                      Row(AclAction::Permit, Permit, &cbxPermit, &PermitComboBox),
+                      Row(AclAction::EnablePriority, EnablePriority, &cbxEnablePriority, &PriorityComboBox),
+                      Row(AclAction::Priority, Priority, &cbxPriority, &PriorityEdit).Formatted("%i{n0x7}"),
+                      Row(AclAction::ReplacePriority, ReplacePriority, &cbxReplacePriority, &ReplaceComboBox),
+                      // Only the reset touches the RX rate's box.
+                      Row(AclAction::RxRate, RxRate, &cbxRxRate, &RxRateEdit)
+                          .Ruled({BoxTouch::Never, BoxTouch::Never, BoxTouch::Always, AclTest::Range}),
+                      Row(AclAction::MirrorGroup, MirrorGroup, &MirrorGroupIDCheckBox, &edtMirrorGroupID)
+                          .Named("MirrorGroupIDCheckBox", "edtMirrorGroupID")
+                          .Ruled({.CheckAll = BoxTouch::WhenEnabled})
+                          .Formatted("%i{n1x4}"),
+                  }});
     cbxTimeRange = grid.ApplyBox(1, 6, "cbxTimeRange");
     edtTimeRange = grid.Edit(1, 6, "edtTimeRange", "Time Range");
     OwnerComboBox = grid.Combo(1, 7, "OwnerComboBox", "Owner");
@@ -101,47 +94,29 @@ void TIpv6RuleForm::BuildEditors() {
     ShowsOnly({OwnerComboBox});
 
     PermitComboBox->OnChange = [this](ui::Component*) { PermitChanged(); };
-    PriorityComboBox->OnChange = [this](ui::Component*) { action_.PriorityChanged(); };
     cbxProtocol->OnChange = [this](ui::Component*) { ProtocolChanged(); };
 }
 
 void TIpv6RuleForm::BuildFields() {
     constexpr BoxTouch WhenEnabled = BoxTouch::WhenEnabled, Never = BoxTouch::Never, Always = BoxTouch::Always;
     // In the order the checks of a write run; the flow label has checks of its own (CheckRule).
-    fields_ = AclRuleFields({
-        {{cbxRuleClass, Class, edtRuleClass}},
-        {{cbxRuleFlowlabel, Flowlabel}},
-        {{cbxRuleSrcIpv6addr, SourceAddress, edtRuleSrcIpv6addr, [this] { return ValidAddress(edtRuleSrcIpv6addr); }}},
-        {{cbxRuleDstIpv6addr, DestAddress, edtRuleDstIpv6addr, [this] { return ValidAddress(edtRuleDstIpv6addr); }}},
-        {{cbxEnablePriority, EnablePriority, PriorityComboBox}, WhenEnabled},
-        {{cbxPriority, Priority, PriorityEdit}, WhenEnabled, WhenEnabled, WhenEnabled},
-        {{cbxReplacePriority, ReplacePriority, ReplaceComboBox}, WhenEnabled, WhenEnabled, WhenEnabled},
-        {{cbxPermit, Permit, PermitComboBox}},
-        {{cbxRxRate, RxRate, RxRateEdit, [this] { return action_.RxRateInRange(this); }}, Never, Never, Always},
-        {{cbxTimeRange, TimeRangeName, edtTimeRange}},
-        {{cbxRow, RowStatus, RowComboBox}, Always, Never, Never},
-        {{ProtocolCheckBox, Protocol, cbxProtocol}},
-        {{MirrorGroupIDCheckBox, MirrorGroup, edtMirrorGroupID}, WhenEnabled},
-        {{SourcePortCheckBox, SourcePort, edtSourcePort}, WhenEnabled},
-        {{DestinationPortCheckBox, DestPort, edtDestinationPort}, WhenEnabled},
-    });
-    action_ = AclRuleAction({.Permit = PermitComboBox,
-                             .PermitBox = cbxPermit,
-                             .EnablePriority = PriorityComboBox,
-                             .EnablePriorityBox = cbxEnablePriority,
-                             .Priority = PriorityEdit,
-                             .PriorityBox = cbxPriority,
-                             .ReplacePriority = ReplaceComboBox,
-                             .ReplacePriorityBox = cbxReplacePriority,
-                             .RxRate = RxRateEdit,
-                             .RxRateBox = cbxRxRate,
-                             .MirrorGroup = edtMirrorGroupID,
-                             .MirrorGroupBox = MirrorGroupIDCheckBox},
-                            {.EnablePriority = EnablePriority,
-                             .Priority = Priority,
-                             .ReplacePriority = ReplacePriority,
-                             .RxRate = RxRate,
-                             .MirrorGroup = MirrorGroup});
+    fields_ = AclRuleFields(action_.Fields(
+        {
+            {{cbxRuleClass, Class, edtRuleClass}},
+            {{cbxRuleFlowlabel, Flowlabel}},
+            {{cbxRuleSrcIpv6addr, SourceAddress, edtRuleSrcIpv6addr,
+              [this] { return ValidAddress(edtRuleSrcIpv6addr); }}},
+            {{cbxRuleDstIpv6addr, DestAddress, edtRuleDstIpv6addr,
+              [this] { return ValidAddress(edtRuleDstIpv6addr); }}},
+        },
+        {
+            {{cbxTimeRange, TimeRangeName, edtTimeRange}},
+            {{cbxRow, RowStatus, RowComboBox}, Always, Never, Never},
+            {{ProtocolCheckBox, Protocol, cbxProtocol}},
+            action_.Field(AclAction::MirrorGroup),
+            {{SourcePortCheckBox, SourcePort, edtSourcePort}, WhenEnabled},
+            {{DestinationPortCheckBox, DestPort, edtDestinationPort}, WhenEnabled},
+        }));
 }
 
 void TIpv6RuleForm::FormCreate(ui::Component*) {
@@ -156,18 +131,13 @@ void TIpv6RuleForm::FormCreate(ui::Component*) {
                                  request.BindEdit(Flowlabel, "%h", edtRuleFlowlabel);
                                  request.BindEdit(SourceAddress, "%s{l32}", edtRuleSrcIpv6addr);
                                  request.BindEdit(DestAddress, "%s{l32}", edtRuleDstIpv6addr);
-                                 request.BindComboBox(EnablePriority, PriorityComboBox);
-                                 request.BindEdit(Priority, "%i{n0x7}", PriorityEdit);
-                                 request.BindComboBox(ReplacePriority, ReplaceComboBox);
-                                 request.BindComboBox(Permit, PermitComboBox);
+                                 action_.Bind(request);
                                  BindPorts(request, PortList, Ports);
-                                 request.BindEdit(RxRate, "%i{n0x156249}", RxRateEdit);
                                  request.BindEdit(TimeRangeName, "%s", edtTimeRange);
                                  request.BindComboBox(OwnerColumn, OwnerComboBox);
                                  request.BindComboBox(Protocol, cbxProtocol);
                                  request.BindEdit(SourcePort, "%i{n0x65535}", edtSourcePort);
                                  request.BindEdit(DestPort, "%i{n0x65535}", edtDestinationPort);
-                                 request.BindEdit(MirrorGroup, "%i{n1x4}", edtMirrorGroupID);
                              },
                          .Options = SynchronousTableOptions(AclRuleRows),
                          .RowStatusColumn = RowStatus,
@@ -275,12 +245,10 @@ void TIpv6RuleForm::WriteRule() {
 
 void TIpv6RuleForm::AddButtonClick() {
     if (!CheckRule()) return;
-    const std::string accessId = edtRuleAccessID->Text();
-    if (ListHasKey(*ListView1, edtRuleID->Text(), &accessId))
-        return RefuseInput(
-            this, "Has already a record with the same IPv6 Rule ID and Access ID. Please change eithor of them.",
-            edtRuleID);
-    if (!cbxPermit->Checked()) return RefuseInput(this, "Permit option must be checked.", PermitComboBox);
+    if (!action_.NewRulePasses(
+            *ListView1, edtRuleID, edtRuleAccessID,
+            "Has already a record with the same IPv6 Rule ID and Access ID. Please change eithor of them."))
+        return;
     Rules.SelectRowStatus(RowStatusValue::CreateAndGo);
     WriteRule();
 }

@@ -11,33 +11,19 @@
 //   sends what is checked. Ports and RowStatus always go.
 // - Check All never ticks the RX rate box, and Clear Checks never clears it.
 // - Caught exceptions show their message in panel 0; a Refresh that raised keeps the editors.
-#include "AclRuleFields.h"
-#include "DedicatedForm.h"
+#include "AclRuleForm.h"
 
 #include <vector>
 
 namespace ui {
-class Button;
 class CheckBox;
 class ComboBox;
 class Edit;
-class ListView;
-class StaticText;
 }  // namespace ui
 
-class TIpv6RuleForm : public TDedicatedForm {
+class TIpv6RuleForm : public TAclRuleForm {
 public:
     explicit TIpv6RuleForm(ui::Component* owner);
-
-    ui::ListView* ListView1 = nullptr;
-    ui::StaticText* StaticText1 = nullptr;
-    ui::Button* GetButton = nullptr;
-    ui::Button* EditButton = nullptr;
-    ui::Button* AddButton = nullptr;
-    ui::Button* DeleteButton = nullptr;
-    ui::Button* CheckButton = nullptr;
-    ui::Button* UncheckButton = nullptr;
-    ui::Button* btnClose = nullptr;
 
     ui::Edit* edtRuleID = nullptr;
     ui::Edit* edtRuleAccessID = nullptr;
@@ -75,7 +61,6 @@ public:
     ui::CheckBox* MirrorGroupIDCheckBox = nullptr;
 
     TStackingPortUitForm* Ports = nullptr;
-    DialogTable& Rules;
 
     void FormCreate(ui::Component* sender) override;
 
@@ -83,10 +68,10 @@ protected:
     void RowSelectionChanged(bool selected) override;
 
 private:
-    void GetButtonClick();
-    void EditButtonClick();
-    void AddButtonClick();
-    void DeleteButtonClick();
+    void GetButtonClick() override;
+    void EditButtonClick() override;
+    void AddButtonClick() override;
+    void DeleteButtonClick() override;
 
     void BuildEditors();
     void BuildFields();
@@ -98,9 +83,6 @@ private:
     void WriteRule();
     void AfterWrite();
     void ResetEditors();
-
-    AclRuleFields fields_;
-    AclRuleAction action_;
 };
 
 extern TIpv6RuleForm* Ipv6RuleForm;  // the open dialog, else null

@@ -42,19 +42,8 @@ enum Column {
 
 }  // namespace
 
-TPktContentRuleForm::TPktContentRuleForm(ui::Component* owner) : TDedicatedForm(owner, 820, 680), Rules(AddTable()) {
-    SetName("PktContentRuleForm");
-    BuildButtonPanel("StaticText1");
-    StaticText1 = RowCountText;
-    GetButton = NewRoleButton(ButtonRole::Refresh, "GetButton", [this] { GetButtonClick(); });
-    EditButton = NewRoleButton(ButtonRole::Set, "EditButton", "Edit", [this] { EditButtonClick(); });
-    AddButton = NewRoleButton(ButtonRole::Add, "AddButton", [this] { AddButtonClick(); });
-    DeleteButton = NewRoleButton(ButtonRole::Delete, "DeleteButton", [this] { DeleteButtonClick(); });
-    CheckButton = NewRoleButton(ButtonRole::CheckAll, "CheckButton", [this] { fields_.CheckAll(); });
-    UncheckButton = NewRoleButton(ButtonRole::ClearChecks, "UncheckButton", [this] { fields_.ClearChecks(); });
-    btnClose = NewRoleButton(ButtonRole::Close, "btnClose");
+TPktContentRuleForm::TPktContentRuleForm(ui::Component* owner) : TAclRuleForm(owner, 820, 680, "PktContentRuleForm") {
     BuildEditors();
-    BuildFields();
 }
 
 void TPktContentRuleForm::BuildEditors() {
@@ -77,22 +66,23 @@ void TPktContentRuleForm::BuildEditors() {
     cbxChunk4Offset = grid.ApplyBox(0, 9, "cbxChunk4Offset");
     edtChunk4Offset = grid.Edit(0, 9, "edtChunk4Offset", "Chunk4 Offset", 80);
 
-    cbxPermit = grid.ApplyBox(1, 0, "cbxPermit");
-    PermitComboBox = grid.Combo(1, 0, "PermitComboBox", "Permit");
-    cbxEnablePriority = grid.ApplyBox(1, 1, "cbxEnablePriority");
-    PriorityComboBox = grid.Combo(1, 1, "PriorityComboBox", "Enable Priority");
-    cbxPriority = grid.ApplyBox(1, 2, "cbxPriority");
-    PriorityEdit = grid.Edit(1, 2, "PriorityEdit", "Priority");
-    cbxReplacePriority = grid.ApplyBox(1, 3, "cbxReplacePriority");
-    ReplaceComboBox = grid.Combo(1, 3, "ReplaceComboBox", "Replace Priority");
-    cbxEnableReplaceDscp = grid.ApplyBox(1, 4, "cbxEnableReplaceDscp");
-    EnableReplComboBox = grid.Combo(1, 4, "EnableReplComboBox", "Replace DSCP State");
-    cbxValue = grid.ApplyBox(1, 5, "cbxValue");
-    ReplaceDSCPEdit = grid.Edit(1, 5, "ReplaceDSCPEdit", "Replace DSCP Value");
-    cbxRxRate = grid.ApplyBox(1, 6, "cbxRxRate");
-    RxRateEdit = grid.Edit(1, 6, "RxRateEdit", "RX Rate");
-    MirrorIDCheckBox = grid.ApplyBox(1, 7, "MirrorIDCheckBox");
-    MirrorIDEdit = grid.Edit(1, 7, "MirrorIDEdit", "Mirror Group ID");
+    // A checked "deny" leaves out the priority columns only: a ticked RX rate, DSCP replacement or mirror group
+    // still goes, its box disabled or not.
+    using Row = AclActionRow;
+    action_.Build(
+        this, grid, 1,
+        {.Rows =
+             {
+                 Row(AclAction::Permit, Permit, &cbxPermit, &PermitComboBox),
+                 Row(AclAction::EnablePriority, EnablePriority, &cbxEnablePriority, &PriorityComboBox),
+                 Row(AclAction::Priority, Priority, &cbxPriority, &PriorityEdit),
+                 Row(AclAction::ReplacePriority, ReplacePriority, &cbxReplacePriority, &ReplaceComboBox),
+                 Row(AclAction::EnableReplaceDscp, ReplaceDscpState, &cbxEnableReplaceDscp, &EnableReplComboBox),
+                 Row(AclAction::ReplaceDscp, ReplaceDscpValue, &cbxValue, &ReplaceDSCPEdit),
+                 Row(AclAction::RxRate, RxRate, &cbxRxRate, &RxRateEdit),
+                 Row(AclAction::MirrorGroup, MirrorGroup, &MirrorIDCheckBox, &MirrorIDEdit),
+             },
+         .Deny = AclDeny::PriorityOnly});
     cbxTimeRange = grid.ApplyBox(1, 8, "cbxTimeRange");
     edtTimeRange = grid.Edit(1, 8, "edtTimeRange", "Time Range");
     OwnerComboBox = grid.Combo(1, 9, "OwnerComboBox", "Owner");
@@ -100,53 +90,19 @@ void TPktContentRuleForm::BuildEditors() {
     RowComboBox->Hide();
     ShowsOnly({OwnerComboBox, edtChunk1Value, edtChunk2Value, edtChunk3Value, edtChunk4Value});
 
-    PermitComboBox->OnChange = [this](ui::Component*) { action_.ActionChanged(); };
-    PriorityComboBox->OnChange = [this](ui::Component*) { action_.PriorityChanged(); };
-    EnableReplComboBox->OnChange = [this](ui::Component*) { action_.ReplaceDscpChanged(); };
-}
-
-void TPktContentRuleForm::BuildFields() {
-    constexpr BoxTouch WhenEnabled = BoxTouch::WhenEnabled, Never = BoxTouch::Never, Always = BoxTouch::Always;
     const auto offset = [this](ui::CheckBox* box, int column, ui::Edit* edit) {
         return AclRuleField{
             {box, column, edit, [this, edit] { return CheckHexEdit(this, edit, 8, "Invalid Offset"); }}};
     };
     // In the order the checks of a write run; the mirror group and DSCP replacement only follow their boxes.
-    fields_ = AclRuleFields({
-        offset(cbxChunk1Offset, Chunk1, edtChunk1Offset),
-        offset(cbxChunk2Offset, Chunk2, edtChunk2Offset),
-        offset(cbxChunk3Offset, Chunk3, edtChunk3Offset),
-        offset(cbxChunk4Offset, Chunk4, edtChunk4Offset),
-        {{cbxEnablePriority, EnablePriority, PriorityComboBox}, WhenEnabled},
-        {{cbxPriority, Priority, PriorityEdit}, WhenEnabled, WhenEnabled, WhenEnabled},
-        {{cbxReplacePriority, ReplacePriority, ReplaceComboBox}, WhenEnabled, WhenEnabled, WhenEnabled},
-        {{cbxPermit, Permit, PermitComboBox}},
-        {{cbxRxRate, RxRate, RxRateEdit, [this] { return action_.RxRateInRange(this); }}, WhenEnabled},
-        {{cbxTimeRange, TimeRangeName, edtTimeRange}},
-        {{MirrorIDCheckBox, MirrorGroup}, WhenEnabled, Always, Never},
-        {{cbxEnableReplaceDscp, ReplaceDscpState}, WhenEnabled, Always, Never},
-        {{cbxValue, ReplaceDscpValue}, WhenEnabled, Always, Never},
-    });
-    // A checked "deny" leaves out the priority columns only: a ticked RX rate, DSCP replacement or mirror group
-    // still goes, its box disabled or not.
-    action_ =
-        AclRuleAction({.Permit = PermitComboBox,
-                       .PermitBox = cbxPermit,
-                       .EnablePriority = PriorityComboBox,
-                       .EnablePriorityBox = cbxEnablePriority,
-                       .Priority = PriorityEdit,
-                       .PriorityBox = cbxPriority,
-                       .ReplacePriority = ReplaceComboBox,
-                       .ReplacePriorityBox = cbxReplacePriority,
-                       .EnableReplaceDscp = EnableReplComboBox,
-                       .EnableReplaceDscpBox = cbxEnableReplaceDscp,
-                       .ReplaceDscp = ReplaceDSCPEdit,
-                       .ReplaceDscpBox = cbxValue,
-                       .RxRate = RxRateEdit,
-                       .RxRateBox = cbxRxRate,
-                       .MirrorGroup = MirrorIDEdit,
-                       .MirrorGroupBox = MirrorIDCheckBox},
-                      {.EnablePriority = EnablePriority, .Priority = Priority, .ReplacePriority = ReplacePriority});
+    fields_ = AclRuleFields(action_.Fields(
+        {
+            offset(cbxChunk1Offset, Chunk1, edtChunk1Offset),
+            offset(cbxChunk2Offset, Chunk2, edtChunk2Offset),
+            offset(cbxChunk3Offset, Chunk3, edtChunk3Offset),
+            offset(cbxChunk4Offset, Chunk4, edtChunk4Offset),
+        },
+        {{{cbxTimeRange, TimeRangeName, edtTimeRange}}}));
 }
 
 void TPktContentRuleForm::FormCreate(ui::Component*) {
@@ -165,17 +121,10 @@ void TPktContentRuleForm::FormCreate(ui::Component*) {
                                      request.BindEdit(Chunk1Value + 2 * n, "%i", chunks[n].first);
                                      request.BindEdit(Chunk1 + 2 * n, "%s{l8}", chunks[n].second);
                                  }
-                                 request.BindComboBox(EnablePriority, PriorityComboBox);
-                                 request.BindEdit(Priority, "%i{n0x7l1}", PriorityEdit);
-                                 request.BindComboBox(ReplacePriority, ReplaceComboBox);
-                                 request.BindComboBox(Permit, PermitComboBox);
+                                 action_.Bind(request);
                                  BindPorts(request, RulePort, Ports);
                                  request.BindComboBox(OwnerColumn, OwnerComboBox);
-                                 request.BindEdit(RxRate, "%i{n0x156249}", RxRateEdit);
                                  request.BindEdit(TimeRangeName, "%s", edtTimeRange);
-                                 request.BindEdit(MirrorGroup, "%i{n1x4l1}", MirrorIDEdit);
-                                 request.BindComboBox(ReplaceDscpState, EnableReplComboBox);
-                                 request.BindEdit(ReplaceDscpValue, "%i{n0x63l2}", ReplaceDSCPEdit);
                              },
                          .Options = SynchronousTableOptions(AclRuleRows),
                          .RowStatusColumn = RowStatus,
@@ -256,12 +205,10 @@ void TPktContentRuleForm::WriteRule() {
 
 void TPktContentRuleForm::AddButtonClick() {
     if (!CheckRuleInput()) return;
-    const std::string accessId = edtAccess->Text();
-    if (ListHasKey(*ListView1, edtProfile->Text(), &accessId))
-        return RefuseInput(this,
-                           "Has already a record with the same IP Rule ID and Access ID. Please change eithor of them.",
-                           edtProfile);
-    if (!cbxPermit->Checked()) return RefuseInput(this, "Permit option must be checked.", PermitComboBox);
+    if (!action_.NewRulePasses(
+            *ListView1, edtProfile, edtAccess,
+            "Has already a record with the same IP Rule ID and Access ID. Please change eithor of them."))
+        return;
     Rules.SelectRowStatus(RowStatusValue::CreateAndGo);
     WriteRule();
 }

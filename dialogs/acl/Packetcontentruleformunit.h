@@ -12,33 +12,19 @@
 //   the priority fields. A checked field whose box the action disabled still goes. Ports and RowStatus always go;
 //   a checked time range goes with Add as with Edit.
 // - Caught exceptions show their message in panel 0.
-#include "AclRuleFields.h"
-#include "DedicatedForm.h"
+#include "AclRuleForm.h"
 
 #include <vector>
 
 namespace ui {
-class Button;
 class CheckBox;
 class ComboBox;
 class Edit;
-class ListView;
-class StaticText;
 }  // namespace ui
 
-class TPktContentRuleForm : public TDedicatedForm {
+class TPktContentRuleForm : public TAclRuleForm {
 public:
     explicit TPktContentRuleForm(ui::Component* owner);
-
-    ui::ListView* ListView1 = nullptr;
-    ui::StaticText* StaticText1 = nullptr;
-    ui::Button* GetButton = nullptr;
-    ui::Button* EditButton = nullptr;
-    ui::Button* AddButton = nullptr;
-    ui::Button* DeleteButton = nullptr;
-    ui::Button* CheckButton = nullptr;
-    ui::Button* UncheckButton = nullptr;
-    ui::Button* btnClose = nullptr;
 
     ui::Edit* edtProfile = nullptr;
     ui::Edit* edtAccess = nullptr;
@@ -77,7 +63,6 @@ public:
     ui::CheckBox* cbxValue = nullptr;
 
     TStackingPortUitForm* Ports = nullptr;
-    DialogTable& Rules;
 
     void FormCreate(ui::Component* sender) override;
 
@@ -85,20 +70,16 @@ protected:
     void RowSelectionChanged(bool selected) override;
 
 private:
-    void GetButtonClick();
-    void EditButtonClick();
-    void AddButtonClick();
-    void DeleteButtonClick();
+    void GetButtonClick() override;
+    void EditButtonClick() override;
+    void AddButtonClick() override;
+    void DeleteButtonClick() override;
 
     void BuildEditors();
-    void BuildFields();
     bool CheckRuleInput();
     void WriteRule();
     void AfterWrite();
     void ClearRuleEditors();
-
-    AclRuleFields fields_;
-    AclRuleAction action_;
 };
 
 extern TPktContentRuleForm* PktContentRuleForm;  // the open dialog, else null

@@ -42,18 +42,8 @@ std::string Lower(std::string text) {
 }  // namespace
 
 TUserDefinedInformationRuleForm::TUserDefinedInformationRuleForm(ui::Component* owner)
-    : TDedicatedForm(owner, 860, 600), Rules(AddTable()) {
-    SetName("UserDefinedInformationRuleForm");
+    : TAclRuleForm(owner, 860, 600, "UserDefinedInformationRuleForm") {
     SetCaption("User Defined Information Rule");
-    BuildButtonPanel("StaticText1");
-    StaticText1 = RowCountText;
-    GetButton = NewRoleButton(ButtonRole::Refresh, "GetButton", [this] { GetButtonClick(); });
-    EditButton = NewRoleButton(ButtonRole::Set, "EditButton", "Edit", [this] { EditButtonClick(); });
-    AddButton = NewRoleButton(ButtonRole::Add, "AddButton", [this] { AddButtonClick(); });
-    DeleteButton = NewRoleButton(ButtonRole::Delete, "DeleteButton", [this] { DeleteButtonClick(); });
-    CheckButton = NewRoleButton(ButtonRole::CheckAll, "CheckButton", [this] { fields_.CheckAll(); });
-    UncheckButton = NewRoleButton(ButtonRole::ClearChecks, "UncheckButton", [this] { fields_.ClearChecks(); });
-    btnClose = NewRoleButton(ButtonRole::Close, "btnClose");
     BuildEditors();
 }
 
@@ -74,40 +64,34 @@ void TUserDefinedInformationRuleForm::BuildEditors() {
                               "Packet(s) Offset [" + WindowRange(w) + "]", 200);
         windows_[w] = {*boxes[w], *edits[w]};
     }
-    cbxPermit = grid.ApplyBox(1, 0, "cbxPermit");
-    PermitComboBox = grid.Combo(1, 0, "PermitComboBox", "Permit");
-    cbxEnablePriority = grid.ApplyBox(1, 1, "cbxEnablePriority");
-    EnablePriComboBox = grid.Combo(1, 1, "EnablePriComboBox", "Enable Priority");
-    cbxPriority = grid.ApplyBox(1, 2, "cbxPriority");
-    PriorityEdit = grid.Edit(1, 2, "PriorityEdit", "Priority");
-    cbxReplace = grid.ApplyBox(1, 3, "cbxReplace");
-    ReplPriyComboBox = grid.Combo(1, 3, "ReplPriyComboBox", "Replace Priority");
-    cbxEnableReplace = grid.ApplyBox(1, 4, "cbxEnableReplace");
-    EnableReplComboBox = grid.Combo(1, 4, "EnableReplComboBox", "Enable Replace DSCP");
-    cbxReplaceDscp = grid.ApplyBox(1, 5, "cbxReplaceDscp");
-    ReplDSCPEdit = grid.Edit(1, 5, "ReplDSCPEdit", "Replace DSCP");
+    // Every box is touched by every button and tested by the form's own checks; the priority group follows this
+    // dialog's own permit rule.
+    using Row = AclActionRow;
+    action_.Build(this, grid, 1,
+                  {.Rows =
+                       {
+                           Row(AclAction::Permit, Permit, &cbxPermit, &PermitComboBox),
+                           Row(AclAction::EnablePriority, EnablePriority, &cbxEnablePriority, &EnablePriComboBox)
+                               .Named("cbxEnablePriority", "EnablePriComboBox"),
+                           Row(AclAction::Priority, Priority, &cbxPriority, &PriorityEdit),
+                           Row(AclAction::ReplacePriority, ReplacePriority, &cbxReplace, &ReplPriyComboBox)
+                               .Named("cbxReplace", "ReplPriyComboBox"),
+                           Row(AclAction::EnableReplaceDscp, EnableReplaceDscp, &cbxEnableReplace, &EnableReplComboBox)
+                               .Named("cbxEnableReplace", "EnableReplComboBox")
+                               .Captioned("Enable Replace DSCP"),
+                           Row(AclAction::ReplaceDscp, ReplaceDscp, &cbxReplaceDscp, &ReplDSCPEdit)
+                               .Named("cbxReplaceDscp", "ReplDSCPEdit")
+                               .Captioned("Replace DSCP"),
+                       },
+                   .Rule = AclBoxRule{.Test = AclTest::None},
+                   .Follows = false});
     cbxRow = grid.ApplyBox(1, 6, "cbxRow");
     RowComboBox = grid.Combo(1, 6, "RowComboBox", "Row Status");
     PermitComboBox->OnChange = [this](ui::Component*) { PermitComboBoxChange(); };
 
     std::vector<AclRuleField> fields;
     for (int w = 0; w < PayloadWindowCount; ++w) fields.push_back({{windows_[w].Box, FirstWindow + w}});
-    for (const auto& [box, column] :
-         std::initializer_list<std::pair<ui::CheckBox*, int>>{{cbxEnablePriority, EnablePriority},
-                                                              {cbxPriority, Priority},
-                                                              {cbxReplace, ReplacePriority},
-                                                              {cbxEnableReplace, EnableReplaceDscp},
-                                                              {cbxReplaceDscp, ReplaceDscp},
-                                                              {cbxPermit, Permit},
-                                                              {cbxRow, RowStatus}})
-        fields.push_back({{box, column}});
-    fields_ = AclRuleFields(std::move(fields));
-    // Only the deny exclusions are the shared rule's; the priority group follows this dialog's own permit rule.
-    action_ = AclRuleAction({.Permit = PermitComboBox, .PermitBox = cbxPermit}, {.EnablePriority = EnablePriority,
-                                                                                 .Priority = Priority,
-                                                                                 .ReplacePriority = ReplacePriority,
-                                                                                 .EnableReplaceDscp = EnableReplaceDscp,
-                                                                                 .ReplaceDscp = ReplaceDscp});
+    fields_ = AclRuleFields(action_.Fields(std::move(fields), {{{cbxRow, RowStatus}}}));
 }
 
 void TUserDefinedInformationRuleForm::FormCreate(ui::Component*) {
@@ -119,12 +103,7 @@ void TUserDefinedInformationRuleForm::FormCreate(ui::Component*) {
                                  request.BindEdit(AccessIdColumn, "%i{n1x255}", AccessIDEdit);
                                  for (int w = 0; w < PayloadWindowCount; ++w)
                                      request.BindEdit(FirstWindow + w, "%s{l32}", windows_[w].Edit);
-                                 request.BindComboBox(EnablePriority, EnablePriComboBox);
-                                 request.BindEdit(Priority, "%i{n0x7l1}", PriorityEdit);
-                                 request.BindComboBox(ReplacePriority, ReplPriyComboBox);
-                                 request.BindComboBox(EnableReplaceDscp, EnableReplComboBox);
-                                 request.BindEdit(ReplaceDscp, "%i{n0x63l2}", ReplDSCPEdit);
-                                 request.BindComboBox(Permit, PermitComboBox);
+                                 action_.Bind(request);
                              },
                          .Options = SynchronousTableOptions(PayloadRuleRows),
                          .RowStatusColumn = RowStatus,

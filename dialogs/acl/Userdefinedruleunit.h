@@ -12,34 +12,20 @@
 //   status out when its box is clear, and deletes the row when it is checked and shows "destroy". Add always sends it.
 // - A click beside the rows keeps the editors and apply boxes, so a row can be copied under new keys.
 // - Caught exceptions show their message in panel 0.
-#include "AclRuleFields.h"
-#include "DedicatedForm.h"
+#include "AclRuleForm.h"
 
 #include <array>
 #include <vector>
 
 namespace ui {
-class Button;
 class CheckBox;
 class ComboBox;
 class Edit;
-class ListView;
-class StaticText;
 }  // namespace ui
 
-class TUserDefinedInformationRuleForm : public TDedicatedForm {
+class TUserDefinedInformationRuleForm : public TAclRuleForm {
 public:
     explicit TUserDefinedInformationRuleForm(ui::Component* owner);
-
-    ui::ListView* ListView1 = nullptr;
-    ui::StaticText* StaticText1 = nullptr;
-    ui::Button* GetButton = nullptr;
-    ui::Button* EditButton = nullptr;
-    ui::Button* AddButton = nullptr;
-    ui::Button* DeleteButton = nullptr;
-    ui::Button* CheckButton = nullptr;
-    ui::Button* UncheckButton = nullptr;
-    ui::Button* btnClose = nullptr;
 
     ui::Edit* ProfileIDEdit = nullptr;
     ui::Edit* AccessIDEdit = nullptr;
@@ -69,8 +55,6 @@ public:
     ui::CheckBox* cbxPermit = nullptr;
     ui::CheckBox* cbxRow = nullptr;
 
-    DialogTable& Rules;
-
     void FormCreate(ui::Component* sender) override;
 
 protected:
@@ -82,10 +66,10 @@ private:
         ui::Edit* Edit;
     };
 
-    void GetButtonClick();
-    void EditButtonClick();
-    void AddButtonClick();
-    void DeleteButtonClick();
+    void GetButtonClick() override;
+    void EditButtonClick() override;
+    void AddButtonClick() override;
+    void DeleteButtonClick() override;
 
     void BuildEditors();
     void SetPriorityGroupEnabled(bool enabled);
@@ -99,8 +83,6 @@ private:
     void ClearRuleEditors();
 
     std::array<Window, 5> windows_{};
-    AclRuleFields fields_;
-    AclRuleAction action_;
 };
 
 extern TUserDefinedInformationRuleForm* UserDefinedInformationRuleForm;  // exported; the menu command leaves it unset

@@ -1,11 +1,13 @@
 #pragma once
-// What the access-control dialogs' tests share: the columns and values a logged SET carries.
+// What the access-control dialogs' tests share: the columns and values a logged SET carries, and the rule dialogs'
+// fixture.
 #include "DedicatedDialogFixture.h"
 
 #include "StdCtrls.h"
 #include "Strings.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,5 +43,70 @@ inline std::string OctetsHex(const std::string& value) {
     }
     return hex;
 }
+
+// A rule dialog's test: the rows 1.1, 1.2 and 2.1 of entry seeded before each case, the dialog opened through the
+// menu command handler; Profile and Access are its two ID edits.
+template <typename Form, ui::Edit* Form::*Profile = nullptr, ui::Edit* Form::*Access = nullptr>
+class RuleDialogTest : public dialogtest::DedicatedDialogTest {
+protected:
+    using F = Form;
+    RuleDialogTest(const char* handler, std::string entry) : handler_(handler), entry_(std::move(entry)) {}
+    void SetUp() override {
+        DedicatedDialogTest::SetUp();
+        SeedRows(entry_, "1.1 1.2 2.1");
+    }
+    void Open(const std::function<void(F&)>& driver) { RunCommand<F>(handler_, driver); }
+    // The two IDs, the action box and port 1: the least an Add needs.
+    static void NewRule(F& form, const std::string& profile, const std::string& access) {
+        (form.*Profile)->SetText(profile);
+        (form.*Access)->SetText(access);
+        form.cbxPermit->SetChecked(true);
+        form.Ports->PortCheckBoxes.Box(0)->SetChecked(true);
+    }
+    // An Add that its checks refuse: what the case changes on the new rule 6/1, its one message and the control that
+    // gets the focus (null: it stays on Add).
+    struct Refusal {
+        const char* name;
+        std::function<void(F&)> change;
+        const char* message;
+        std::function<ui::Control*(F&)> focus;
+    };
+    // A change that ticks box and types text into edit.
+    static std::function<void(F&)> Ticked(ui::CheckBox* F::*box, ui::Edit* F::*edit, const char* text) {
+        return [=](F& f) {
+            (f.*box)->SetChecked(true);
+            (f.*edit)->SetText(text);
+        };
+    }
+    // Each case on a dialog of its own: Add shows the message alone, the focus goes where the case says and no SET
+    // goes out; then more(form), the test's own checks.
+    void ExpectRefused(const std::vector<Refusal>& cases, const std::function<void(F&)>& more = {}) {
+        ui::MessageBoxRecorder boxes;
+        for (const Refusal& c : cases) {
+            SCOPED_TRACE(c.name);
+            boxes.Clear();
+            Open([&](F& form) {
+                NewRule(form, "6", "1");
+                c.change(form);
+                form.AddButton->SetFocus();
+                EXPECT_TRUE(dialogtest::UserClick(form.AddButton));
+                EXPECT_EQ(dialogtest::BoxTexts(boxes), std::vector<std::string>{c.message});
+                EXPECT_TRUE((c.focus ? c.focus(form) : form.AddButton)->Focused());
+                EXPECT_TRUE(Pdus("SET").empty());
+                if (more) more(form);
+            });
+        }
+    }
+    // The one SET sent since the mark.
+    std::string OneSet() const {
+        const std::vector<std::string> sets = Pdus("SET");
+        EXPECT_EQ(sets.size(), 1u);
+        return sets.empty() ? std::string() : sets[0];
+    }
+
+private:
+    const char* handler_;
+    std::string entry_;
+};
 
 }  // namespace acltest

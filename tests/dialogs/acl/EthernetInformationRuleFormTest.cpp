@@ -48,14 +48,11 @@ std::string Cell(int column, const std::string& instance) {
     return Entry + "." + std::to_string(column) + "." + instance;
 }
 
-class EthernetInformationRuleFormTest : public DedicatedDialogTest {
+class EthernetInformationRuleFormTest
+    : public RuleDialogTest<TEthernetInformationRuleForm, &TEthernetInformationRuleForm::MaskIDEdit,
+                            &TEthernetInformationRuleForm::AccessEdit> {
 protected:
-    using F = TEthernetInformationRuleForm;
-    void SetUp() override {
-        DedicatedDialogTest::SetUp();
-        SeedRows(Entry, "1.1 1.2 2.1");
-    }
-    void Open(const std::function<void(F&)>& driver) { RunCommand<F>(Handler, driver); }
+    EthernetInformationRuleFormTest() : RuleDialogTest(Handler, Entry) {}
     static void FillAll(F& form) {
         form.VlanRuleEdit->SetText("default");
         form.SourceMACEdit->SetText("00112233aabb");
@@ -67,17 +64,6 @@ protected:
         form.RxRateEdit->SetText("1000");
         form.edtTimeRange->SetText("work");
         form.MirrorIDEdit->SetText("1");
-    }
-    static void NewRule(F& form, const std::string& mask, const std::string& access) {
-        form.MaskIDEdit->SetText(mask);
-        form.AccessEdit->SetText(access);
-        form.cbxPermit->SetChecked(true);
-        form.Ports->PortCheckBoxes.Box(0)->SetChecked(true);
-    }
-    std::string OneSet() const {
-        const std::vector<std::string> sets = Pdus("SET");
-        EXPECT_EQ(sets.size(), 1u);
-        return sets.empty() ? std::string() : sets[0];
     }
 };
 
@@ -230,30 +216,18 @@ TEST_F(EthernetInformationRuleFormTest, EditToDenySendsTheActionWithoutPriorityD
 }
 
 TEST_F(EthernetInformationRuleFormTest, AFailedCheckShowsItsMessageFocusesTheControlAndSendsNothing) {
-    struct Case {
-        const char* name;
-        std::function<void(F&)> change;
-        const char* message;
-        std::function<ui::Control*(F&)> focus;
-    };
-    const auto ticked = [](ui::CheckBox* F::*box, ui::Edit* F::*edit, const char* text) {
-        return [=](F& f) {
-            (f.*box)->SetChecked(true);
-            (f.*edit)->SetText(text);
-        };
-    };
-    const Case cases[] = {
+    const std::vector<Refusal> cases = {
         {"no mask ID", [](F& f) { f.MaskIDEdit->SetText(""); }, "Mask ID must be set.",
          [](F& f) -> ui::Control* { return f.MaskIDEdit; }},
         {"no access ID", [](F& f) { f.AccessEdit->SetText(""); }, "Access ID must be set.",
          [](F& f) -> ui::Control* { return f.AccessEdit; }},
-        {"ticked but empty", ticked(&F::cbxTimeRange, &F::edtTimeRange, ""), "Some check field is empty",
+        {"ticked but empty", Ticked(&F::cbxTimeRange, &F::edtTimeRange, ""), "Some check field is empty",
          [](F& f) -> ui::Control* { return f.edtTimeRange; }},
-        {"source MAC with separators", ticked(&F::cbxSource, &F::SourceMACEdit, "00-11-22-33"), "Invalid MAC Address",
+        {"source MAC with separators", Ticked(&F::cbxSource, &F::SourceMACEdit, "00-11-22-33"), "Invalid MAC Address",
          [](F& f) -> ui::Control* { return f.SourceMACEdit; }},
-        {"destination MAC of 11 digits", ticked(&F::cbxDestination, &F::DestMACEdit, "00112233445"),
+        {"destination MAC of 11 digits", Ticked(&F::cbxDestination, &F::DestMACEdit, "00112233445"),
          "Invalid MAC Address", [](F& f) -> ui::Control* { return f.DestMACEdit; }},
-        {"Ethernet type of 3 digits", ticked(&F::cbxEtherType, &F::EthTypeEdit, "800"), "Invalid Ethernet Type",
+        {"Ethernet type of 3 digits", Ticked(&F::cbxEtherType, &F::EthTypeEdit, "800"), "Invalid Ethernet Type",
          [](F& f) -> ui::Control* { return f.EthTypeEdit; }},
         {"priority 8",
          [](F& f) {
@@ -262,7 +236,7 @@ TEST_F(EthernetInformationRuleFormTest, AFailedCheckShowsItsMessageFocusesTheCon
              f.cbxReplacePriority->SetChecked(false);
          },
          "Priority value should between 0-7", [](F& f) -> ui::Control* { return f.PriorityEdit; }},
-        {"RX rate 156250", ticked(&F::cbxRxRate, &F::RxRateEdit, "156250"), "RX Rate should between 0-156249",
+        {"RX rate 156250", Ticked(&F::cbxRxRate, &F::RxRateEdit, "156250"), "RX Rate should between 0-156249",
          [](F& f) -> ui::Control* { return f.RxRateEdit; }},
         {"no port", [](F& f) { f.Ports->PortCheckBoxes.Box(0)->SetChecked(false); }, "You must choose at least 1 port!",
          [](F& f) -> ui::Control* { return f.AddButton; }},
@@ -276,20 +250,7 @@ TEST_F(EthernetInformationRuleFormTest, AFailedCheckShowsItsMessageFocusesTheCon
         {"no action", [](F& f) { f.cbxPermit->SetChecked(false); }, "Permit option must be checked.",
          [](F& f) -> ui::Control* { return f.PermitComboBox; }},
     };
-    ui::MessageBoxRecorder boxes;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        boxes.Clear();
-        Open([&](F& form) {
-            NewRule(form, "6", "1");
-            c.change(form);
-            form.AddButton->SetFocus();
-            EXPECT_TRUE(UserClick(form.AddButton));
-            EXPECT_EQ(BoxTexts(boxes), std::vector<std::string>{c.message});
-            EXPECT_TRUE(c.focus(form)->Focused());
-            EXPECT_TRUE(Pdus("SET").empty());
-        });
-    }
+    ExpectRefused(cases);
 }
 
 TEST_F(EthernetInformationRuleFormTest, ValuesAtTheBoundsPass) {

@@ -41,13 +41,9 @@ std::string Cell(int column, const std::string& instance) {
     return Entry + "." + std::to_string(column) + "." + instance;
 }
 
-class IpRuleFormTest : public DedicatedDialogTest {
+class IpRuleFormTest : public RuleDialogTest<TIPRuleForm, &TIPRuleForm::IPRuleEdit, &TIPRuleForm::AccessIDEdit> {
 protected:
-    void SetUp() override {
-        DedicatedDialogTest::SetUp();
-        SeedRows(Entry, "1.1 1.2 2.1");
-    }
-    void Open(const std::function<void(TIPRuleForm&)>& driver) { RunCommand<TIPRuleForm>(Handler, driver); }
+    IpRuleFormTest() : RuleDialogTest(Handler, Entry) {}
     // A value its check accepts in every field.
     static void FillAll(TIPRuleForm& form) {
         form.VLANEdit->SetText("default");
@@ -66,19 +62,6 @@ protected:
         form.TypeEdit->SetText("8");
         form.CodeEdit->SetText("0");
         form.MirrorIDEdit->SetText("1");
-    }
-    // The two IDs, the action box and port 1: the least an Add needs.
-    static void NewRule(TIPRuleForm& form, const std::string& profile, const std::string& access) {
-        form.IPRuleEdit->SetText(profile);
-        form.AccessIDEdit->SetText(access);
-        form.cbxPermit->SetChecked(true);
-        form.Ports->PortCheckBoxes.Box(0)->SetChecked(true);
-    }
-    // The one SET sent since the mark.
-    std::string OneSet() const {
-        const std::vector<std::string> sets = Pdus("SET");
-        EXPECT_EQ(sets.size(), 1u);
-        return sets.empty() ? std::string() : sets[0];
     }
 };
 
@@ -319,52 +302,51 @@ TEST_F(IpRuleFormTest, CheckAllOnASelectedRowFiltersByItsProtocolAndWritesTypeAn
 
 TEST_F(IpRuleFormTest, AFailedCheckShowsItsMessageFocusesTheControlAndSendsNothing) {
     using F = TIPRuleForm;
-    struct Case {
-        const char* name;
-        std::function<void(F&)> change;
-        const char* message;
-        std::function<ui::Control*(F&)> focus;
-    };
-    const Case cases[] = {
+    const std::vector<Refusal> cases = {
         {"no rule ID", [](F& f) { f.IPRuleEdit->SetText(""); }, "IP Rule ID must be set.",
          [](F& f) -> ui::Control* { return f.IPRuleEdit; }},
         {"no access ID", [](F& f) { f.AccessIDEdit->SetText(""); }, "IP Rule Access ID must be set.",
          [](F& f) -> ui::Control* { return f.AccessIDEdit; }},
         {"checked but empty", [](F& f) { f.cbxVlan->SetChecked(true); }, "Some checked field is empty",
          [](F& f) -> ui::Control* { return f.VLANEdit; }},
-        {"source address", [](F& f) { f.cbxSourceIP->SetChecked(true); f.SourceIPEdit->SetText("10.0.0"); },
+        {"source address",
+         [](F& f) {
+             f.cbxSourceIP->SetChecked(true);
+             f.SourceIPEdit->SetText("10.0.0");
+         },
          "Please input a valid ip", [](F& f) -> ui::Control* { return f.SourceIPEdit; }},
         {"destination address with text after it",
-         [](F& f) { f.cbxDestIP->SetChecked(true); f.DestIPEdit->SetText("10.0.0.1xyz"); }, "Please input a valid ip",
-         [](F& f) -> ui::Control* { return f.DestIPEdit; }},
-        {"user mask", [](F& f) { f.cbxUserMask->SetChecked(true); f.UserMaskEdit->SetText("FFFF"); },
+         [](F& f) {
+             f.cbxDestIP->SetChecked(true);
+             f.DestIPEdit->SetText("10.0.0.1xyz");
+         },
+         "Please input a valid ip", [](F& f) -> ui::Control* { return f.DestIPEdit; }},
+        {"user mask",
+         [](F& f) {
+             f.cbxUserMask->SetChecked(true);
+             f.UserMaskEdit->SetText("FFFF");
+         },
          "Invalid User Mask", [](F& f) -> ui::Control* { return f.UserMaskEdit; }},
         {"empty mirror group",
-         [](F& f) { ChooseItem(f.PermitComboBox, "mirror"); f.MirrorIDCheckBox->SetChecked(true); f.MirrorIDEdit->SetText(""); },
+         [](F& f) {
+             ChooseItem(f.PermitComboBox, "mirror");
+             f.MirrorIDCheckBox->SetChecked(true);
+             f.MirrorIDEdit->SetText("");
+         },
          "Mirror Group ID checked but it is empty", [](F& f) -> ui::Control* { return f.MirrorIDEdit; }},
         {"no port", [](F& f) { f.Ports->PortCheckBoxes.Box(0)->SetChecked(false); }, "You must choose at least 1 port!",
          [](F& f) -> ui::Control* { return f.AddButton; }},
-        {"listed IDs", [](F& f) { f.IPRuleEdit->SetText("1"); f.AccessIDEdit->SetText("2"); },
+        {"listed IDs",
+         [](F& f) {
+             f.IPRuleEdit->SetText("1");
+             f.AccessIDEdit->SetText("2");
+         },
          "Has already a record with the same IP Rule ID and Access ID. Please change eithor of them.",
          [](F& f) -> ui::Control* { return f.IPRuleEdit; }},
         {"no action", [](F& f) { f.cbxPermit->SetChecked(false); }, "Permit option must be checked.",
          [](F& f) -> ui::Control* { return f.PermitComboBox; }},
     };
-    ui::MessageBoxRecorder boxes;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        boxes.Clear();
-        Open([&](TIPRuleForm& form) {
-            NewRule(form, "6", "1");
-            c.change(form);
-            form.AddButton->SetFocus();
-            EXPECT_TRUE(UserClick(form.AddButton));
-            EXPECT_EQ(BoxTexts(boxes), std::vector<std::string>{c.message});
-            EXPECT_TRUE(c.focus(form)->Focused());
-            EXPECT_TRUE(Pdus("SET").empty());
-            EXPECT_TRUE(NoInvalidBits(form.Rules));
-        });
-    }
+    ExpectRefused(cases, [](F& form) { EXPECT_TRUE(NoInvalidBits(form.Rules)); });
 }
 
 TEST_F(IpRuleFormTest, TheRxRateMayBeUpTo156249) {

@@ -48,25 +48,10 @@ std::string Cell(int column, const std::string& instance) {
     return Entry + "." + std::to_string(column) + "." + instance;
 }
 
-class Ipv6RuleFormTest : public DedicatedDialogTest {
+class Ipv6RuleFormTest
+    : public RuleDialogTest<TIpv6RuleForm, &TIpv6RuleForm::edtRuleID, &TIpv6RuleForm::edtRuleAccessID> {
 protected:
-    using F = TIpv6RuleForm;
-    void SetUp() override {
-        DedicatedDialogTest::SetUp();
-        SeedRows(Entry, "1.1 1.2 2.1");
-    }
-    void Open(const std::function<void(F&)>& driver) { RunCommand<F>(Handler, driver); }
-    static void NewRule(F& form, const std::string& profile, const std::string& access) {
-        form.edtRuleID->SetText(profile);
-        form.edtRuleAccessID->SetText(access);
-        form.cbxPermit->SetChecked(true);
-        form.Ports->PortCheckBoxes.Box(0)->SetChecked(true);
-    }
-    std::string OneSet() const {
-        const std::vector<std::string> sets = Pdus("SET");
-        EXPECT_EQ(sets.size(), 1u);
-        return sets.empty() ? std::string() : sets[0];
-    }
+    Ipv6RuleFormTest() : RuleDialogTest(Handler, Entry) {}
 };
 
 TEST_F(Ipv6RuleFormTest, OpensWithTheRulesListedAndThePortFieldsClosedForNoProtocol) {
@@ -164,26 +149,14 @@ TEST_F(Ipv6RuleFormTest, EditSendsTheRowStatusOfTheRowAndAcceptsProfilesUpTo14) 
 }
 
 TEST_F(Ipv6RuleFormTest, AFailedCheckShowsItsMessageAndSendsNothing) {
-    struct Case {
-        const char* name;
-        std::function<void(F&)> change;
-        const char* message;
-        std::function<ui::Control*(F&)> focus;  // null: the focus stays on Add
-    };
     const auto flowLabel = [](const char* text) {
         return [=](F& f) {
             f.cbxRuleFlowlabel->SetChecked(true);
             f.edtRuleFlowlabel->SetText(text);
         };
     };
-    const auto address = [](ui::CheckBox* F::*box, ui::Edit* F::*edit, const char* text) {
-        return [=](F& f) {
-            (f.*box)->SetChecked(true);
-            (f.*edit)->SetText(text);
-        };
-    };
     const auto flowFocus = [](F& f) -> ui::Control* { return f.edtRuleFlowlabel; };
-    const Case cases[] = {
+    const std::vector<Refusal> cases = {
         {"no profile ID", [](F& f) { f.edtRuleID->SetText(""); }, "Rule ID must be set.",
          [](F& f) -> ui::Control* { return f.edtRuleID; }},
         {"no access ID", [](F& f) { f.edtRuleAccessID->SetText(""); }, "Rule Access ID must be set.",
@@ -195,16 +168,16 @@ TEST_F(Ipv6RuleFormTest, AFailedCheckShowsItsMessageAndSendsNothing) {
          },
          "Can not set mutex data together", nullptr},
         {"Check All", [](F& f) { ASSERT_TRUE(UserClick(f.CheckButton)); }, "Can not set mutex data together", nullptr},
-        {"class empty", address(&F::cbxRuleClass, &F::edtRuleClass, ""), "Some checked field is empty",
+        {"class empty", Ticked(&F::cbxRuleClass, &F::edtRuleClass, ""), "Some checked field is empty",
          [](F& f) -> ui::Control* { return f.edtRuleClass; }},
         {"flow label of 5 digits", flowLabel("FFFFF"), "Invalid data!", flowFocus},
         {"flow label empty", flowLabel(""), "Invalid data!", flowFocus},
         {"flow label of 9 characters", flowLabel("000FFFFF0"), "The length of this value should be eight.", flowFocus},
-        {"address with colons", address(&F::cbxRuleDstIpv6addr, &F::edtRuleDstIpv6addr, "fe80::1"),
+        {"address with colons", Ticked(&F::cbxRuleDstIpv6addr, &F::edtRuleDstIpv6addr, "fe80::1"),
          "Invalid Ipv6 Address value", [](F& f) -> ui::Control* { return f.edtRuleDstIpv6addr; }},
-        {"address empty", address(&F::cbxRuleSrcIpv6addr, &F::edtRuleSrcIpv6addr, ""), "Some checked field is empty",
+        {"address empty", Ticked(&F::cbxRuleSrcIpv6addr, &F::edtRuleSrcIpv6addr, ""), "Some checked field is empty",
          [](F& f) -> ui::Control* { return f.edtRuleSrcIpv6addr; }},
-        {"RX rate 156250", address(&F::cbxRxRate, &F::RxRateEdit, "156250"), "RX Rate should between 0-156249",
+        {"RX rate 156250", Ticked(&F::cbxRxRate, &F::RxRateEdit, "156250"), "RX Rate should between 0-156249",
          [](F& f) -> ui::Control* { return f.RxRateEdit; }},
         {"no port", [](F& f) { f.Ports->PortCheckBoxes.Box(0)->SetChecked(false); }, "You must choose at least 1 port!",
          nullptr},
@@ -218,20 +191,7 @@ TEST_F(Ipv6RuleFormTest, AFailedCheckShowsItsMessageAndSendsNothing) {
         {"no action", [](F& f) { f.cbxPermit->SetChecked(false); }, "Permit option must be checked.",
          [](F& f) -> ui::Control* { return f.PermitComboBox; }},
     };
-    ui::MessageBoxRecorder boxes;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        boxes.Clear();
-        Open([&](F& form) {
-            NewRule(form, "6", "1");
-            c.change(form);
-            form.AddButton->SetFocus();
-            EXPECT_TRUE(UserClick(form.AddButton));
-            EXPECT_EQ(BoxTexts(boxes), std::vector<std::string>{c.message});
-            EXPECT_TRUE((c.focus ? c.focus(form) : form.AddButton)->Focused());
-            EXPECT_TRUE(Pdus("SET").empty());
-        });
-    }
+    ExpectRefused(cases);
 }
 
 TEST_F(Ipv6RuleFormTest, AFlowLabelOfEightHexDigitsPasses) {

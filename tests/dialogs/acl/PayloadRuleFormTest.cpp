@@ -43,14 +43,9 @@ std::string Cell(int column, const std::string& instance) {
 
 const std::string Zeros(32, '0');
 
-class PayloadRuleFormTest : public DedicatedDialogTest {
+class PayloadRuleFormTest : public RuleDialogTest<TUserDefinedInformationRuleForm> {
 protected:
-    using F = TUserDefinedInformationRuleForm;
-    void SetUp() override {
-        DedicatedDialogTest::SetUp();
-        SeedRows(Entry, "1.1 1.2 2.1");
-    }
-    void Open(const std::function<void(F&)>& driver) { RunCommand<F>(Handler, driver); }
+    PayloadRuleFormTest() : RuleDialogTest(Handler, Entry) {}
     static std::vector<ui::CheckBox*> WindowBoxes(F& f) {
         return {f.cbxGroupFirst, f.cbxGroupSecond, f.cbxGroupThird, f.cbxGroupForth, f.cbxGroupFifth};
     }
@@ -62,11 +57,6 @@ protected:
     static void SetWindow(F& f, int w, const std::string& text) {
         WindowBoxes(f)[w]->SetChecked(true);
         WindowEdits(f)[w]->SetText(text);
-    }
-    std::string OneSet() const {
-        const std::vector<std::string> sets = Pdus("SET");
-        EXPECT_EQ(sets.size(), 1u);
-        return sets.empty() ? std::string() : sets[0];
     }
 };
 

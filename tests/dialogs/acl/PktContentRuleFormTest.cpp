@@ -46,20 +46,10 @@ std::string Cell(int column, const std::string& instance) {
     return Entry + "." + std::to_string(column) + "." + instance;
 }
 
-class PktContentRuleFormTest : public DedicatedDialogTest {
+class PktContentRuleFormTest
+    : public RuleDialogTest<TPktContentRuleForm, &TPktContentRuleForm::edtProfile, &TPktContentRuleForm::edtAccess> {
 protected:
-    using F = TPktContentRuleForm;
-    void SetUp() override {
-        DedicatedDialogTest::SetUp();
-        SeedRows(Entry, "1.1 1.2 2.1");
-    }
-    void Open(const std::function<void(F&)>& driver) { RunCommand<F>(Handler, driver); }
-    static void NewRule(F& form, const std::string& profile, const std::string& access) {
-        form.edtProfile->SetText(profile);
-        form.edtAccess->SetText(access);
-        form.cbxPermit->SetChecked(true);
-        form.Ports->PortCheckBoxes.Box(0)->SetChecked(true);
-    }
+    PktContentRuleFormTest() : RuleDialogTest(Handler, Entry) {}
     static void FillAll(F& form) {
         for (ui::Edit* chunk : {form.edtChunk1Offset, form.edtChunk2Offset, form.edtChunk3Offset, form.edtChunk4Offset})
             chunk->SetText("0000ffff");
@@ -68,11 +58,6 @@ protected:
         form.RxRateEdit->SetText("1000");
         form.edtTimeRange->SetText("work");
         form.MirrorIDEdit->SetText("1");
-    }
-    std::string OneSet() const {
-        const std::vector<std::string> sets = Pdus("SET");
-        EXPECT_EQ(sets.size(), 1u);
-        return sets.empty() ? std::string() : sets[0];
     }
 };
 
@@ -157,32 +142,20 @@ TEST_F(PktContentRuleFormTest, ADenyRuleLeavesOutThePriorityFieldsAndSendsTheOth
 }
 
 TEST_F(PktContentRuleFormTest, AFailedCheckShowsItsMessageFocusesTheControlAndSendsNothing) {
-    struct Case {
-        const char* name;
-        std::function<void(F&)> change;
-        const char* message;
-        std::function<ui::Control*(F&)> focus;  // null: the focus stays on Add
-    };
-    const auto ticked = [](ui::CheckBox* F::*box, ui::Edit* F::*edit, const char* text) {
-        return [=](F& f) {
-            (f.*box)->SetChecked(true);
-            (f.*edit)->SetText(text);
-        };
-    };
-    const Case cases[] = {
+    const std::vector<Refusal> cases = {
         {"no profile ID", [](F& f) { f.edtProfile->SetText(""); }, "IP Rule ID must be set.",
          [](F& f) -> ui::Control* { return f.edtProfile; }},
         {"no access ID", [](F& f) { f.edtAccess->SetText(""); }, "IP Rule Access ID must be set.",
          [](F& f) -> ui::Control* { return f.edtAccess; }},
-        {"chunk empty", ticked(&F::cbxChunk3Offset, &F::edtChunk3Offset, ""), "Some checked field is empty",
+        {"chunk empty", Ticked(&F::cbxChunk3Offset, &F::edtChunk3Offset, ""), "Some checked field is empty",
          [](F& f) -> ui::Control* { return f.edtChunk3Offset; }},
-        {"chunk of 7 digits", ticked(&F::cbxChunk1Offset, &F::edtChunk1Offset, "0000FFF"), "Invalid Offset",
+        {"chunk of 7 digits", Ticked(&F::cbxChunk1Offset, &F::edtChunk1Offset, "0000FFF"), "Invalid Offset",
          [](F& f) -> ui::Control* { return f.edtChunk1Offset; }},
-        {"chunk not hex", ticked(&F::cbxChunk4Offset, &F::edtChunk4Offset, "0000FFFG"), "Invalid Offset",
+        {"chunk not hex", Ticked(&F::cbxChunk4Offset, &F::edtChunk4Offset, "0000FFFG"), "Invalid Offset",
          [](F& f) -> ui::Control* { return f.edtChunk4Offset; }},
-        {"RX rate 156250", ticked(&F::cbxRxRate, &F::RxRateEdit, "156250"), "RX Rate should between 0-156249",
+        {"RX rate 156250", Ticked(&F::cbxRxRate, &F::RxRateEdit, "156250"), "RX Rate should between 0-156249",
          [](F& f) -> ui::Control* { return f.RxRateEdit; }},
-        {"time range empty", ticked(&F::cbxTimeRange, &F::edtTimeRange, ""), "Some checked field is empty",
+        {"time range empty", Ticked(&F::cbxTimeRange, &F::edtTimeRange, ""), "Some checked field is empty",
          [](F& f) -> ui::Control* { return f.edtTimeRange; }},
         {"no port", [](F& f) { f.Ports->PortCheckBoxes.Box(0)->SetChecked(false); }, "You must choose at least 1 port!",
          nullptr},
@@ -196,20 +169,7 @@ TEST_F(PktContentRuleFormTest, AFailedCheckShowsItsMessageFocusesTheControlAndSe
         {"no action", [](F& f) { f.cbxPermit->SetChecked(false); }, "Permit option must be checked.",
          [](F& f) -> ui::Control* { return f.PermitComboBox; }},
     };
-    ui::MessageBoxRecorder boxes;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        boxes.Clear();
-        Open([&](F& form) {
-            NewRule(form, "6", "1");
-            c.change(form);
-            form.AddButton->SetFocus();
-            EXPECT_TRUE(UserClick(form.AddButton));
-            EXPECT_EQ(BoxTexts(boxes), std::vector<std::string>{c.message});
-            EXPECT_TRUE((c.focus ? c.focus(form) : form.AddButton)->Focused());
-            EXPECT_TRUE(Pdus("SET").empty());
-        });
-    }
+    ExpectRefused(cases);
 }
 
 // The duplicate test compares the texts as they stand: "01" is not the listed profile 1, so the SET goes to the
