@@ -107,24 +107,6 @@ ui::Button* TDedicatedForm::NewPanelButton(const std::string& name, const std::s
     return button;
 }
 
-namespace {
-
-const char* RoleCaption(ButtonRole role) {
-    switch (role) {
-    case ButtonRole::Refresh: return "Refresh";
-    case ButtonRole::Set: return "Set";
-    case ButtonRole::Add: return "Add";
-    case ButtonRole::Delete: return "Delete";
-    case ButtonRole::Stop: return "Stop";
-    case ButtonRole::Close: return "Close";
-    case ButtonRole::CheckAll: return "Check All";
-    case ButtonRole::ClearChecks: return "Clear Checks";
-    }
-    return "";
-}
-
-}  // namespace
-
 ui::Button* TDedicatedForm::NewRoleButton(ButtonRole role, const std::string& name, std::function<void()> click) {
     return NewRoleButton(role, name, RoleCaption(role), std::move(click));
 }

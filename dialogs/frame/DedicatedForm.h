@@ -21,6 +21,7 @@
 //
 // The table kind a dialog passes (in its recipe, or to DialogTable::Open) is the one used; the catalogue's own
 // kind for the table is not consulted.
+#include "ButtonRoles.h"
 #include "DialogMessages.h"
 #include "DialogTable.h"
 #include "Form.h"
@@ -42,8 +43,6 @@ class Splitter;
 class StaticText;
 class StatusBar;
 }  // namespace ui
-
-enum class ButtonRole : uint8_t { Refresh, Set, Add, Delete, Stop, Close, CheckAll, ClearChecks };
 
 // A row table in one call (OpenRowTable): the request and its bindings, then the frame's row steps.
 struct RowTableRecipe {
