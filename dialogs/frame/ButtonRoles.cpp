@@ -1,5 +1,7 @@
 #include "ButtonRoles.h"
 
+#include "ApplyBoxes.h"
+
 const char* RoleCaption(ButtonRole role) {
     switch (role) {
     case ButtonRole::Refresh: return "Refresh";
@@ -12,4 +14,20 @@ const char* RoleCaption(ButtonRole role) {
     case ButtonRole::ClearChecks: return "Clear Checks";
     }
     return "";
+}
+
+ui::Button* RoleButtons::Find(ButtonRole role) const {
+    for (const auto& [buttonRole, button] : buttons_)
+        if (buttonRole == role) return button;
+    return nullptr;
+}
+
+bool RoleButtons::RunBoxStep(ButtonRole role) const {
+    if (role != ButtonRole::CheckAll && role != ButtonRole::ClearChecks) return false;
+    if (!applyBoxes_) return true;
+    if (role == ButtonRole::CheckAll)
+        applyBoxes_->CheckAll();
+    else
+        applyBoxes_->ClearChecks();
+    return true;
 }

@@ -112,7 +112,7 @@ protected:
     ui::Button* NewRoleButton(ButtonRole role, const std::string& name, const std::string& caption,
                               std::function<void()> click);
     // The boxes Check All and Clear Checks act on when the dialog gives them no handler.
-    void UseApplyBoxes(ApplyBoxes& boxes) { applyBoxes_ = &boxes; }
+    void UseApplyBoxes(ApplyBoxes& boxes) { roleButtons_.UseApplyBoxes(boxes); }
 
     // Runs once, after the constructor: the dialog opens its tables here.
     virtual void FormCreate(ui::Component* /*sender*/) {}
@@ -193,8 +193,7 @@ private:
     void SetRowButtons(bool rowSelected);
 
     std::vector<std::unique_ptr<DialogTable>> tables_;
-    std::vector<std::pair<ButtonRole, ui::Button*>> roleButtons_;
-    ApplyBoxes* applyBoxes_ = nullptr;
+    RoleButtons roleButtons_;
     DialogTable* closeGuard_ = nullptr;
     std::vector<ui::Edit*> keyEdits_;
     std::vector<ui::Edit*> clearedEdits_;

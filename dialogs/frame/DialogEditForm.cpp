@@ -1,6 +1,5 @@
 #include "DialogEditForm.h"
 
-#include "ApplyBoxes.h"
 #include "CaptionFit.h"
 #include "DialogMessages.h"
 #include "ListView.h"
@@ -47,31 +46,15 @@ ui::Button* TDialogEditForm::NewRoleButton(ButtonRole role, const std::string& n
     button->SetCaption(caption);
     button->SetBounds(place.Left, place.Top, ButtonWidthFor(*button, place.Width), 25);
     button->OnClick = [click = std::move(click)](ui::Component*) { click(); };
-    roleButtons_.emplace_back(role, button);
+    roleButtons_.Add(role, button);
     return button;
 }
 
-ui::Button* TDialogEditForm::RoleButton(ButtonRole role) const {
-    for (const auto& [buttonRole, button] : roleButtons_)
-        if (buttonRole == role) return button;
-    return nullptr;
-}
+ui::Button* TDialogEditForm::RoleButton(ButtonRole role) const { return roleButtons_.Find(role); }
 
 void TDialogEditForm::RunRoleStep(ButtonRole role) {
-    switch (role) {
-    case ButtonRole::Close: Close(); break;
-    case ButtonRole::CheckAll:
-        if (applyBoxes_) applyBoxes_->CheckAll();
-        break;
-    case ButtonRole::ClearChecks:
-        if (applyBoxes_) applyBoxes_->ClearChecks();
-        break;
-    case ButtonRole::Refresh:
-    case ButtonRole::Stop:
-    case ButtonRole::Set:
-    case ButtonRole::Add:
-    case ButtonRole::Delete: break;  // the form's own rules
-    }
+    if (roleButtons_.RunBoxStep(role)) return;
+    if (role == ButtonRole::Close) Close();  // Set and Add: the form's own rules
 }
 
 void TDialogEditForm::CaptionsSetByMode(std::string adding, std::string editing) {

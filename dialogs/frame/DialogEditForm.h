@@ -83,7 +83,7 @@ protected:
     ui::Button* NewRoleButton(ButtonRole role, const std::string& name, const std::string& caption, ButtonPlace place,
                               std::function<void()> click = {});
     // The boxes Check All and Clear Checks act on when the form gives them no handler.
-    void UseApplyBoxes(ApplyBoxes& boxes) { applyBoxes_ = &boxes; }
+    void UseApplyBoxes(ApplyBoxes& boxes) { roleButtons_.UseApplyBoxes(boxes); }
     // The Set button's caption by mode, given at each activation (say "Add" and "Edit").
     void CaptionsSetByMode(std::string adding, std::string editing);
 
@@ -118,8 +118,7 @@ private:
     ui::ComboBox* rowStatus_ = nullptr;
     std::vector<ui::Control*> readOnly_;
     std::vector<ColumnEditor> editors_;
-    std::vector<std::pair<ButtonRole, ui::Button*>> roleButtons_;
-    ApplyBoxes* applyBoxes_ = nullptr;
+    RoleButtons roleButtons_;
     std::vector<std::string> setCaptions_;  // Add's, Edit's
 };
 
