@@ -107,24 +107,6 @@ ui::Button* TDedicatedForm::NewPanelButton(const std::string& name, const std::s
     return button;
 }
 
-namespace {
-
-const char* RoleCaption(ButtonRole role) {
-    switch (role) {
-    case ButtonRole::Refresh: return "Refresh";
-    case ButtonRole::Set: return "Set";
-    case ButtonRole::Add: return "Add";
-    case ButtonRole::Delete: return "Delete";
-    case ButtonRole::Stop: return "Stop";
-    case ButtonRole::Close: return "Close";
-    case ButtonRole::CheckAll: return "Check All";
-    case ButtonRole::ClearChecks: return "Clear Checks";
-    }
-    return "";
-}
-
-}  // namespace
-
 ui::Button* TDedicatedForm::NewRoleButton(ButtonRole role, const std::string& name, std::function<void()> click) {
     return NewRoleButton(role, name, RoleCaption(role), std::move(click));
 }
@@ -133,30 +115,19 @@ ui::Button* TDedicatedForm::NewRoleButton(ButtonRole role, const std::string& na
                                           std::function<void()> click) {
     if (!click) click = [this, role] { RunRoleStep(role); };
     ui::Button* button = NewPanelButton(name, caption, std::move(click));
-    roleButtons_.emplace_back(role, button);
+    roleButtons_.Add(role, button);
     return button;
 }
 
-ui::Button* TDedicatedForm::RoleButton(ButtonRole role) const {
-    for (const auto& [buttonRole, button] : roleButtons_)
-        if (buttonRole == role) return button;
-    return nullptr;
-}
+ui::Button* TDedicatedForm::RoleButton(ButtonRole role) const { return roleButtons_.Find(role); }
 
 void TDedicatedForm::RunRoleStep(ButtonRole role) {
+    if (roleButtons_.RunBoxStep(role)) return;
     switch (role) {
     case ButtonRole::Refresh: RefreshTables(); break;
     case ButtonRole::Stop: StopTables(); break;
     case ButtonRole::Close: Close(); break;
-    case ButtonRole::CheckAll:
-        if (applyBoxes_) applyBoxes_->CheckAll();
-        break;
-    case ButtonRole::ClearChecks:
-        if (applyBoxes_) applyBoxes_->ClearChecks();
-        break;
-    case ButtonRole::Set:
-    case ButtonRole::Add:
-    case ButtonRole::Delete: break;  // the dialog's own rules
+    default: break;  // Set, Add and Delete: the dialog's own rules
     }
 }
 

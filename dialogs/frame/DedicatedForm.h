@@ -21,6 +21,7 @@
 //
 // The table kind a dialog passes (in its recipe, or to DialogTable::Open) is the one used; the catalogue's own
 // kind for the table is not consulted.
+#include "ButtonRoles.h"
 #include "DialogMessages.h"
 #include "DialogTable.h"
 #include "Form.h"
@@ -42,8 +43,6 @@ class Splitter;
 class StaticText;
 class StatusBar;
 }  // namespace ui
-
-enum class ButtonRole : uint8_t { Refresh, Set, Add, Delete, Stop, Close, CheckAll, ClearChecks };
 
 // A row table in one call (OpenRowTable): the request and its bindings, then the frame's row steps.
 struct RowTableRecipe {
@@ -115,7 +114,7 @@ protected:
     ui::Button* NewRoleButton(ButtonRole role, const std::string& name, const std::string& caption,
                               std::function<void()> click);
     // The boxes Check All and Clear Checks act on when the dialog gives them no handler.
-    void UseApplyBoxes(ApplyBoxes& boxes) { applyBoxes_ = &boxes; }
+    void UseApplyBoxes(ApplyBoxes& boxes) { roleButtons_.UseApplyBoxes(boxes); }
 
     // Runs once, after the constructor: the dialog opens its tables here.
     virtual void FormCreate(ui::Component* /*sender*/) {}
@@ -196,8 +195,7 @@ private:
     void SetRowButtons(bool rowSelected);
 
     std::vector<std::unique_ptr<DialogTable>> tables_;
-    std::vector<std::pair<ButtonRole, ui::Button*>> roleButtons_;
-    ApplyBoxes* applyBoxes_ = nullptr;
+    RoleButtons roleButtons_;
     DialogTable* closeGuard_ = nullptr;
     std::vector<ui::Edit*> keyEdits_;
     std::vector<ui::Edit*> clearedEdits_;

@@ -1,5 +1,6 @@
 #include "DialogEditForm.h"
 
+#include "CaptionFit.h"
 #include "DialogMessages.h"
 #include "ListView.h"
 #include "StdCtrls.h"
@@ -9,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 TDialogEditForm::TDialogEditForm(ui::Form& tableDialog, DialogTable& table, int designWidth, int designHeight)
     : ui::Form(&tableDialog), tableDialog_(tableDialog), table_(table) {
@@ -28,6 +30,35 @@ void TDialogEditForm::ShowFor(Mode mode, const std::string& title, const std::st
     mode_ = mode;
     SetCaption(title + ending);
     ShowModal();
+}
+
+ui::Button* TDialogEditForm::NewRoleButton(ButtonRole role, const std::string& name, ButtonPlace place,
+                                           std::function<void()> click) {
+    return NewRoleButton(role, name, RoleCaption(role), place, std::move(click));
+}
+
+ui::Button* TDialogEditForm::NewRoleButton(ButtonRole role, const std::string& name, const std::string& caption,
+                                           ButtonPlace place, std::function<void()> click) {
+    if (!click) click = [this, role] { RunRoleStep(role); };
+    auto* button = new ui::Button(this);
+    button->SetName(name);
+    button->SetParent(this);
+    button->SetCaption(caption);
+    button->SetBounds(place.Left, place.Top, ButtonWidthFor(*button, place.Width), 25);
+    button->OnClick = [click = std::move(click)](ui::Component*) { click(); };
+    roleButtons_.Add(role, button);
+    return button;
+}
+
+ui::Button* TDialogEditForm::RoleButton(ButtonRole role) const { return roleButtons_.Find(role); }
+
+void TDialogEditForm::RunRoleStep(ButtonRole role) {
+    if (roleButtons_.RunBoxStep(role)) return;
+    if (role == ButtonRole::Close) Close();  // Set and Add: the form's own rules
+}
+
+void TDialogEditForm::CaptionsSetByMode(std::string adding, std::string editing) {
+    setCaptions_ = {std::move(adding), std::move(editing)};
 }
 
 void TDialogEditForm::PreparesEditors(std::vector<ui::Edit*> keyEdits, std::vector<ui::Edit*> edits,
@@ -50,6 +81,8 @@ void TDialogEditForm::FormActivate(ui::Component*) {
     }
     if (rowStatus_) rowStatus_->SetEnabled(!adding);
     for (ui::Control* control : readOnly_) control->SetEnabled(false);
+    if (ui::Button* set = RoleButton(ButtonRole::Set); set && !setCaptions_.empty())
+        set->SetCaption(setCaptions_[adding ? 0 : 1]);
     Activated();
 }
 

@@ -11,6 +11,11 @@
 // The form lists its editors by column (BindsColumns) and the table dialog binds them with BindEditors; what the
 // form's Set leaves out besides its own columns is the table dialog's rule, given as DialogSetRule. So neither
 // unit needs the other's header beyond the dialog creating its form.
+//
+// Its standard buttons are made by role (NewRoleButton) at the places the form gives: a role without a handler
+// gets the frame's step (Close closes the form, Check All and Clear Checks act on the apply boxes given to
+// UseApplyBoxes); Set and Add run the form's own rules.
+#include "ButtonRoles.h"
 #include "DialogMessages.h"
 #include "DialogTable.h"
 #include "Form.h"
@@ -20,7 +25,9 @@
 #include <string>
 #include <vector>
 
+class ApplyBoxes;
 namespace ui {
+class Button;
 class ComboBox;
 class Control;
 class Edit;
@@ -40,6 +47,8 @@ public:
     // The same with a caption ending of the dialog's own (say " (Add Default Route)") in place of the mode's.
     void ShowFor(Mode mode, const std::string& title, const std::string& ending);
     Mode EditMode() const { return mode_; }
+    // The button made for role, else null.
+    ui::Button* RoleButton(ButtonRole role) const;
 
     // One editor of the form: an edit (with its input format) or a combo box, bound to column.
     struct ColumnEditor {
@@ -61,6 +70,23 @@ public:
     std::function<SetRule()> DialogSetRule;
 
 protected:
+    // Where a standard button stands on the form: its left and top edges and its width (wider where the caption
+    // needs it); every one is 25 high.
+    struct ButtonPlace {
+        int Left;
+        int Top;
+        int Width;
+    };
+    // A standard button of the form (captioned as the role, or caption); without click it runs the frame's step.
+    ui::Button* NewRoleButton(ButtonRole role, const std::string& name, ButtonPlace place,
+                              std::function<void()> click = {});
+    ui::Button* NewRoleButton(ButtonRole role, const std::string& name, const std::string& caption, ButtonPlace place,
+                              std::function<void()> click = {});
+    // The boxes Check All and Clear Checks act on when the form gives them no handler.
+    void UseApplyBoxes(ApplyBoxes& boxes) { roleButtons_.UseApplyBoxes(boxes); }
+    // The Set button's caption by mode, given at each activation (say "Add" and "Edit").
+    void CaptionsSetByMode(std::string adding, std::string editing);
+
     // The editors the activation prepares.
     void PreparesEditors(std::vector<ui::Edit*> keyEdits, std::vector<ui::Edit*> edits, ui::ComboBox* rowStatus);
     // The status value an Add selects on activation, for tables whose status column creates a row with a value of
@@ -74,7 +100,7 @@ protected:
     // The form's Set: one SET through the table's request with leftOut (and the dialog's) marked invalid, the
     // table read again as the dialog's rule says, the form closed. A caught exception goes to the table dialog's
     // panel 0 and into a message box owned by this form (unless it is a refused input, whose box has been shown),
-    // and the form stays open.
+    // and the form stays open. Without the table's request it only closes the form.
     void SetThroughTable(std::initializer_list<int> leftOut = {});
     void SetThroughTable(const std::vector<int>& leftOut);
     void FormActivate(ui::Component* sender);
@@ -83,6 +109,8 @@ protected:
     DialogTable& table_;
 
 private:
+    void RunRoleStep(ButtonRole role);
+
     Mode mode_ = Mode::Add;
     int createValue_ = static_cast<int>(RowStatusValue::CreateAndGo);
     std::vector<ui::Edit*> keyEdits_;
@@ -90,6 +118,8 @@ private:
     ui::ComboBox* rowStatus_ = nullptr;
     std::vector<ui::Control*> readOnly_;
     std::vector<ColumnEditor> editors_;
+    RoleButtons roleButtons_;
+    std::vector<std::string> setCaptions_;  // Add's, Edit's
 };
 
 // The table dialog's Edit: "Get data not complete" while the table's walk is incomplete; otherwise, with a row of

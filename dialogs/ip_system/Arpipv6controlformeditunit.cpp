@@ -24,18 +24,8 @@ TARPIPv6ControlEditForm::TARPIPv6ControlEditForm(ui::Form& dialog, DialogTable& 
     cbxState = grid.Combo(0, 3, "cbxState", "");
     cbxState->Hide();
     const int buttonTop = grid.Bottom(Rows) + 8;
-    btnSet = new ui::Button(this);
-    btnSet->SetName("btnSet");
-    btnSet->SetParent(this);
-    btnSet->SetCaption("Set");
-    btnSet->SetBounds(230, buttonTop, 80, 25);
-    btnSet->OnClick = [this](ui::Component*) { btnSetClick(); };
-    btnClose = new ui::Button(this);
-    btnClose->SetName("btnClose");
-    btnClose->SetParent(this);
-    btnClose->SetCaption("Close");
-    btnClose->SetBounds(320, buttonTop, 80, 25);
-    btnClose->OnClick = [this](ui::Component*) { Close(); };
+    btnSet = NewRoleButton(ButtonRole::Set, "btnSet", {230, buttonTop, 80}, [this] { btnSetClick(); });
+    btnClose = NewRoleButton(ButtonRole::Close, "btnClose", {320, buttonTop, 80});
     BindsColumns({{Ipv6Address, edtAddress, "%s{l32}"},
                   {MacAddress, edtMac, "%s{l12}"},
                   {InterfaceName, edtInterface, "%s{l12}"},

@@ -81,19 +81,12 @@ void TDHCPPoolEdtForm::BuildEditors() {
     cbxStatus = grid.Combo(0, row, "cbxStatus", "");
     cbxStatus->Hide();
 
-    const auto button = [&](const char* name, const char* caption, int left, std::function<void()> click) {
-        auto* b = new ui::Button(this);
-        b->SetName(name);
-        b->SetParent(this);
-        b->SetCaption(caption);
-        b->SetBounds(left, 0, 85, 25);
-        b->OnClick = [click = std::move(click)](ui::Component*) { click(); };
-        return b;
-    };
-    btnSet = button("btnSet", "Set Checked", 8, [this] { btnSetClick(); });
-    btnCheck = button("btnCheck", "Check All", 98, [this] { boxes_.CheckAll(); });
-    ClearBtnButton = button("ClearBtnButton", "Clear Checks", 188, [this] { boxes_.ClearChecks(); });
-    CloseBTN = button("CloseBTN", "Close", 278, [this] { Close(); });
+    btnSet = NewRoleButton(ButtonRole::Set, "btnSet", "Set Checked", {8, 0, 85}, [this] { btnSetClick(); });
+    btnCheck = NewRoleButton(ButtonRole::CheckAll, "btnCheck", {98, 0, 85});
+    ClearBtnButton = NewRoleButton(ButtonRole::ClearChecks, "ClearBtnButton", {188, 0, 85});
+    CloseBTN = NewRoleButton(ButtonRole::Close, "CloseBTN", {278, 0, 85});
+    UseApplyBoxes(boxes_);
+    CaptionsSetByMode("Add", "Edit");
     PlaceButtonRow({btnSet, btnCheck, ClearBtnButton, CloseBTN}, 8, 0, 85, 5);
 }
 
@@ -109,11 +102,9 @@ void TDHCPPoolEdtForm::Activated() {
     const bool adding = EditMode() == Mode::Add;
     boxes_.ClearChecks();
     ShowFields(!adding);
-    btnSet->SetCaption(adding ? "Add" : "Edit");
 }
 
 void TDHCPPoolEdtForm::btnSetClick() {
-    if (!table_.HasRequest()) return Close();
     if (EditMode() == Mode::Add) {
         // A pool is created by its name; its values are set afterwards with Edit.
         return SetThroughTable({NetworkAddress, NetworkMask, DomainName, NodeType, LeaseState, LeaseDay, LeaseHour,

@@ -137,19 +137,14 @@ void TIPCtrlEdtForm::BuildEditors() {
     cbxSecondary->OnChange = [this](ui::Component*) { cbxSecondaryChange(); };
 
     const int buttonTop = grid.Bottom(Rows) + 8;
-    const auto button = [&](const char* name, const char* caption, int left, std::function<void()> click) {
-        auto* b = new ui::Button(this);
-        b->SetName(name);
-        b->SetParent(this);
-        b->SetCaption(caption);
-        b->SetBounds(left, buttonTop, ButtonWidthFor(*b, 90), 25);
-        b->OnClick = [click = std::move(click)](ui::Component*) { click(); };
-        return b;
-    };
-    CheckButton = button("CheckButton", "Check All", 8, [this] { CheckButtonClick(); });
-    UncheckButton = button("UncheckButton", "Clear Checks", 106, [this] { UncheckButtonClick(); });
-    btnSet = button("btnSet", "Set", 2 * ColumnWidth - 188, [this] { btnSetClick(); });
-    btnClose = button("btnClose", "Close", 2 * ColumnWidth - 90, [this] { Close(); });
+    CheckButton =
+        NewRoleButton(ButtonRole::CheckAll, "CheckButton", {8, buttonTop, 90}, [this] { CheckButtonClick(); });
+    UncheckButton =
+        NewRoleButton(ButtonRole::ClearChecks, "UncheckButton", {106, buttonTop, 90}, [this] { UncheckButtonClick(); });
+    btnSet =
+        NewRoleButton(ButtonRole::Set, "btnSet", {2 * ColumnWidth - 188, buttonTop, 90}, [this] { btnSetClick(); });
+    btnClose = NewRoleButton(ButtonRole::Close, "btnClose", {2 * ColumnWidth - 90, buttonTop, 90});
+    CaptionsSetByMode("Add", "Edit");
 }
 
 bool TIPCtrlEdtForm::SecondaryChosen() const { return cbxSecondary->ItemIndex() == 0; }
@@ -170,7 +165,6 @@ void TIPCtrlEdtForm::Activated() {
     InterfaceNameCheckBox->SetChecked(true);
     InterfaceNameCheckBox->SetEnabled(false);
     StateCheckBox->SetEnabled(false);
-    btnSet->SetCaption(adding ? "Add" : "Edit");
     cbxSecondaryChange();
 }
 

@@ -16,56 +16,17 @@ constexpr int SecondarySubItem = 4;
 
 }  // namespace
 
-TIpCtrlForm::TIpCtrlForm(ui::Component* owner) : TDedicatedForm(owner, 700, 400), InterfaceTable(AddTable()) {
-    SetName("IpCtrlForm");
-    SetCaption("IP Control Form");
-    BuildButtonPanel("StaticText1");
-    StaticText1 = RowCountText;
-    btnRefresh = NewRoleButton(ButtonRole::Refresh, "btnRefresh", [this] { btnRefreshClick(); });
-    btnAdd = NewRoleButton(ButtonRole::Add, "btnAdd", [this] { btnAddClick(); });
-    btnDel = NewRoleButton(ButtonRole::Delete, "btnDel", [this] { btnDelClick(); });
-    btnClose = NewRoleButton(ButtonRole::Close, "btnClose");
-    btnStop = NewRoleButton(ButtonRole::Stop, "btnStop");
-    btnEdit = NewRoleButton(ButtonRole::Set, "btnEdit", "Edit", [this] { btnEditClick(); });
-    ListView1 = TableList = new ui::ListView(this);
-    ListView1->SetName("ListView1");
-    ListView1->SetParent(this);
-    ListView1->SetAlign(ui::alClient);
-    ListView1->OnDblClick = [this](ui::Component*) { btnEditClick(); };
-}
+TIpCtrlForm::TIpCtrlForm(ui::Component* owner)
+    : TEditFormTableForm(owner, {.Table = &InterfaceEntry, .FormName = "IpCtrlForm", .Caption = "IP Control Form"}) {}
 
-void TIpCtrlForm::FormCreate(ui::Component*) {
+TEditFormTableForm::EditFormParts TIpCtrlForm::MakeEditForm() {
     EditForm = IPCtrlEdtForm = new TIPCtrlEdtForm(*this, InterfaceTable, *ListView1);
-    DialogTable::Options options;
-    options.Errors = DialogTable::ErrorText::Bare;
-    // A walk's end (read, stopped or failed) allows adding again.
-    InterfaceTable.OnWalkEnded = [this] {
-        btnAdd->SetEnabled(true);
-        btnDel->SetEnabled(false);
-    };
-    OpenRowTable(InterfaceTable, {.Table = &InterfaceEntry,
-                                  .Bind = [this](DialogRequest& request) { EditForm->BindEditors(request); },
-                                  .Options = options,
-                                  .RowStatusColumn = TIPCtrlEdtForm::State,
-                                  .RowStatusCombo = EditForm->cbxState,
-                                  .KeepsRowStatus = true,
-                                  .GuardsClose = true});
+    return {EditForm, TIPCtrlEdtForm::State, EditForm->cbxState};
 }
 
 void TIpCtrlForm::RowSelectionChanged(bool selected) {
     if (selected && ListView1->Selected()->Caption() == SystemInterface) btnDel->SetEnabled(false);
 }
-
-void TIpCtrlForm::btnRefreshClick() {
-    if (InterfaceTable.PassRefreshGuard()) InterfaceTable.Reread();
-}
-
-void TIpCtrlForm::btnAddClick() {
-    if (!InterfaceTable.PassGuard()) return;
-    EditForm->ShowFor(TDialogEditForm::Mode::Add);
-}
-
-void TIpCtrlForm::btnEditClick() { EditSelectedRow(*EditForm, InterfaceTable, *ListView1, Caption()); }
 
 bool TIpCtrlForm::DeletionAllowed(const ui::ListItem& row) {
     if (row.Caption() == SystemInterface) {
@@ -81,13 +42,4 @@ bool TIpCtrlForm::DeletionAllowed(const ui::ListItem& row) {
         }
     }
     return true;
-}
-
-void TIpCtrlForm::btnDelClick() {
-    const ui::ListItem* row = ListView1->Selected();
-    if (!row) return btnDel->SetEnabled(false);
-    if (!InterfaceTable.PassGuard() || !DeletionAllowed(*row)) return;
-    InterfaceTable.DeleteRow();
-    ShowRowCount();
-    btnDel->SetEnabled(false);
 }

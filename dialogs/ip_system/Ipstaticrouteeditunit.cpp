@@ -35,18 +35,8 @@ TIpStaticRouteEditForm::TIpStaticRouteEditForm(ui::Form& dialog, DialogTable& ta
     MetricEdit = grid.Edit(0, 4, "MetricEdit", "Metric");
     cbxStatus = grid.Combo(0, 5, "cbxStatus", "Status");
     const int buttonTop = grid.Bottom(Rows) + 8;
-    SetButton = new ui::Button(this);
-    SetButton->SetName("SetButton");
-    SetButton->SetParent(this);
-    SetButton->SetCaption("Set");
-    SetButton->SetBounds(110, buttonTop, 80, 25);
-    SetButton->OnClick = [this](ui::Component*) { SetButtonClick(); };
-    CloseButton = new ui::Button(this);
-    CloseButton->SetName("CloseButton");
-    CloseButton->SetParent(this);
-    CloseButton->SetCaption("Close");
-    CloseButton->SetBounds(200, buttonTop, 80, 25);
-    CloseButton->OnClick = [this](ui::Component*) { Close(); };
+    SetButton = NewRoleButton(ButtonRole::Set, "SetButton", {110, buttonTop, 80}, [this] { SetButtonClick(); });
+    CloseButton = NewRoleButton(ButtonRole::Close, "CloseButton", {200, buttonTop, 80});
     BindsColumns({{Destination, DesEdit, "%s{l16}"},
                   {Mask, MaskEdit, "%s{l16}"},
                   {NextHop, NextHopEdit, "%s{l16}"},

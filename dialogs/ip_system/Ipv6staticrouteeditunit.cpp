@@ -30,18 +30,8 @@ TIpv6StaticRouteEditForm::TIpv6StaticRouteEditForm(ui::Form& dialog, DialogTable
     edtProtocol = grid.Edit(0, 6, "edtProtocol", "");
     edtProtocol->Hide();
     const int buttonTop = grid.Bottom(Rows) + 8;
-    btnSet = new ui::Button(this);
-    btnSet->SetName("btnSet");
-    btnSet->SetParent(this);
-    btnSet->SetCaption("Set");
-    btnSet->SetBounds(230, buttonTop, 80, 25);
-    btnSet->OnClick = [this](ui::Component*) { btnSetClick(); };
-    btnClose = new ui::Button(this);
-    btnClose->SetName("btnClose");
-    btnClose->SetParent(this);
-    btnClose->SetCaption("Close");
-    btnClose->SetBounds(320, buttonTop, 80, 25);
-    btnClose->OnClick = [this](ui::Component*) { Close(); };
+    btnSet = NewRoleButton(ButtonRole::Set, "btnSet", {230, buttonTop, 80}, [this] { btnSetClick(); });
+    btnClose = NewRoleButton(ButtonRole::Close, "btnClose", {320, buttonTop, 80});
     BindsColumns({{Destination, edtDst, "%s{l32}"},
                   {PrefixLength, edtPrefix, "%i{n0x128l3}"},
                   {InterfaceName, edtInterface, "%s{l12}"},

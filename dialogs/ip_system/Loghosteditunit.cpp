@@ -32,18 +32,8 @@ TLogHostEditForm::TLogHostEditForm(ui::Form& dialog, DialogTable& table, const u
     StateComboBox = grid.Combo(0, 5, "StateComboBox", " State");
     RowComboBox = grid.Combo(0, 6, "RowComboBox", " Row Status");
     const int buttonTop = grid.Bottom(Rows) + 8;
-    SetButton = new ui::Button(this);
-    SetButton->SetName("SetButton");
-    SetButton->SetParent(this);
-    SetButton->SetCaption("Set");
-    SetButton->SetBounds(130, buttonTop, 80, 25);
-    SetButton->OnClick = [this](ui::Component*) { SetButtonClick(); };
-    CloseButton = new ui::Button(this);
-    CloseButton->SetName("CloseButton");
-    CloseButton->SetParent(this);
-    CloseButton->SetCaption("Close");
-    CloseButton->SetBounds(220, buttonTop, 80, 25);
-    CloseButton->OnClick = [this](ui::Component*) { Close(); };
+    SetButton = NewRoleButton(ButtonRole::Set, "SetButton", {130, buttonTop, 80}, [this] { SetButtonClick(); });
+    CloseButton = NewRoleButton(ButtonRole::Close, "CloseButton", {220, buttonTop, 80});
     BindsColumns({{Index, cbxIndex},
                   {IpAddress, IPAddrEdit, "%s{l16}"},
                   {Facility, FacComboBox},

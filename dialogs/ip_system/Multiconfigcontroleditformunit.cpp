@@ -22,18 +22,8 @@ TMultiConfigControlEditForm::TMultiConfigControlEditForm(ui::Form& dialog, Dialo
     cbxCtrlID = grid.Combo(0, 0, "cbxCtrlID", "Config Control ID");
     cbxCfgAction = grid.Combo(0, 1, "cbxCfgAction", "Config Action");
     const int buttonTop = grid.Bottom(Rows) + 8;
-    btnSet = new ui::Button(this);
-    btnSet->SetName("btnSet");
-    btnSet->SetParent(this);
-    btnSet->SetCaption("Set");
-    btnSet->SetBounds(130, buttonTop, 80, 25);
-    btnSet->OnClick = [this](ui::Component*) { btnSetClick(); };
-    btnClose = new ui::Button(this);
-    btnClose->SetName("btnClose");
-    btnClose->SetParent(this);
-    btnClose->SetCaption("Close");
-    btnClose->SetBounds(220, buttonTop, 80, 25);
-    btnClose->OnClick = [this](ui::Component*) { Close(); };
+    btnSet = NewRoleButton(ButtonRole::Set, "btnSet", {130, buttonTop, 80}, [this] { btnSetClick(); });
+    btnClose = NewRoleButton(ButtonRole::Close, "btnClose", {220, buttonTop, 80});
     BindsColumns({{ControlId, cbxCtrlID}, {Action, cbxCfgAction}});
     KeepsDisabled({cbxCtrlID});
 }

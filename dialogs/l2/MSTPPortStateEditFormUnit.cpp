@@ -43,18 +43,9 @@ TMSTPPortStateEditForm::TMSTPPortStateEditForm(ui::Form& dialog, DialogTable& po
     cbxSTPRole = combo("cbxSTPRole", "Restricted Role");
     cbxSTPTCN = combo("cbxSTPTCN", "Restricted TCN");
     const int buttonTop = rows.Bottom(RowsPerColumn) + 8;
-    btnEdit = new ui::Button(this);
-    btnEdit->SetName("btnEdit");
-    btnEdit->SetParent(this);
-    btnEdit->SetCaption("Set");
-    btnEdit->SetBounds(ColumnWidth + 8, buttonTop, 75, 25);
-    btnEdit->OnClick = [this](ui::Component* sender) { btnEditClick(sender); };
-    btnClose = new ui::Button(this);
-    btnClose->SetName("btnClose");
-    btnClose->SetParent(this);
-    btnClose->SetCaption("Close");
-    btnClose->SetBounds(ColumnWidth + 8 + 75 + 8, buttonTop, 75, 25);
-    btnClose->OnClick = [this](ui::Component* sender) { btnCloseClick(sender); };
+    btnEdit =
+        NewRoleButton(ButtonRole::Set, "btnEdit", {ColumnWidth + 8, buttonTop, 75}, [this] { btnEditClick(btnEdit); });
+    btnClose = NewRoleButton(ButtonRole::Close, "btnClose", {ColumnWidth + 8 + 75 + 8, buttonTop, 75});
     BindsColumns({{PortIndex, edtPortIndex, "%u"},
                   {OperHelloTime, edtOperHelloTime, "%u"},
                   {AdminHelloTime, edtAdminHelloTime, "%u"},
@@ -82,5 +73,3 @@ void TMSTPPortStateEditForm::btnEditClick(ui::Component*) {
     if (table_.Busy()) return;  // the form stays open
     SetThroughTable();
 }
-
-void TMSTPPortStateEditForm::btnCloseClick(ui::Component*) { Close(); }

@@ -41,7 +41,6 @@ public:
     ui::Button* btnClose = nullptr;
 
     void btnEditClick(ui::Component* sender);
-    void btnCloseClick(ui::Component* sender);
 };
 
 extern TMSTPPortStateEditForm* MSTPPortStateEditForm;  // the dialog's edit form while it exists, else null

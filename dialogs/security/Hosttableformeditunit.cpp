@@ -33,10 +33,12 @@ THostTableEditForm::THostTableEditForm(ui::Form& dialog, DialogTable& hosts)
     IPnetCBox = grid.ApplyBox(0, 3, "IPnetCBox");
     IPSubnetEdit = grid.Edit(0, 3, "IPSubnetEdit", "IP Subnet Mask", 140);
     const int top = grid.Bottom(4) + 10;
-    SetButton = NewButton("SetButton", "Set Checked", 8, top, &THostTableEditForm::SetButtonClick);
-    CheckAllButton = NewButton("CheckAllButton", "CheckAll", 8 + 80, top, &THostTableEditForm::CheckAllButtonClick);
-    ClearButton = NewButton("ClearButton", "Clear Checked", 8 + 160, top, &THostTableEditForm::ClearButtonClick);
-    CloseButton = NewButton("CloseButton", "Close", 8 + 240, top, nullptr);
+    SetButton = NewRoleButton(ButtonRole::Set, "SetButton", "Set Checked", {8, top, 75}, [this] { SetButtonClick(); });
+    CheckAllButton = NewRoleButton(ButtonRole::CheckAll, "CheckAllButton", "CheckAll", {8 + 80, top, 75},
+                                   [this] { CheckAllButtonClick(); });
+    ClearButton = NewRoleButton(ButtonRole::ClearChecks, "ClearButton", "Clear Checked", {8 + 160, top, 75},
+                                [this] { ClearButtonClick(); });
+    CloseButton = NewRoleButton(ButtonRole::Close, "CloseButton", {8 + 240, top, 75});
     const int buttonsRight = PlaceButtonRow({SetButton, CheckAllButton, ClearButton, CloseButton}, 8, top, 75, 5);
     if (buttonsRight + 8 > ClientWidth()) SetClientWidth(buttonsRight + 8);
     IndexCBox->SetChecked(true);
@@ -55,22 +57,6 @@ THostTableEditForm::THostTableEditForm(ui::Form& dialog, DialogTable& hosts)
 
 THostTableEditForm::~THostTableEditForm() {
     if (HostTableEditForm == this) HostTableEditForm = nullptr;
-}
-
-ui::Button* THostTableEditForm::NewButton(const char* name, const char* caption, int left, int top,
-                                          void (THostTableEditForm::*click)()) {
-    auto* button = new ui::Button(this);
-    button->SetName(name);
-    button->SetParent(this);
-    button->SetCaption(caption);
-    button->SetBounds(left, top, 75, 25);
-    button->OnClick = [this, click](ui::Component*) {
-        if (click)
-            (this->*click)();
-        else
-            Close();
-    };
-    return button;
 }
 
 void THostTableEditForm::PrepareBoxes() {

@@ -43,8 +43,6 @@ public:
 private:
     void PrepareBoxes();
     bool HostAddressPasses();
-    ui::Button* NewButton(const char* name, const char* caption, int left, int top,
-                          void (THostTableEditForm::*click)());
 };
 
 extern THostTableEditForm* HostTableEditForm;  // the table dialog's add form while it lives, else null

@@ -31,6 +31,7 @@ using namespace dialogtest;
 using simdialog::Varbinds;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 
 constexpr const char* BindingEntry = "1.3.6.1.4.1.32473.12.38.3.3.1";
 constexpr const char* StaticVlans = "1.3.6.1.2.1.17.7.1.4 (6 entries from \"VLAN ID\")";
@@ -69,9 +70,10 @@ public:
         }
         Status = new ui::ComboBox(this);
         Status->SetParent(this);
-        SetBtn = new ui::Button(this);
-        SetBtn->SetParent(this);
-        SetBtn->OnClick = [this](ui::Component*) { SetThroughTable({3}); };  // the type stays as it is
+        SetBtn = NewRoleButton(ButtonRole::Set, "SetBtn", {8, 150, 80},
+                               [this] { SetThroughTable({3}); });  // the type stays as it is
+        CloseBtn = NewRoleButton(ButtonRole::Close, "CloseBtn", {100, 150, 80});
+        CaptionsSetByMode("Add", "Edit");
         PreparesEditors({Pool, Address}, {Hardware}, Status);
     }
     ui::Edit* Pool = nullptr;
@@ -79,6 +81,7 @@ public:
     ui::Edit* Hardware = nullptr;
     ui::ComboBox* Status = nullptr;
     ui::Button* SetBtn = nullptr;
+    ui::Button* CloseBtn = nullptr;
 };
 
 void TBindingTableForm::FormCreate(ui::Component*) {
@@ -360,6 +363,31 @@ TEST_F(DialogFrameSimTest, TheAddEditFormWritesThroughItsTableDialogsRequest) {
         EXPECT_THAT(Varbinds(sets[0])[0], HasSubstr("=HEX:00000000BEEF"));
         EXPECT_EQ(dialog.TableList->Selected(), nullptr);
         EXPECT_FALSE(dialog.EditBtn->Enabled());
+    });
+}
+
+// The edit form's Set is captioned by mode; its Close closes it and sends nothing.
+TEST_F(DialogFrameSimTest, TheEditFormsSetIsCaptionedByModeAndItsCloseSendsNothing) {
+    TBindingTableForm dialog(&ui::Application::Instance());
+    Run(dialog, dialog.Table, [&] {
+        ASSERT_EQ(dialog.TableList->Items().Count(), 1);
+        MarkLog();
+        std::vector<std::string> captions;
+        const auto closeAfterCaption = [&](ui::Form& shown) {
+            auto& edit = static_cast<TBindingEditForm&>(shown);
+            captions.push_back(edit.SetBtn->Caption());
+            EXPECT_EQ(edit.CloseBtn->Caption(), "Close");
+            edit.CloseBtn->Click();
+            EXPECT_NE(shown.ModalResult(), ui::mrNone);
+            if (shown.ModalResult() == ui::mrNone) shown.Close();
+        };
+        ui::TestHooks::RunInNextModal(closeAfterCaption);
+        dialog.AddBtn->Click();
+        dialog.TableList->SetItemIndex(0);
+        ui::TestHooks::RunInNextModal(closeAfterCaption);
+        dialog.EditBtn->Click();
+        EXPECT_THAT(captions, ElementsAre("Add", "Edit"));
+        EXPECT_THAT(Pdus("SET"), IsEmpty());
     });
 }
 
