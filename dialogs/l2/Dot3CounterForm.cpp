@@ -56,10 +56,8 @@ void TDot3CounterForm::BuildCounterArea() {
     lvChart->SetName("lvChart");
     lvChart->SetParent(EditorPanel);
     lvChart->Hide();
-    btnClose = NewRoleButton(ButtonRole::Close, "btnClose", [this] {
-        Timer1->SetEnabled(false);
-        Close();
-    });
+    // Closing stops the timer (OnClose above).
+    btnClose = NewRoleButton(ButtonRole::Close, "btnClose");
     // The dialog's editors take the first line; the interval the second, the values below it.
     cbxInterval = EditorRow(this, EditorPanel, 8, 36).Combo("cbxInterval", "Interval Time", 60);
     cbxInterval->SetStyle(ui::csDropDownList);
