@@ -3,8 +3,13 @@
 // fixture.
 #include "DedicatedDialogFixture.h"
 
+#include "CheckGrid.h"
+#include "ListView.h"
+#include "StackingPortUitFormUnit.h"
 #include "StdCtrls.h"
 #include "Strings.h"
+
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <functional>
@@ -96,6 +101,42 @@ protected:
                 if (more) more(form);
             });
         }
+    }
+    // Column left unanswered by the agent: it shows "(NOTDONE)" in every row and locks none. A row still selects
+    // with the column's edit empty, an Edit leaves the column out and Delete removes the row.
+    void ExpectAnUnansweredColumnLocksNoRow(int column, ui::Edit* F::*edit, int rowStatus) {
+        using ::testing::Contains;
+        using ::testing::Not;
+        const std::string prefix = entry_ + ".";
+        ASSERT_EQ(Control("remove " + prefix + std::to_string(column)), "ok");
+        ui::MessageBoxRecorder boxes;
+        Open([&](F& form) {
+            ASSERT_TRUE(WaitIdle(form.Rules));
+            ASSERT_EQ(form.ListView1->Items().Count(), 3);
+            const ui::ListItem& first = *form.ListView1->Items()[0];
+            int notDone = 0;
+            for (int c = 0; c < form.ListView1->Columns().Count(); ++c)
+                if (first.ColumnText(c) == "(NOTDONE)") ++notDone;
+            EXPECT_EQ(notDone, 1);
+            form.ListView1->SetItemIndex(0);
+            EXPECT_TRUE(boxes.Calls().empty());
+            EXPECT_TRUE(form.EditButton->Enabled());
+            EXPECT_TRUE(form.DeleteButton->Enabled());
+            EXPECT_EQ((form.*edit)->Text(), "");
+            form.Ports->PortCheckBoxes.Box(0)->SetChecked(true);
+            EXPECT_TRUE(dialogtest::UserClick(form.EditButton));
+            const std::vector<int> columns = Columns(OneSet(), entry_);
+            EXPECT_THAT(columns, Contains(rowStatus));
+            EXPECT_THAT(columns, Not(Contains(column)));
+
+            MarkLog();
+            form.ListView1->SetItemIndex(1);
+            EXPECT_TRUE(dialogtest::UserClick(form.DeleteButton));
+            EXPECT_THAT(simdialog::Varbinds(OneSet()),
+                        ::testing::ElementsAre(prefix + std::to_string(rowStatus) + ".1.2=INTEGER:6"));
+            EXPECT_EQ(form.ListView1->Items().Count(), 2);
+        });
+        EXPECT_TRUE(boxes.Calls().empty());
     }
     // The one SET sent since the mark.
     std::string OneSet() const {

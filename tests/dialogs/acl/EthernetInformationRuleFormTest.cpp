@@ -338,37 +338,8 @@ TEST_F(EthernetInformationRuleFormTest, ARefusedEditIsReportedAndTheTableReadAga
     });
 }
 
-// A column the agent does not answer shows "(NOTDONE)" in every row and locks none: a row still selects with that
-// column's edit empty, an Edit leaves the column out and Delete removes the row.
 TEST_F(EthernetInformationRuleFormTest, AColumnTheAgentDoesNotAnswerLocksNoRow) {
-    ASSERT_EQ(Control("remove " + Entry + "." + std::to_string(MirrorGroup)), "ok");
-    ui::MessageBoxRecorder boxes;
-    Open([&](F& form) {
-        ASSERT_TRUE(WaitIdle(form.Rules));
-        ASSERT_EQ(form.ListView1->Items().Count(), 3);
-        const ui::ListItem& first = *form.ListView1->Items()[0];
-        int notDone = 0;
-        for (int column = 0; column < form.ListView1->Columns().Count(); ++column)
-            if (first.ColumnText(column) == "(NOTDONE)") ++notDone;
-        EXPECT_EQ(notDone, 1);
-        form.ListView1->SetItemIndex(0);
-        EXPECT_TRUE(boxes.Calls().empty());
-        EXPECT_TRUE(form.EditButton->Enabled());
-        EXPECT_TRUE(form.DeleteButton->Enabled());
-        EXPECT_EQ(form.MirrorIDEdit->Text(), "");
-        form.Ports->PortCheckBoxes.Box(0)->SetChecked(true);
-        EXPECT_TRUE(UserClick(form.EditButton));
-        const std::vector<int> columns = Columns(OneSet(), Entry);
-        EXPECT_THAT(columns, ::testing::Contains(RowStatus));
-        EXPECT_THAT(columns, ::testing::Not(::testing::Contains(MirrorGroup)));
-
-        MarkLog();
-        form.ListView1->SetItemIndex(1);
-        EXPECT_TRUE(UserClick(form.DeleteButton));
-        EXPECT_THAT(simdialog::Varbinds(OneSet()), ElementsAre(Cell(RowStatus, "1.2") + "=INTEGER:6"));
-        EXPECT_EQ(form.ListView1->Items().Count(), 2);
-    });
-    EXPECT_TRUE(boxes.Calls().empty());
+    ExpectAnUnansweredColumnLocksNoRow(MirrorGroup, &F::MirrorIDEdit, RowStatus);
 }
 
 }  // namespace
