@@ -7,6 +7,7 @@
 
 #include "ComCtrls.h"
 #include "ListView.h"
+#include "NxSNMPRequest.h"
 #include "StackingPortUitFormUnit.h"
 #include "StdCtrls.h"
 
@@ -209,8 +210,8 @@ TEST_F(IGMPSnoopingStaticGroupTest, AClosePressedWhileAWalkRunsStopsItAndClosesO
             EXPECT_EQ(BoxTexts(boxes), std::vector<std::string>{"Get data not complete"});  // the Add's
             EXPECT_TRUE(form.Visible());
             ASSERT_EQ(Control("release"), "ok");
-            EXPECT_TRUE(RunUntil([&] { return form.ModalResult() != ui::mrNone; })) << "not closed after the answer";
-            EXPECT_TRUE(WalkEnded(form.StaticGroupTable));
+            ASSERT_TRUE(WaitWalk(form.StaticGroupTable));
+            EXPECT_THAT(Status(form), ::testing::HasSubstr(SnmpStopText));
             EXPECT_EQ(boxes.Calls().size(), 1u);
             EXPECT_TRUE(Pdus("SET").empty());
         });

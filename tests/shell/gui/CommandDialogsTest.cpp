@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QKeyEvent>
 
 #include <map>
 #include <string>
@@ -35,21 +34,6 @@ int FirstListRows(const ui::Component& owner) {
 const char* ServedWithAnotherSyntax(const char* handler) {
     // "Status" (an integer) is "Port Member" (an octet string) of the multicast VLAN member table.
     return handler && std::string(handler) == "IGMPMulticastVLANGroup1Click" ? "Status" : nullptr;
-}
-
-// The user puts the focus on edit, selects its whole text (Ctrl+A) and types keys over it.
-void TypeOverText(ui::Edit* edit, const std::string& keys) {
-    QWidget* widget = edit->Widget();
-    widget->setFocus(Qt::MouseFocusReason);
-    QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
-    QApplication::sendEvent(widget, &selectAll);
-    for (char ch : keys) {
-        const QString typed(QChar::fromLatin1(ch));
-        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-            QKeyEvent event(type, QChar::fromLatin1(ch).toUpper().unicode(), Qt::NoModifier, typed);
-            QApplication::sendEvent(widget, &event);
-        }
-    }
 }
 
 class CommandDialogsTest : public CommandDialogTest {
@@ -387,10 +371,10 @@ TEST_F(CommandDialogsTest, AnAddressPartOfFourDigitsIsRefusedBeforeAnythingIsSen
                 rowDialogShown = true;
                 QApplication::setActiveWindow(rowDialog.Widget());
                 // The field under test typed last: the Add is clicked without leaving it.
-                TypeOverText(editOf(2), "10");
-                TypeOverText(editOf(3), "1");
-                TypeOverText(editOf(1 - c.field), c.field == 0 ? c.mask : c.address);
-                TypeOverText(editOf(c.field), c.field == 0 ? c.address : c.mask);
+                simdialog::TypeOver(editOf(2), "10");
+                simdialog::TypeOver(editOf(3), "1");
+                simdialog::TypeOver(editOf(1 - c.field), c.field == 0 ? c.mask : c.address);
+                simdialog::TypeOver(editOf(c.field), c.field == 0 ? c.address : c.mask);
                 panel->ButtonPanel->SetCheckedButton->Click();
                 EXPECT_EQ(rowDialog.ModalResult(), ui::mrNone);
                 std::vector<std::string> said;
