@@ -15,7 +15,6 @@
 #include <QTableView>
 
 #include <algorithm>
-
 #include <functional>
 #include <string>
 #include <vector>
