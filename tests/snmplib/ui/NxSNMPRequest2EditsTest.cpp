@@ -16,6 +16,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -780,6 +781,7 @@ TEST_F(UnansweredCellTest, EveryBindingKindLeavesItOutUnlessTheUserGaveItAValue)
     ui::Edit* edit = nullptr;
     std::vector<ui::Edit*> edits;
     ui::ComboBox* combo = nullptr;
+    ui::RadioGroup* radio = nullptr;
     ui::CheckBox* box = nullptr;
     std::vector<ui::CheckBox*> boxes;
     ui::CheckGrid* grid = nullptr;
@@ -808,6 +810,16 @@ TEST_F(UnansweredCellTest, EveryBindingKindLeavesItOutUnlessTheUserGaveItAValue)
          [&] { return std::all_of(edits.begin(), edits.end(), [](ui::Edit* each) { return each->Text().empty(); }); }},
         {"combo box", RowState, [&] { request->BindComboBox(RowState, combo = Make<ui::ComboBox>(330)); },
          [&] { UserPicks(combo, "enabled"); }, "INTEGER:1", [&] { return combo->ItemIndex() < 0; }},
+        {"radio group", RowState,
+         [&] {
+             request->BindRadioGroup(RowState, radio = Make<ui::RadioGroup>(330), 0);
+             radio->SetHeight(60);
+         },
+         [&] {
+             QRadioButton* first = radio->Widget()->findChildren<QRadioButton*>().at(0);
+             QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(5, first->height() / 2));
+         },
+         "INTEGER:1", [&] { return radio->ItemIndex() < 0; }},
         {"check box", RowState,
          [&] {
              request->BindControl(RowState, box = Make<ui::CheckBox>(330));
