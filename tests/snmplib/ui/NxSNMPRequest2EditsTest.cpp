@@ -743,8 +743,8 @@ void UserClicks(ui::CheckBox* box) { QTest::mouseClick(box->Widget(), Qt::LeftBu
 // Every kind of binding over a cell the agent did not answer, on both roads, against the simulator.
 class UnansweredCellTest : public EditsAgentTest {
 protected:
-    // The row selected on each road: one whose cell was skipped between rows that have it, and the last row,
-    // after the column ended.
+    // The two roads to a cell not answered: skipped in a middle row between rows that have it, and the last row's,
+    // after its column ended.
     enum class Road { SkippedInAMiddleRow, ColumnEnded };
 
     // One kind of binding over a column: binds its controls, and gives the column a value as the user does.
