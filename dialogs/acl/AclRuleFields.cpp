@@ -96,10 +96,6 @@ const UsualAction Usual[] = {
 
 const UsualAction& UsualOf(AclAction action) { return Usual[static_cast<size_t>(action)]; }
 
-bool IsPriority(AclAction action) {
-    return action == AclAction::EnablePriority || action == AclAction::Priority || action == AclAction::ReplacePriority;
-}
-
 ui::Control* ControlOf(const AclActionRow& row) {
     if (row.Combo) return *row.Combo;
     return *row.Edit;
@@ -155,8 +151,7 @@ void AclRuleAction::Build(ui::Control* owner, EditorGrid& grid, int gridColumn, 
             controls_.*usual.Edit = *row.Edit;
         }
         controls_.*usual.Box = *row.Box;
-        if (usual.Column && (recipe.Deny == AclDeny::EveryAction || IsPriority(row.Action)))
-            columns_.*usual.Column = row.Column;
+        if (usual.Column) columns_.*usual.Column = row.Column;
         ++gridRow;
     }
     // The rows in the order of their fields.

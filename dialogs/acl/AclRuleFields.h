@@ -5,7 +5,8 @@
 // - the action controls (permit, priority, DSCP replacement, RX rate, mirror group), built with their apply boxes,
 //   field rows and bindings from one recipe, and how the action, the priority choice and the DSCP replacement
 //   choice enable them;
-// - the columns a "deny" rule leaves out, the priority rule, the RX rate bounds and the port check.
+// - the columns a "deny" rule leaves out (where the dialog leaves them out), the priority rule, the RX rate bounds
+//   and the port check.
 //
 // Rules a caller must know:
 // - The action change disables controls without unchecking their boxes; a box disabled while checked stays checked
@@ -148,13 +149,9 @@ struct AclActionRow {
     std::string Format;
 };
 
-// Which columns a checked "deny" leaves out: every action's but the permit, or the priority ones only.
-enum class AclDeny : uint8_t { EveryAction, PriorityOnly };
-
 struct AclActionRecipe {
     std::vector<AclActionRow> Rows;  // top-down in the grid column from row 0
     std::optional<AclBoxRule> Rule = std::nullopt;  // every row's box rule, where the row has none of its own
-    AclDeny Deny = AclDeny::EveryAction;
     // The permit, enable priority and replace DSCP choices enable the controls (ActionChanged and the changes
     // below hooked to them); else the form has a rule of its own.
     bool Follows = true;
@@ -183,7 +180,7 @@ public:
     void ActionChanged() const;
     void PriorityChanged() const;
     void ReplaceDscpChanged() const;
-    // A checked "deny": the columns of the recipe's deny rule; else none.
+    // A checked "deny": the columns of every action but the permit; else none.
     std::vector<int> DenyLeftOut() const;
     // The priority rule over the selected row of rows.
     std::vector<int> PriorityLeftOut(const ui::ListView& rows) const;

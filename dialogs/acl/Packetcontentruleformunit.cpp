@@ -66,23 +66,19 @@ void TPktContentRuleForm::BuildEditors() {
     cbxChunk4Offset = grid.ApplyBox(0, 9, "cbxChunk4Offset");
     edtChunk4Offset = grid.Edit(0, 9, "edtChunk4Offset", "Chunk4 Offset", 80);
 
-    // A checked "deny" leaves out the priority columns only: a ticked RX rate, DSCP replacement or mirror group
-    // still goes, its box disabled or not.
+    // A ticked box is sent whatever the action, its box disabled or not.
     using Row = AclActionRow;
-    action_.Build(
-        this, grid, 1,
-        {.Rows =
-             {
-                 Row(AclAction::Permit, Permit, &cbxPermit, &PermitComboBox),
-                 Row(AclAction::EnablePriority, EnablePriority, &cbxEnablePriority, &PriorityComboBox),
-                 Row(AclAction::Priority, Priority, &cbxPriority, &PriorityEdit),
-                 Row(AclAction::ReplacePriority, ReplacePriority, &cbxReplacePriority, &ReplaceComboBox),
-                 Row(AclAction::EnableReplaceDscp, ReplaceDscpState, &cbxEnableReplaceDscp, &EnableReplComboBox),
-                 Row(AclAction::ReplaceDscp, ReplaceDscpValue, &cbxValue, &ReplaceDSCPEdit),
-                 Row(AclAction::RxRate, RxRate, &cbxRxRate, &RxRateEdit),
-                 Row(AclAction::MirrorGroup, MirrorGroup, &MirrorIDCheckBox, &MirrorIDEdit),
-             },
-         .Deny = AclDeny::PriorityOnly});
+    action_.Build(this, grid, 1,
+                  {{
+                      Row(AclAction::Permit, Permit, &cbxPermit, &PermitComboBox),
+                      Row(AclAction::EnablePriority, EnablePriority, &cbxEnablePriority, &PriorityComboBox),
+                      Row(AclAction::Priority, Priority, &cbxPriority, &PriorityEdit),
+                      Row(AclAction::ReplacePriority, ReplacePriority, &cbxReplacePriority, &ReplaceComboBox),
+                      Row(AclAction::EnableReplaceDscp, ReplaceDscpState, &cbxEnableReplaceDscp, &EnableReplComboBox),
+                      Row(AclAction::ReplaceDscp, ReplaceDscpValue, &cbxValue, &ReplaceDSCPEdit),
+                      Row(AclAction::RxRate, RxRate, &cbxRxRate, &RxRateEdit),
+                      Row(AclAction::MirrorGroup, MirrorGroup, &MirrorIDCheckBox, &MirrorIDEdit),
+                  }});
     cbxTimeRange = grid.ApplyBox(1, 8, "cbxTimeRange");
     edtTimeRange = grid.Edit(1, 8, "edtTimeRange", "Time Range");
     OwnerComboBox = grid.Combo(1, 9, "OwnerComboBox", "Owner");
@@ -194,11 +190,11 @@ bool TPktContentRuleForm::CheckRuleInput() {
 
 // ------------------------------------------------------------------------------------------------ writes
 
-// The unchecked fields, the priority columns of a "deny" rule and the priority rule's columns.
+// The unchecked fields and the priority rule's columns.
 void TPktContentRuleForm::WriteRule() {
     std::vector<int> leftOut = fields_.UncheckedColumns();
-    for (const std::vector<int>& more : {action_.DenyLeftOut(), action_.PriorityLeftOut(*ListView1)})
-        leftOut.insert(leftOut.end(), more.begin(), more.end());
+    const std::vector<int> priority = action_.PriorityLeftOut(*ListView1);
+    leftOut.insert(leftOut.end(), priority.begin(), priority.end());
     Rules.Write([&] { Rules.Send(leftOut); });
     AfterWrite();
 }

@@ -8,9 +8,9 @@
 // - Add and Edit check the two IDs, each checked chunk (8 hex digits), that the checked priority, action, RX rate
 //   and time range fields are filled, the RX rate and at least one port; Add also refuses a pair of IDs the list
 //   shows as typed and a rule without its action. Nothing is sent after a refusal.
-// - A write leaves out the unchecked fields, the priority fields of a "deny" rule and, unless priority is enabled,
-//   the priority fields. A checked field whose box the action disabled still goes. Ports and RowStatus always go;
-//   a checked time range goes with Add as with Edit.
+// - A write leaves out the unchecked fields and, unless priority is enabled, the priority fields; nothing depends on
+//   the action. A checked field whose box the action disabled still goes. Ports and RowStatus always go; a checked
+//   time range goes with Add as with Edit.
 // - Caught exceptions show their message in panel 0.
 #include "AclRuleForm.h"
 

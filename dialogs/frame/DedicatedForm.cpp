@@ -313,18 +313,9 @@ bool TDedicatedForm::RefreshTables(DialogTable& table) {
 
 void TDedicatedForm::RefuseCloseWhileIncomplete(DialogTable& table) { closeGuard_ = &table; }
 
-bool TDedicatedForm::WaitForSet(DialogTable& table, std::initializer_list<int> leftOut) {
-    const bool answered = table.SendAndWait(leftOut);
-    if (closeAfterWait_) {
-        closeAfterWait_ = false;
-        Close();
-    }
-    return answered;
-}
-
 bool TDedicatedForm::SetWaitThenReread(DialogTable& table, std::initializer_list<int> leftOut) {
     table.SetComplete(false);
-    const bool written = table.WriteOnly([&] { WaitForSet(table, leftOut); });
+    const bool written = table.WriteOnly([&] { table.SendAndWait(leftOut); });
     const bool stopped = !table.HasRequest() || table.Request()->Request.Active == 0;
     if (written && !stopped) return table.ReadAgain();
     table.SetComplete(true);
@@ -332,12 +323,6 @@ bool TDedicatedForm::SetWaitThenReread(DialogTable& table, std::initializer_list
 }
 
 void TDedicatedForm::FormCloseQuery(ui::Component*, bool& canClose) {
-    for (const auto& table : tables_) {
-        if (!table->Waiting()) continue;
-        closeAfterWait_ = true;
-        canClose = false;
-        return;
-    }
     if (!closeGuard_ || closeGuard_->Complete()) return;
     const std::string& text = closeGuard_->TableOptions().IncompleteText;
     ShowMessage(this, text.empty() ? std::string(GetDataNotCompleteText) : text);

@@ -22,6 +22,7 @@
 #include "IpSystemDialogs.h"
 #include "L2Dialogs.h"
 #include "MenuCommandTable.h"
+#include "ModalClose.h"
 #include "SecurityDialogs.h"
 #include "SimDialogFixture.h"
 #include "StackStateScope.h"
@@ -277,20 +278,13 @@ protected:
 
 private:
     // The next modal loop's driver: waits for ready, marks the log, runs driver, then closes the form unless it is
-    // gone (also when the wait failed or the driver threw).
+    // gone (also when the wait failed or the driver threw; once the test failed, whatever its close query says).
     template <typename Form>
     void DriveNextModal(const std::function<bool(Form&)>& ready, const std::function<void(Form&)>& driver, bool& ran) {
         ui::TestHooks::RunInNextModal([this, &ready, &driver, &ran](ui::Form& shown) {
             ran = true;
             // Closed afterwards on every path: a failed wait or a throwing driver must not leave the loop running.
-            struct CloseAfter {
-                ui::Form& shown;
-                ~CloseAfter() {
-                    Then([&form = shown, life = shown.LifeToken()] {
-                        if (!life.expired()) form.Close();
-                    });
-                }
-            } closeAfter{shown};
+            const testsupport::CloseModalAtEnd closeAfter(shown);
             auto* form = dynamic_cast<Form*>(&shown);
             ASSERT_NE(form, nullptr);
             ASSERT_TRUE(RunUntil([&] { return ready(*form); }));

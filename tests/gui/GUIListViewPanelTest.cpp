@@ -50,6 +50,25 @@ void TypeOver(ui::Edit* edit, const std::string& keys) {
 
 class ListViewPanelTest : public SimDialogTest {
 protected:
+    // Every test starts from the static bindings as the simulator seeds them, whatever an earlier test of the
+    // process added, changed or deleted.
+    void SetUp() override {
+        SimDialogTest::SetUp();
+        SeedStaticBindings();
+    }
+    // "row1" to "row3" at 10.0.0.1 to 10.0.0.3: MAC 00504300000r, type 2 for row 2 else 1, active.
+    static void SeedStaticBindings() {
+        const std::string entry = StaticBindings;
+        ASSERT_EQ(Control("remove " + entry), "ok");
+        for (int r = 1; r <= 3; ++r) {
+            const std::string row = std::to_string(r);
+            const std::string instance = "4.114.111.119." + std::to_string('0' + r) + ".10.0.0." + row;
+            for (const std::string& value : {".3." + instance + " hex 00504300000" + row,
+                                             ".4." + instance + " int " + (r == 2 ? "2" : "1"),
+                                             ".5." + instance + " int 1"})
+                ASSERT_EQ(Control("set-rw " + entry + value), "ok") << value;
+        }
+    }
     TSNMPListViewPanel* OpenList(const char* label, int keys, int statusColumn) {
         dialog_ = std::make_unique<TConfigForm>(&ui::Application::Instance());
         request_ = NewRequest(dialog_.get(), label, MVT_UMV, keys);

@@ -368,6 +368,28 @@ private:
     uint16_t port_ = 0;
 };
 
+// The datagrams waiting on socket fd, counted without taking them: each peek with an offset sees the next one.
+int WaitingDatagrams(int fd) {
+    int offset = 0;
+    if (::setsockopt(fd, SOL_SOCKET, SO_PEEK_OFF, &offset, sizeof offset) != 0) return -1;
+    int count = 0;
+    unsigned char buffer[1500];
+    while (::recv(fd, buffer, sizeof buffer, MSG_PEEK | MSG_DONTWAIT) >= 0) ++count;
+    offset = -1;
+    ::setsockopt(fd, SOL_SOCKET, SO_PEEK_OFF, &offset, sizeof offset);
+    return count;
+}
+
+// Waits until the session's sockets hold count datagrams: an answer sent on loopback is queued for its reader only
+// once the kernel has passed it on, which a loaded machine may put off.
+bool AnswersWaiting(int count) {
+    return simtest::Eventually([count] {
+        int waiting = 0;
+        for (int fd : GlobalSnmpSession->Sockets()) waiting += std::max(WaitingDatagrams(fd), 0);
+        return waiting >= count;
+    });
+}
+
 }  // namespace
 
 // Answers to exchanges started together (the LED polls of every unit on one beat) are read by the pump's next tick
@@ -402,7 +424,8 @@ TEST(NxSNMPSession, AnswersToExchangesStartedTogetherAreReadByOneTick) {
                                                       ++completions;
                                                   }),
                       0);
-        for (int i = 0; i < Together; ++i) ASSERT_TRUE(agent.AnswerOne());  // every answer waits on the socket
+        for (int i = 0; i < Together; ++i) ASSERT_TRUE(agent.AnswerOne());
+        ASSERT_TRUE(AnswersWaiting(Together));  // every answer waits on the socket before the loop runs
         SocketActivationCounter activations;
         if (waitLoop) {
             QElapsedTimer waited;

@@ -16,10 +16,12 @@
 namespace testsupport {
 
 // Runs what is due, or sleeps until something is or ms have passed. (processEvents with a time limit drops
-// WaitForMoreEvents and never sleeps, so a loop of it spins a core.)
+// WaitForMoreEvents and never sleeps, so a loop of it spins a core.) The wake-up timer dies with the call: a
+// single-shot timer left running would wake a later wait before its time.
 inline void WaitForEvents(int ms) {
-    QObject wake;
-    QTimer::singleShot(ms, &wake, [] {});
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.start(ms);
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 

@@ -1,6 +1,6 @@
 // TAclRuleForm, the frame of the five access rule dialogs, as the user meets it in each: the row count beside the
 // rules, a row click and a click beside the rows on Edit, Delete and Add, Refresh reading the rules again, and
-// Check All and Clear Checks on the apply boxes.
+// Check All, Clear Checks and Refresh's editor reset on each action's apply box, enabled and disabled.
 #include "AclDialogTest.h"
 #include "AclRuleForm.h"
 #include "Ethernetinformationruleunit.h"
@@ -14,8 +14,10 @@
 
 #include <QTableView>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -128,6 +130,193 @@ TEST_F(AclRuleFormTest, CheckAllTicksThePermitBoxAndClearChecksClearsIt) {
         EXPECT_FALSE(permit->Checked());
         EXPECT_TRUE(NothingSent());
     });
+}
+
+// ------------------------------------------------------------------------------------------------ action boxes
+
+// What a button or the reset does to a box: ticks or clears it always, only while it is enabled, or never.
+enum class Touch { Always, WhileEnabled, Never };
+
+bool Touches(Touch touch, bool enabled) {
+    return touch == Touch::Always || (touch == Touch::WhileEnabled && enabled);
+}
+
+struct ActionBox {
+    const char* name;
+    Touch checkAll;
+    Touch clearChecks;
+    Touch reset;
+    const char* enablingAction = "permit";  // the action that enables the box
+    bool disabledByDeny = true;             // "deny" disables the box without clearing it
+    bool followsChoice = false;             // its choice ("enabled") ticks and enables it
+};
+
+// The action boxes of one rule dialog and the choices that open them.
+struct ActionBoxes {
+    const char* dialog;
+    std::vector<const char*> choices;  // "enabled" in each opens the boxes that follow it
+    bool choiceAfterReset;             // Refresh runs the action change after the reset: it ticks those boxes again
+    std::vector<ActionBox> boxes;
+};
+
+constexpr Touch A = Touch::Always, E = Touch::WhileEnabled, N = Touch::Never;
+
+const std::vector<ActionBoxes>& ActionBoxTable() {
+    static const std::vector<ActionBoxes> table{
+        {"IPv4",
+         {"PriorityComboBox", "EnableReplComboBox"},
+         false,
+         {{"cbxEnablePriority", E, A, A},
+          {"cbxPriority", E, E, E, "permit", true, true},
+          {"cbxReplacePriority", E, E, E, "permit", true, true},
+          {"cbxEnableReplaceDscp", E, A, A},
+          {"cbxValue", E, A, A, "permit", true, true},
+          {"cbxPermit", A, A, A, "permit", false},
+          {"cbxRxRate", E, A, A},
+          {"MirrorIDCheckBox", E, N, N, "mirror"}}},
+        {"Ethernet",
+         {"EnablePriorityComboBox", "EnableReplComboBox"},
+         true,
+         {{"cbxEnablePriority", E, A, A},
+          {"cbxPriority", E, A, A, "permit", true, true},
+          {"cbxReplacePriority", E, A, A, "permit", true, true},
+          {"cbxEnableReplaceDscp", E, A, N},
+          {"cbxValue", E, A, N, "permit", true, true},
+          {"cbxPermit", A, A, A, "permit", false},
+          {"cbxRxRate", E, A, A},
+          {"MirrorIDCheckBox", E, A, N, "mirror"}}},
+        {"IPv6",
+         {"PriorityComboBox"},
+         true,
+         {{"cbxEnablePriority", E, A, A},
+          {"cbxPriority", E, E, E, "permit", true, true},
+          {"cbxReplacePriority", E, E, E, "permit", true, true},
+          {"cbxPermit", A, A, A, "permit", false},
+          {"cbxRxRate", N, N, A},
+          {"MirrorGroupIDCheckBox", E, A, A, "mirror"}}},
+        {"packet content",
+         {"PriorityComboBox", "EnableReplComboBox"},
+         false,
+         {{"cbxEnablePriority", E, A, A},
+          {"cbxPriority", E, E, E, "permit", true, true},
+          {"cbxReplacePriority", E, E, E, "permit", true, true},
+          {"cbxEnableReplaceDscp", E, A, N},
+          {"cbxValue", E, A, N, "permit", true, true},
+          {"cbxPermit", A, A, A, "permit", false},
+          {"cbxRxRate", E, A, A},
+          {"MirrorIDCheckBox", E, A, N, "mirror"}}},
+        {"payload",
+         {},
+         false,
+         {{"cbxEnablePriority", A, A, A},
+          {"cbxPriority", A, A, A},
+          {"cbxReplace", A, A, A},
+          {"cbxEnableReplace", A, A, A},
+          {"cbxReplaceDscp", A, A, A},
+          {"cbxPermit", A, A, A, "permit", false}}},
+    };
+    return table;
+}
+
+// The component of owner (or of what it owns) named name.
+template <typename T>
+T* Named(const ui::Component& owner, const std::string& name) {
+    for (int i = 0; i < owner.ComponentCount(); ++i) {
+        ui::Component* component = owner.Components(i);
+        if (component->Name() == name)
+            if (auto* found = dynamic_cast<T*>(component)) return found;
+        if (T* found = Named<T>(*component, name)) return found;
+    }
+    return nullptr;
+}
+
+enum class BoxStep { CheckAll, ClearChecks, Refresh };
+
+const char* StepName(BoxStep step) {
+    switch (step) {
+    case BoxStep::CheckAll: return "Check All";
+    case BoxStep::ClearChecks: return "Clear Checks";
+    case BoxStep::Refresh: return "Refresh";
+    }
+    return "";
+}
+
+// Whether the box is ticked after the step, from the box's rule: Check All starts from a clear box, the others from a
+// ticked one.
+bool TickedAfter(BoxStep step, const ActionBoxes& dialog, const ActionBox& box, bool enabled) {
+    switch (step) {
+    case BoxStep::CheckAll: return Touches(box.checkAll, enabled);
+    case BoxStep::ClearChecks: return !Touches(box.clearChecks, enabled);
+    case BoxStep::Refresh:
+        if (enabled && box.followsChoice && dialog.choiceAfterReset) return true;
+        return !Touches(box.reset, enabled);
+    }
+    return false;
+}
+
+class AclActionBoxTest : public AclRuleFormTest {
+protected:
+    // The box ticked or clear, enabled or disabled, as the user gets it: the action that enables it with every choice
+    // "enabled", the tick given while it is enabled, then "deny" to disable it.
+    static void Prepare(TAclRuleForm& form, const ActionBoxes& dialog, const ActionBox& box, ui::CheckBox* check,
+                        bool enabled, bool ticked) {
+        auto* permit = Named<ui::ComboBox>(form, "PermitComboBox");
+        ASSERT_NE(permit, nullptr);
+        ChooseItem(permit, "deny");
+        ChooseItem(permit, "permit");
+        for (const char* name : dialog.choices) {
+            auto* choice = Named<ui::ComboBox>(form, name);
+            ASSERT_NE(choice, nullptr) << name;
+            ChooseItem(choice, "disabled");
+            ChooseItem(choice, "enabled");
+        }
+        ChooseItem(permit, box.enablingAction);
+        ASSERT_TRUE(check->Enabled());
+        check->SetChecked(ticked);
+        if (!enabled) ChooseItem(permit, "deny");
+        ASSERT_EQ(check->Enabled(), enabled);
+        ASSERT_EQ(check->Checked(), ticked);
+    }
+    void RunStep(TAclRuleForm& form, BoxStep step) {
+        switch (step) {
+        case BoxStep::CheckAll: ASSERT_TRUE(UserClick(form.CheckButton)); break;
+        case BoxStep::ClearChecks: ASSERT_TRUE(UserClick(form.UncheckButton)); break;
+        case BoxStep::Refresh: ASSERT_TRUE(UserClick(form.GetButton)); break;
+        }
+    }
+};
+
+// Each action box of each rule dialog, enabled and (where an action disables it) disabled: Check All ticks it,
+// Clear Checks and Refresh's editor reset clear it, always, only while it is enabled, or never, as its dialog has it.
+TEST_F(AclActionBoxTest, CheckAllClearChecksAndTheResetTouchEachActionBoxByItsRule) {
+    for (const ActionBoxes& dialog : ActionBoxTable()) {
+        const auto found = std::find_if(RuleDialogs().begin(), RuleDialogs().end(),
+                                        [&](const RuleDialog& d) { return std::string(d.name) == dialog.dialog; });
+        ASSERT_NE(found, RuleDialogs().end()) << dialog.dialog;
+        SCOPED_TRACE(dialog.dialog);
+        SeedRows(found->entry, "1.1 1.2 2.1");
+        OpenWhenWalked<TAclRuleForm>(
+            found->handler, [](TAclRuleForm& form) -> const DialogTable& { return form.Rules; },
+            [&](TAclRuleForm& form) {
+                for (const ActionBox& box : dialog.boxes) {
+                    auto* check = Named<ui::CheckBox>(form, box.name);
+                    ASSERT_NE(check, nullptr) << box.name;
+                    for (const bool enabled : {true, false}) {
+                        if (!enabled && !box.disabledByDeny) continue;
+                        for (const BoxStep step : {BoxStep::CheckAll, BoxStep::ClearChecks, BoxStep::Refresh}) {
+                            SCOPED_TRACE(std::string(box.name) + (enabled ? " enabled, " : " disabled, ") +
+                                         StepName(step));
+                            Prepare(form, dialog, box, check, enabled, step != BoxStep::CheckAll);
+                            ASSERT_FALSE(HasFatalFailure());
+                            RunStep(form, step);
+                            EXPECT_EQ(check->Checked(), TickedAfter(step, dialog, box, enabled));
+                            ASSERT_TRUE(WaitIdle(form.Rules));
+                        }
+                    }
+                }
+                EXPECT_TRUE(NothingSent("SET"));
+            });
+    }
 }
 
 }  // namespace

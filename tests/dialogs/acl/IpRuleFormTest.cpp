@@ -327,6 +327,12 @@ TEST_F(IpRuleFormTest, AFailedCheckShowsItsMessageFocusesTheControlAndSendsNothi
              f.UserMaskEdit->SetText("FFFF");
          },
          "Invalid User Mask", [](F& f) -> ui::Control* { return f.UserMaskEdit; }},
+        {"DSCP value checked but empty",
+         [](F& f) {
+             ChooseItem(f.EnableReplComboBox, "enabled");  // ticks the Replace DSCP Value box
+             f.DSCPValueEdit->SetText("");
+         },
+         "Some checked field is empty", [](F& f) -> ui::Control* { return f.DSCPValueEdit; }},
         {"empty mirror group",
          [](F& f) {
              ChooseItem(f.PermitComboBox, "mirror");

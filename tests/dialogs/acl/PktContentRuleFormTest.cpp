@@ -1,5 +1,5 @@
 // The packet content rules against the simulator, opened through their menu command: what Add and Edit send (the
-// ticked chunks, a ticked time range on Add, a "deny" rule without its priority fields), the checks with
+// ticked chunks, a ticked time range on Add, a "deny" rule with every ticked field), the checks with
 // their messages and focus, a duplicate by exact text, the ports of a 12-unit stack, Check All and Delete.
 #include "AclDialogTest.h"
 #include "CheckGrid.h"
@@ -103,9 +103,9 @@ TEST_F(PktContentRuleFormTest, AddSendsTheTickedFieldsAndTheTickedTimeRange) {
     });
 }
 
-// Every box ticked while the action is "permit", then "deny": the deny rule leaves out its priority fields; the
-// ticked RX rate and DSCP replacement go though their boxes are disabled.
-TEST_F(PktContentRuleFormTest, ADenyRuleLeavesOutThePriorityFieldsAndSendsTheOtherTickedOnes) {
+// Every box ticked while the action is "permit", then "deny": the deny rule sends every ticked field, those whose
+// boxes the action disabled included, as "permit" does.
+TEST_F(PktContentRuleFormTest, ADenyRuleSendsEveryTickedFieldAsAPermitRuleDoes) {
     Open([&](F& form) {
         ChooseItem(form.PriorityComboBox, "enabled");
         ChooseItem(form.EnableReplComboBox, "enabled");
@@ -119,11 +119,15 @@ TEST_F(PktContentRuleFormTest, ADenyRuleLeavesOutThePriorityFieldsAndSendsTheOth
         EXPECT_TRUE(UserClick(form.AddButton));
         std::string set = OneSet();
         EXPECT_FALSE(form.cbxRxRate->Enabled());
-        EXPECT_THAT(Columns(set, Entry), ElementsAre(Chunk1, Chunk2, Chunk3, Chunk4, Permit, RulePort, RowStatus,
-                                                     RxRate, TimeRange, ReplaceDscpState, ReplaceDscpValue));
+        const auto everyTicked = ElementsAre(Chunk1, Chunk2, Chunk3, Chunk4, EnablePriority, Priority, ReplacePriority,
+                                             Permit, RulePort, RowStatus, RxRate, TimeRange, ReplaceDscpState,
+                                             ReplaceDscpValue);
+        EXPECT_THAT(Columns(set, Entry), everyTicked);
         EXPECT_EQ(ValueOf(set, Entry, Permit), "INTEGER:1");
+        EXPECT_EQ(ValueOf(set, Entry, EnablePriority), "INTEGER:1");
+        EXPECT_EQ(ValueOf(set, Entry, Priority), "INTEGER:3");
 
-        // The same choices as "permit" send them all.
+        // The same choices as "permit" send the same fields.
         MarkLog();
         ChooseItem(form.PermitComboBox, "permit");
         ChooseItem(form.PriorityComboBox, "disabled");
@@ -135,9 +139,8 @@ TEST_F(PktContentRuleFormTest, ADenyRuleLeavesOutThePriorityFieldsAndSendsTheOth
         EXPECT_TRUE(UserClick(form.CheckButton));
         EXPECT_TRUE(UserClick(form.AddButton));
         set = OneSet();
-        EXPECT_THAT(Columns(set, Entry),
-                    ElementsAre(Chunk1, Chunk2, Chunk3, Chunk4, EnablePriority, Priority, ReplacePriority, Permit,
-                                RulePort, RowStatus, RxRate, TimeRange, ReplaceDscpState, ReplaceDscpValue));
+        EXPECT_THAT(Columns(set, Entry), everyTicked);
+        EXPECT_EQ(ValueOf(set, Entry, Permit), "INTEGER:2");
     });
 }
 
@@ -206,24 +209,35 @@ TEST_F(PktContentRuleFormTest, InATwelveUnitStackThePortsAreNinetySixOctets) {
     });
 }
 
-// A rule turned from "permit" to "deny" with RX Rate ticked: the box is disabled but stays ticked, and Edit sends the
-// rate with the action.
-TEST_F(PktContentRuleFormTest, EditToDenyStillSendsATickedRxRate) {
+// A rule turned from "permit" to "deny" with the priority fields and RX Rate ticked: their boxes are disabled but stay
+// ticked, and Edit sends them with the action.
+TEST_F(PktContentRuleFormTest, EditToDenyStillSendsTheTickedPriorityAndRxRate) {
     ASSERT_EQ(Control("set-rw " + Cell(Permit, "1.2") + " int 2"), "ok");
     Open([&](F& form) {
         form.ListView1->SetItemIndex(1);
         ASSERT_EQ(form.PermitComboBox->Text(), "permit");
         form.Ports->PortCheckBoxes.Box(0)->SetChecked(true);
+        ChooseItem(form.PriorityComboBox, "disabled");
+        ChooseItem(form.PriorityComboBox, "enabled");
+        form.cbxEnablePriority->SetChecked(true);
+        form.PriorityEdit->SetText("5");
+        ChooseItem(form.ReplaceComboBox, "enabled");
         form.cbxRxRate->SetChecked(true);
         form.RxRateEdit->SetText("2000");
         form.cbxPermit->SetChecked(true);
         ChooseItem(form.PermitComboBox, "deny");
-        EXPECT_FALSE(form.cbxRxRate->Enabled());
-        EXPECT_TRUE(form.cbxRxRate->Checked());
+        for (ui::CheckBox* box : {form.cbxEnablePriority, form.cbxPriority, form.cbxReplacePriority, form.cbxRxRate}) {
+            EXPECT_FALSE(box->Enabled()) << box->Name();
+            EXPECT_TRUE(box->Checked()) << box->Name();
+        }
         EXPECT_TRUE(UserClick(form.EditButton));
         const std::string set = OneSet();
-        EXPECT_THAT(Columns(set, Entry), ElementsAre(Permit, RulePort, RowStatus, RxRate));
+        EXPECT_THAT(Columns(set, Entry),
+                    ElementsAre(EnablePriority, Priority, ReplacePriority, Permit, RulePort, RowStatus, RxRate));
         EXPECT_EQ(ValueOf(set, Entry, Permit), "INTEGER:1");
+        EXPECT_EQ(ValueOf(set, Entry, EnablePriority), "INTEGER:1");
+        EXPECT_EQ(ValueOf(set, Entry, Priority), "INTEGER:5");
+        EXPECT_EQ(ValueOf(set, Entry, ReplacePriority), "INTEGER:1");
         EXPECT_EQ(ValueOf(set, Entry, RxRate), "INTEGER:2000");
         EXPECT_TRUE(NoInvalidBits(form.Rules));
     });

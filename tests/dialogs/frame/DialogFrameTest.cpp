@@ -51,7 +51,6 @@ public:
     void FormCreate(ui::Component*) override;
     void Open(TDialogEditForm::Mode mode);
     using TDedicatedForm::SetWaitThenReread;
-    using TDedicatedForm::WaitForSet;
 
     DialogTable& Table;
     TBindingEditForm* EditForm = nullptr;
@@ -410,21 +409,20 @@ TEST_F(DialogFrameSimTest, AWaitedSetReturnsWithItsAnswerAndReportsARefusal) {
     ui::MessageBoxRecorder boxes;
     TBindingTableForm dialog(&ui::Application::Instance());
     Run(dialog, dialog.Table, [&] {
-        TBindingTableForm& waiter = dialog;
         dialog.TableList->SetItemIndex(0);
         dialog.Table.Request()->Request.Timeout = 1000;
         ASSERT_EQ(Control(std::string("hold ") + BindingEntry + " 200"), "ok");
-        EXPECT_TRUE(waiter.WaitForSet(dialog.Table, {3}));
+        EXPECT_TRUE(dialog.Table.SendAndWait({3}));
         EXPECT_FALSE(dialog.Table.Waiting());
         EXPECT_FALSE(dialog.Table.Busy());  // the answer is in
         EXPECT_TRUE(boxes.Calls().empty());
         ASSERT_EQ(Control("clear"), "ok");
         ASSERT_EQ(Control(std::string("error ") + BindingEntry + " wrongValue 1"), "ok");
-        EXPECT_FALSE(waiter.WaitForSet(dialog.Table, {3}));
+        EXPECT_FALSE(dialog.Table.SendAndWait({3}));
         ASSERT_EQ(boxes.Calls().size(), 1u);  // the refusal is not swallowed
         // Not sent at all (the request stopped): no wait.
         dialog.Table.Request()->Request.Active = 0;
-        EXPECT_FALSE(waiter.WaitForSet(dialog.Table, {3}));
+        EXPECT_FALSE(dialog.Table.SendAndWait({3}));
         EXPECT_EQ(Pdus("SET").size(), 2u);
         dialog.Table.Request()->Request.Active = 1;
         for (int i = 0; i < 5; ++i) EXPECT_EQ(dialog.Table.Vars().GetVar(i)->Access & invalid, 0) << i;

@@ -4,6 +4,7 @@
 #include "DedicatedDialogFixture.h"
 
 #include "Form.h"
+#include "ModalClose.h"
 #include "TestHooks.h"
 
 #include <functional>
@@ -27,16 +28,17 @@ inline std::vector<std::string> ColumnVarbinds(const std::string& pdu, const std
     return varbinds;
 }
 
-// Runs driver on the next modal form (an add/edit form shown by a click) inside its loop; true when it ran.
+// Runs driver on the next modal form (an add/edit form shown by a click) inside its loop, then closes the form
+// unless the driver did; ran is true when it ran.
 template <typename Form>
 void OnNextModal(bool& ran, std::function<void(Form&)> driver) {
     ran = false;
     ui::TestHooks::RunInNextModal([&ran, driver = std::move(driver)](ui::Form& shown) {
+        const testsupport::CloseModalAtEnd closeAfter(shown);
         auto* form = dynamic_cast<Form*>(&shown);
         ASSERT_NE(form, nullptr);
         ran = true;
         driver(*form);
-        if (form->ModalResult() == ui::mrNone) form->Close();
     });
 }
 

@@ -13,6 +13,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QTimer>
 
 namespace {
@@ -167,34 +169,49 @@ TEST_P(SnoopingDataDrivenGroupTest, AStopDuringTheWaitReadsNothingAfterTheAnswer
     EXPECT_TRUE(boxes.Calls().empty());
 }
 
-// The close waits for the SET's answer: the form's close steps (which clear the selection and free the request) run
-// only once the answer came.
-TEST_P(SnoopingDataDrivenGroupTest, AClosePressedDuringTheWaitClosesOnceTheAnswerCame) {
-    ui::MessageBoxRecorder boxes;
-    bool clickedDuringWait = false;
-    bool openAfterClick = false;
-    bool closedAfterAnswer = false;
-    Open([&](TSnoopingDataDrivenGroupForm& form) {
-        form.DataDrivenTable.Request()->Request.Timeout = HeldAnswerTimeout;
-        form.ListView1->SetItemIndex(0);
-        form.OnClose = [&, formClose = form.OnClose](ui::Component* sender, ui::CloseAction& action) {
-            closedAfterAnswer = !form.DataDrivenTable.Waiting();
-            formClose(sender, action);
-        };
-        ASSERT_EQ(Control("hold " + ClearColumn()), "ok");
-        QTimer::singleShot(50, [&, life = form.LifeToken()] {
-            if (life.expired() || !form.DataDrivenTable.Waiting()) return;
-            clickedDuringWait = UserClick(form.btnClose);
-            openAfterClick = form.Visible() && form.ListView1->Selected() && form.DataDrivenTable.HasRequest();
-            Control("release");
+// A close asked for while the clear waits for its answer, by the Close button or by the window's close box, is done
+// once the answer came: until then the dialog stays open as it was; then it closes without a message.
+TEST_P(SnoopingDataDrivenGroupTest, ACloseAskedForDuringTheWaitClosesOnceTheAnswerCame) {
+    struct Way {
+        const char* name;
+        std::function<bool(TSnoopingDataDrivenGroupForm&)> close;
+    };
+    const Way ways[] = {
+        {"Close button", [](TSnoopingDataDrivenGroupForm& form) { return UserClick(form.btnClose); }},
+        {"close box",
+         [](TSnoopingDataDrivenGroupForm& form) {
+             QCloseEvent event;
+             QApplication::sendEvent(form.Widget(), &event);
+             return true;
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        ui::MessageBoxRecorder boxes;
+        bool askedDuringWait = false;
+        bool openUntilTheAnswer = false;
+        bool closing = false;
+        Open([&](TSnoopingDataDrivenGroupForm& form) {
+            form.DataDrivenTable.Request()->Request.Timeout = HeldAnswerTimeout;
+            form.ListView1->SetItemIndex(0);
+            ASSERT_EQ(Control("hold " + ClearColumn()), "ok");
+            QTimer::singleShot(50, [&, life = form.LifeToken()] {
+                if (life.expired() || !RunUntil([&] { return !Pdus("SET").empty(); })) return;
+                askedDuringWait = way.close(form);
+                ui::Application::Instance().ProcessMessages();
+                openUntilTheAnswer = form.Visible() && form.ListView1->Selected() && form.btnSet->Enabled();
+                Control("release");
+            });
+            ASSERT_TRUE(UserClick(form.btnSet));
+            // The close asked for ends the modal loop as soon as the handler returns.
+            closing = form.ModalResult() != ui::mrNone;
         });
-        ASSERT_TRUE(UserClick(form.btnSet));
-    });
-    EXPECT_TRUE(clickedDuringWait);
-    EXPECT_TRUE(openAfterClick);
-    EXPECT_TRUE(closedAfterAnswer);
-    EXPECT_EQ(Pdus("SET").size(), 1u);
-    EXPECT_TRUE(boxes.Calls().empty());
+        EXPECT_TRUE(askedDuringWait);
+        EXPECT_TRUE(openUntilTheAnswer);
+        EXPECT_TRUE(closing);
+        EXPECT_EQ(Pdus("SET").size(), 1u);
+        EXPECT_TRUE(boxes.Calls().empty());
+    }
 }
 
 TEST_P(SnoopingDataDrivenGroupTest, WhileAWalkRunsRefreshAndSetAreRefusedWithTheirTexts) {

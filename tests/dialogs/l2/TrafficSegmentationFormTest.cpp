@@ -152,6 +152,29 @@ TEST_F(TrafficSegmentationFormTest, ASetDuringTheReadAfterASetIsReadAgain) {
     EXPECT_TRUE(boxes.Calls().empty());
 }
 
+// A Refresh let through by a Stop while a Set waits for its answer is the read that answer starts: the table is
+// walked once, not once for the Refresh and again for the Set.
+TEST_F(TrafficSegmentationFormTest, ARefreshAfterAStopDuringASetIsTheSetsOwnRead) {
+    ui::MessageBoxRecorder boxes;
+    Open([&](TTrafficSegmentationForm& form) {
+        form.SegmentationTable.Request()->Request.Timeout = HeldAnswerTimeout;
+        ASSERT_EQ(Control(std::string("hold ") + SegmentEntry + ".2"), "ok");  // the SET's answer, until released
+        form.LV_TrafficForward->SetItemIndex(RowOf(form, "65"));
+        for (ui::GridCheckBox* box : form.ForwardPorts->PortCheckBoxes.Boxes()) box->SetChecked(false);
+        form.ForwardPorts->PortCheckBoxes.Box(0)->SetChecked(true);
+        ASSERT_TRUE(UserClick(form.BT_Set));
+        ASSERT_TRUE(RunUntil([&] { return Pdus("SET").size() == 1; }));
+        ASSERT_TRUE(UserClick(form.StopBtn));
+        ASSERT_TRUE(UserClick(form.BT_Get));  // accepted: the stopped request's answer is pending
+        ASSERT_EQ(Control("release"), "ok");
+        ASSERT_TRUE(RunUntil([&] { return Walks(PortColumn) >= 1 && !form.SegmentationTable.Busy(); }));
+        EXPECT_EQ(Walks(PortColumn), 1);
+        ASSERT_EQ(form.LV_TrafficForward->Items().Count(), 5);
+        EXPECT_EQ(LastCell(*form.LV_TrafficForward->Items()[RowOf(form, "65")]), "8000000000000000");
+    });
+    EXPECT_TRUE(boxes.Calls().empty());
+}
+
 TEST_F(TrafficSegmentationFormTest, ARefusedSetIsReportedAndNotReadAgain) {
     ui::MessageBoxRecorder boxes;
     Open([&](TTrafficSegmentationForm& form) {

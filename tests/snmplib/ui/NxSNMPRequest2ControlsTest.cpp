@@ -762,6 +762,33 @@ TEST_F(Request2ControlsTest, AsynchronousSetReportsToItsCallbackOrTheStatusAndRe
     EXPECT_EQ(boxes.Calls().size(), 1u);
 }
 
+// A read asked for while a refreshing SET waits for its answer is the read that answer starts: the agent sees one
+// walk of the table, not two.
+TEST_F(Request2ControlsTest, AReadAskedForDuringARefreshingSetIsTheSetsOwnRead) {
+    UseTable();
+    const std::vector<std::string> row = {"3", "third", "disabled", "10.3.3.3", "01", "(NULL)"};
+    for (int i = 0; i < 6; ++i) request->Request.Vars.GetVar(i)->Value = row[static_cast<size_t>(i)];
+    request->SetStatusPanel(panel);
+    request->Request.Timeout = 1000;  // the held SET is not sent again
+    ASSERT_EQ(Sim().Control(std::string("hold ") + kTableRoot), "ok");
+    const size_t logStart = Sim().PduLog().size();
+    ASSERT_TRUE(request->Set(true, false));
+    ASSERT_TRUE(RunUntil([&] { return Sim().PduLog().size() > logStart; }));
+    EXPECT_TRUE(request->Get());
+    ASSERT_EQ(Sim().Control("release"), "ok");
+    ASSERT_TRUE(WaitIdle());
+
+    // A walk's first request names the first column bare.
+    const std::string firstColumn = std::string(RowTable[1].Oid) + "=NULL";
+    int walks = 0;
+    const std::vector<std::string> log = Sim().PduLog();
+    for (size_t i = logStart; i < log.size(); ++i)
+        if (log[i].rfind("GETNEXT", 0) == 0 && log[i].find(" " + firstColumn) != std::string::npos) ++walks;
+    EXPECT_EQ(walks, 1);
+    EXPECT_EQ(request->steps, (std::vector<std::string>{"BeforeSet", "AfterSet", "BeforeGet", "AfterGet"}));
+    EXPECT_EQ(request->rows.at(2)[1], "third");
+}
+
 TEST_F(Request2ControlsTest, DestroyingDuringAWalkDropsTheAnswers) {
     UseTable();
     Sim().Control(std::string("hold ") + kTableRoot + " 300");
