@@ -442,8 +442,9 @@ NxSNMPRequest::ReplyOutcome NxSNMPRequest::ReplyStep(const snmp::Pdu& reply, NxS
             var.LastOid = lastRowInstance_.empty() ? column : column + "." + lastRowInstance_;
         } else if (IsTableKind() && r.HasInstance && !std::ranges::equal(r.Instance(), row->Instance())) {
             // Its cursor stays: the next step brings the same later instance again. A cursor aimed at another
-            // column's instance could make an agent skip this column's rows.
-            var.Value.clear();
+            // column's instance could make an agent skip this column's rows. The cell is not answered, as in a
+            // column that ended: no value whatever its syntax, never an empty text.
+            var.Value = kNotDone;
             absent_[static_cast<size_t>(r.Var)] = 1;
         } else if (!IsTableKind() && r.Vb().value.IsException()) {
             // An object the agent lacks shows nothing (the exchange reports it).

@@ -20,6 +20,8 @@ void LldpTlvRequest::BindTlvEdit(ui::Edit* edit) {
 void LldpTlvRequest::RowReceived() {
     if (!ListView) return;
     NxSNMPVarItem& tlvs = *Request.Vars.GetVar(tlvColumn_);
+    // A cell the agent did not answer keeps its marker: it has no TLVs to name.
+    if (tlvs.Value == NotDoneText) return AddListItem();
     // The octet as received (none for 0x00, which ends a text).
     const unsigned octet = tlvs.Value.empty() ? 0u : static_cast<unsigned char>(tlvs.Value[0]);
     char hex[4];
@@ -31,6 +33,8 @@ void LldpTlvRequest::RowReceived() {
 void LldpTlvRequest::ControlsToRequest() {
     NxSNMPRequest2Edits::ControlsToRequest();
     NxSNMPVarItem& tlvs = *Request.Vars.GetVar(tlvColumn_);
+    // Not answered and no TLVs chosen: left out of the SET.
+    if (tlvs.Value == NotDoneText) return;
     tlvs.Value = std::string(1, static_cast<char>(HexTextToInt(NameTextToBits(tlvs.Value, names_))));
 }
 

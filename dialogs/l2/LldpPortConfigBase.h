@@ -5,7 +5,8 @@
 //
 // Rules a caller must know:
 // - The request (LldpTlvRequest) turns the TLV octet of each row into names before the row is listed, and the names
-//   of the TLV edit back into the octet for the SET; a name in another case is ignored.
+//   of the TLV edit back into the octet for the SET; a name in another case is ignored. A TLV cell the agent did not
+//   answer shows "(NOTDONE)" and is written only when TLVs were chosen for it.
 // - Refresh during a walk does nothing (the running walk goes on; the editors are left alone).
 // - A click on the TLV edit enables Edit and shows the picker; Edit does nothing without a selected row.
 // - After Edit the table is read again and the edited port's row is selected again once it is listed (unless the

@@ -299,14 +299,20 @@ void NxSNMPRequest2Edits::ControlChanged(ui::Component* sender) {
     // The handlers are collected first: one of them may rebind.
     std::vector<ui::NotifyEvent> handlers;
     for (const auto& binding : Bindings)
-        for (size_t k = 0; k < binding->Controls.size(); ++k)
-            if (binding->Controls[k] == sender && binding->SavedEvents[k]) handlers.push_back(binding->SavedEvents[k]);
+        for (size_t k = 0; k < binding->Controls.size(); ++k) {
+            if (binding->Controls[k] != sender) continue;
+            if (!showingValues_ && dynamic_cast<ui::CheckBox*>(sender)) binding->BoxChanged = true;
+            if (binding->SavedEvents[k]) handlers.push_back(binding->SavedEvents[k]);
+        }
     if (handlers.empty()) return;
     Modified = 1;
     for (const ui::NotifyEvent& handler : handlers) handler(sender);
 }
 
 void NxSNMPRequest2Edits::BoxListChanged(NxCheckBoxList* list, size_t box) {
+    if (!showingValues_)
+        for (const auto& binding : Bindings)
+            if (binding->BoxList == list && box < static_cast<size_t>(binding->Count)) binding->BoxChanged = true;
     const NxControlBinding* first = FirstBindingOf(list);
     if (!first || !first->SavedListClick) return;
     const std::function<void(size_t)> handler = first->SavedListClick;  // a copy: the handler may rebind
@@ -416,7 +422,12 @@ void RestorePlace(NxSNMPVarList& vars, PackedTextsView place) {
 }  // namespace
 
 // A port list read in one of the last rows (a table's rows often share their lists) is not turned into text again.
+// A cell the agent did not answer shows its marker.
 void NxSNMPRequest2Edits::RowScratch::AppendPortList(const std::string& hex) {
+    if (hex == NotDoneText) {
+        portLists += hex;
+        return;
+    }
     const auto known = recentPortLists.begin() + static_cast<std::ptrdiff_t>(recentCount);
     const auto recent = std::find_if(recentPortLists.begin(), known, [&](const auto& r) { return r.hex == hex; });
     if (recent != known) {

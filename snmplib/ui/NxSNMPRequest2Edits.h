@@ -53,6 +53,7 @@ struct NxControlBinding {
     std::function<void(size_t)> SavedListClick;  // the list's OnClick before the binding hooked it
     std::vector<ui::NotifyEvent> SavedEvents;  // the hooked event each control had; empty for edits and labels
     std::vector<std::weak_ptr<void>> ControlLives;
+    bool BoxChanged = false;  // a check box of the binding changed state since its value was last shown
 
     bool HasBits() const { return !Bits.empty(); }
     bool IsPart(int32_t variableSyntax) const { return Offset != 0 || Syntax != variableSyntax; }
@@ -117,15 +118,17 @@ public:
     // Copies the selected list-view row back into the variables, where it was read included; with no row selected
     // that is emptied, so that a new row's instance is made of its keys alone.
     void ListItemToData();
-    // Shows variable n (every variable for -1) in its bound controls. A cell the agent did not answer ("(NOTDONE)")
-    // shows as empty controls.
+    // Shows variable n (every variable for -1) in its bound controls. A cell the agent did not answer ("(NOTDONE)":
+    // a column that ended, or a cell the walk skipped in a row) shows as empty controls and clear boxes.
     void DataToControls(int n);
     // Reads the controls bound to variable n (every settable variable for -1) back into the value texts. An edit
     // typed into since its input rule last checked it is checked first (NxEditConstraint::RefusalBeforeWrite): a
     // refusal raises NxErrInputRefused with the refusal's message, already shown in its box. A text that is not of
     // its syntax or outside its range raises -518 naming the variable's caption. Part bindings (an offset, a part
     // syntax, check-box bits) and port-list edits are laid over the value last read; a control bound to the whole
-    // value gives the value itself. A value the row lacks whose controls were left empty stays without value.
+    // value gives the value itself. A value the row lacks whose controls were left empty stays without value, and so
+    // does a cell the agent did not answer unless the user typed or chose something in its controls (ticked or
+    // cleared a box of its port list or bits included): it is left out of the write.
     void ControlsToData(int n);
 
 protected:
@@ -179,9 +182,11 @@ private:
         void AppendPortList(const std::string& hex);
     };
     RowScratch rowScratch_;  // AddListItem's working lists
-    void ShowBinding(const NxControlBinding& binding);
+    void ShowBinding(NxControlBinding& binding);
+    void ShowValue(const NxControlBinding& binding);
     void ReadVariable(int i, NxSNMPVarItem& variable);
-    bool ControlsLeftEmpty(int i) const;
+    bool ControlsLeftEmpty(int i, bool notAnswered) const;
+    bool showingValues_ = false;  // boxes changed while values are shown are not the user's change
     std::string ReadBinding(const NxControlBinding& binding, const NxSNMPVarItem& variable,
                             const std::string& current, const std::string& currentOctets);
     std::vector<std::string> lastRead_;  // the values before a write from the controls emptied them (no list view)

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -302,6 +303,15 @@ std::optional<std::string> PortListTemplate(const std::string& value, const std:
     return std::string((highest + 7) / 8 * 2, '0');
 }
 
+// Whether a control bound to a whole value or a part holds no value of the user's. A check box, and a label, holds
+// one unless boxesLeftAlone: the cell was not answered and no box of the binding changed since it was shown.
+bool ControlLeftEmpty(const ui::Control* control, bool boxesLeftAlone) {
+    if (auto* edit = dynamic_cast<const ui::Edit*>(control)) return edit->Text().empty();
+    if (auto* combo = dynamic_cast<const ui::ComboBox*>(control)) return combo->ItemIndex() < 0;
+    if (auto* radio = dynamic_cast<const ui::RadioGroup*>(control)) return radio->ItemIndex() < 0;
+    return boxesLeftAlone;
+}
+
 // The raw octets of a variable's value; a value the row lacks (a sparse table) gives none.
 std::string ValueOctets(const NxSNMPVarItem& variable) {
     const std::string text = variable.Options ? variable.Options->TextToValue(variable.Value) : variable.Value;
@@ -320,7 +330,7 @@ void WritePart(std::string& octets, int32_t offset, const std::string& part) {
 
 void NxSNMPRequest2Edits::DataToControls(int n) {
     for (size_t b = 0; b < Bindings.size(); ++b) {
-        const NxControlBinding& binding = *Bindings[b];
+        NxControlBinding& binding = *Bindings[b];
         if (n != -1 && binding.VarIndex != n) continue;
         if (binding.VarIndex >= Request.Vars.GetCount()) continue;
         if (Request.Vars.GetVar(binding.VarIndex)->Access & invalid) continue;
@@ -328,7 +338,19 @@ void NxSNMPRequest2Edits::DataToControls(int n) {
     }
 }
 
-void NxSNMPRequest2Edits::ShowBinding(const NxControlBinding& binding) {
+void NxSNMPRequest2Edits::ShowBinding(NxControlBinding& binding) {
+    const bool wasShowing = std::exchange(showingValues_, true);
+    try {
+        ShowValue(binding);
+    } catch (...) {
+        showingValues_ = wasShowing;
+        throw;
+    }
+    showingValues_ = wasShowing;
+    binding.BoxChanged = false;
+}
+
+void NxSNMPRequest2Edits::ShowValue(const NxControlBinding& binding) {
     const NxSNMPVarItem& variable = *Request.Vars.GetVar(binding.VarIndex);
     std::string text = variable.Options ? variable.Options->TextToValue(variable.Value) : variable.Value;
     std::string octets = ValueOctets(variable);
@@ -380,8 +402,12 @@ void NxSNMPRequest2Edits::ShowBinding(const NxControlBinding& binding) {
         if (!list) RaiseNxSNMPError(NxErrNoOptionList);
         SelectRadioGroup(*list, *radio, text);
     } else if (auto* edit = dynamic_cast<ui::Edit*>(first)) {
-        if (binding.Count > 1) ShowInEdits(EditsOf(binding), binding.Syntax, octets, text);
-        else edit->SetText(variable.Syntax == sxBitList && !notAnswered ? PortListText(variable.Value, false) : text);
+        if (binding.Count > 1 && notAnswered)
+            for (ui::Edit* each : EditsOf(binding)) each->SetText("");
+        else if (binding.Count > 1)
+            ShowInEdits(EditsOf(binding), binding.Syntax, octets, text);
+        else
+            edit->SetText(variable.Syntax == sxBitList && !notAnswered ? PortListText(variable.Value, false) : text);
         if (EditConstraint)
             for (ui::Edit* shown : EditsOf(binding)) EditConstraint->ShowDeviceText(shown);
     } else {
@@ -415,18 +441,18 @@ void NxSNMPRequest2Edits::ControlsToData(int n) {
     }
 }
 
-// Whether every control bound to variable i was left without a value: an empty edit, a combo box without a
-// chosen item.
-bool NxSNMPRequest2Edits::ControlsLeftEmpty(int i) const {
+// Whether the user left every control bound to variable i without a value: an empty edit, a combo box or radio
+// group without a chosen item. For a cell the agent did not answer also check boxes (bits, a port list) none of
+// which changed since the cell was shown, and labels, which no user changes.
+bool NxSNMPRequest2Edits::ControlsLeftEmpty(int i, bool notAnswered) const {
     bool any = false;
     for (const auto& binding : Bindings) {
         if (binding->VarIndex != i) continue;
-        if (binding->HasBits()) return false;
-        for (ui::Control* control : binding->Controls) {
-            auto* edit = dynamic_cast<ui::Edit*>(control);
-            auto* combo = dynamic_cast<ui::ComboBox*>(control);
-            if (edit ? !edit->Text().empty() : !combo || combo->ItemIndex() >= 0) return false;
-        }
+        const bool boxesLeftAlone = notAnswered && !binding->BoxChanged;
+        if (binding->HasBits() && !boxesLeftAlone) return false;
+        if (!binding->HasBits())
+            for (const ui::Control* control : binding->Controls)
+                if (!ControlLeftEmpty(control, boxesLeftAlone)) return false;
         any = true;
     }
     return any;
@@ -441,10 +467,10 @@ void NxSNMPRequest2Edits::ReadVariable(int i, NxSNMPVarItem& variable) {
     if (!hasBinding) return;
     if (variable.Value.empty() && static_cast<size_t>(i) < lastRead_.size())
         variable.Value = lastRead_[static_cast<size_t>(i)];
-    // A value the row lacks (a sparse table, a column not answered) left empty stays without value and is not
-    // written.
+    // A value the row lacks (a cell the agent did not answer, or an empty one of a syntax without an empty value)
+    // left empty stays without value and is not written.
     const std::string wire = variable.Options ? variable.Options->TextToValue(variable.Value) : variable.Value;
-    if (IsNoValueText(variable.Syntax, wire) && ControlsLeftEmpty(i)) return;
+    if (IsNoValueText(variable.Syntax, wire) && ControlsLeftEmpty(i, wire == NotDoneText)) return;
     std::string octets = ValueOctets(variable);
     bool bound = false;
     for (size_t b = 0; b < Bindings.size(); ++b) {

@@ -875,13 +875,14 @@ TEST(RequestReplyStep, MissingExtraAndWronglyTypedVarbindsFailTheReadNamingTheOb
     }
 }
 
+// A cell a row lacks is not answered: "(NOTDONE)" as in a column that ended, never an empty value.
 TEST(RequestReplyStep, ASparseTableKeepsEachValueInTheRowOfItsOwnInstance) {
     ReplyProbe probe;
     probe.Vars = NxSNMPVarList(ProbeTable, MVT_FMV, 1);
     // A has rows 1, 2, 3; B lacks row 2.
     ASSERT_EQ(probe.Feed({"1.3.6.1.9.1.2.1", "1.3.6.1.9.1.3.1"}), ReplyProbe::ReplyOutcome::Row);
     ASSERT_EQ(probe.Feed({"1.3.6.1.9.1.2.2", "1.3.6.1.9.1.3.3"}), ReplyProbe::ReplyOutcome::Row);
-    EXPECT_EQ(Values(probe.Vars), (Row{"2", "5", ""}));
+    EXPECT_EQ(Values(probe.Vars), (Row{"2", "5", "(NOTDONE)"}));
     EXPECT_TRUE(probe.IsAbsent(2));
     EXPECT_FALSE(probe.IsAbsent(1));
     // B's cursor stays at row 1, so that its next step brings row 3 again.
@@ -891,7 +892,7 @@ TEST(RequestReplyStep, ASparseTableKeepsEachValueInTheRowOfItsOwnInstance) {
     EXPECT_FALSE(probe.IsAbsent(2));
     // The lowest instance is the row, whichever column brings it.
     ASSERT_EQ(probe.Feed({"1.3.6.1.9.1.2.9", "1.3.6.1.9.1.3.4"}), ReplyProbe::ReplyOutcome::Row);
-    EXPECT_EQ(Values(probe.Vars), (Row{"4", "", "5"}));
+    EXPECT_EQ(Values(probe.Vars), (Row{"4", "(NOTDONE)", "5"}));
     EXPECT_EQ(probe.Vars.GetVar(1)->LastOid, "1.3.6.1.9.1.2.3");
 }
 

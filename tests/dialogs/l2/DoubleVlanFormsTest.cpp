@@ -238,6 +238,44 @@ TEST_F(DoubleVlanFormsTest, ATypedTpidIsSentAsTypedNeverLaidOverTheOneRead) {
     }
 }
 
+// A TPID the agent did not answer (skipped for the middle row, or the column ended before the last) is no empty
+// value: Set leaves it out unless one is typed.
+TEST_F(DoubleVlanFormsTest, ATpidNotAnsweredIsLeftOutOfSetUnlessTyped) {
+    SetState(3);
+    struct Case {
+        const char* road;
+        int row;
+    };
+    for (const Case& c : {Case{"skipped in a middle row", 1}, Case{"column ended", 2}}) {
+        SCOPED_TRACE(c.road);
+        SeedRows(Entry, "1-3");
+        const std::string vid = std::to_string(c.row + 1);
+        ASSERT_EQ(Control("remove " + Column(3) + vid), "ok");
+        ui::MessageBoxRecorder boxes;  // the simulator may refuse a cell its row lacks: what went out matters
+        OpenTable([&](TDoubleVLANForm& form) {
+            ASSERT_EQ(form.lvDoubleVLAN->Items().Count(), 3);
+            EXPECT_EQ(form.lvDoubleVLAN->Items()[c.row]->SubItems()[1], "(NOTDONE)");
+            form.lvDoubleVLAN->SetItemIndex(c.row);
+            EXPECT_EQ(form.edtTPID->Text(), "");
+            ASSERT_TRUE(UserClick(form.SetBtn));
+            ASSERT_TRUE(WaitWalk(form.DoubleVlanTable));
+            std::vector<std::string> sets = Pdus("SET");
+            ASSERT_EQ(sets.size(), 1u);
+            EXPECT_THAT(Varbinds(sets[0]), ::testing::Not(::testing::Contains(HasSubstr(Column(3)))));
+            EXPECT_THAT(Varbinds(sets[0]), ::testing::Contains(Column(9) + vid + "=INTEGER:1"));
+
+            MarkLog();
+            form.lvDoubleVLAN->SetItemIndex(c.row);
+            ASSERT_TRUE(TypeText(form.edtTPID, "88a8"));
+            ASSERT_TRUE(UserClick(form.SetBtn));
+            ASSERT_TRUE(WaitWalk(form.DoubleVlanTable));
+            sets = Pdus("SET");
+            ASSERT_EQ(sets.size(), 1u);
+            EXPECT_THAT(Varbinds(sets[0]), ::testing::Contains(Column(3) + vid + "=HEX:88A8"));
+        });
+    }
+}
+
 TEST_F(DoubleVlanFormsTest, SetLeavesTheNameOutAndDeleteSendsDestroyAlone) {
     SetState(3);
     ASSERT_EQ(Control("set-rw " + Column(3) + "1 hex 8100"), "ok");  // a TPID is two octets

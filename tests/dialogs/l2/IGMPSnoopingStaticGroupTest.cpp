@@ -185,6 +185,43 @@ TEST_F(IGMPSnoopingStaticGroupTest, SetSendsMembersWithActiveAndDeleteSendsDestr
     });
 }
 
+// A member list the agent did not answer (skipped for the middle group, or the column ended before the last) is
+// listed as not answered and never written as "no ports": Set leaves it out until a port box is clicked.
+TEST_F(IGMPSnoopingStaticGroupTest, AMemberListNotAnsweredIsWrittenOnlyOnceAPortIsTicked) {
+    struct Case {
+        const char* road;
+        int row;
+        const char* instance;
+    };
+    for (const Case& c : {Case{"skipped in a middle row", 1, "2.225.1.1.2"}, Case{"column ended", 2, "3.225.1.1.3"}}) {
+        SCOPED_TRACE(c.road);
+        SeedRows(Entry, "1.225.1.1.1 2.225.1.1.2 3.225.1.1.3");
+        ASSERT_EQ(Control("remove " + MemberPorts + c.instance), "ok");
+        ui::MessageBoxRecorder boxes;  // the simulator may refuse a cell its row lacks: what went out matters
+        Open([&](TIGMPSnoopingStaticGroupForm& form) {
+            ASSERT_EQ(form.LV_IGMPStaticGroupEntry->Items().Count(), 3);
+            EXPECT_EQ(form.LV_IGMPStaticGroupEntry->Items()[c.row]->SubItems()[1], "(NOTDONE)");
+            form.LV_IGMPStaticGroupEntry->SetItemIndex(c.row);
+            EXPECT_FALSE(form.MemberPorts->PortCheckBoxes.AnyTicked());
+            ASSERT_TRUE(UserClick(form.btnSet));
+            ASSERT_TRUE(WaitWalk(form.StaticGroupTable));
+            std::vector<std::string> sets = Pdus("SET");
+            ASSERT_EQ(sets.size(), 1u);
+            EXPECT_THAT(Varbinds(sets[0]), ElementsAre(RowStatus + c.instance + "=INTEGER:1"));
+
+            MarkLog();
+            form.LV_IGMPStaticGroupEntry->SetItemIndex(c.row);
+            ASSERT_TRUE(UserClickBox(form.MemberPorts->PortCheckBoxes.Box(2)));
+            ASSERT_TRUE(UserClick(form.btnSet));
+            ASSERT_TRUE(WaitWalk(form.StaticGroupTable));
+            sets = Pdus("SET");
+            ASSERT_EQ(sets.size(), 1u);
+            EXPECT_THAT(Varbinds(sets[0]), ElementsAre(MemberPorts + c.instance + "=HEX:2000000000000000",
+                                                       RowStatus + c.instance + "=INTEGER:1"));
+        });
+    }
+}
+
 TEST_F(IGMPSnoopingStaticGroupTest, AStackedSwitchGetsAMemberListOf96Octets) {
     StackStateScope stack("enabled", {{"1", "1", "QSW-2126P", "exist"}, {"2", "65", "QSW-2150", "exist"}});
     Open([&](TIGMPSnoopingStaticGroupForm& form) {

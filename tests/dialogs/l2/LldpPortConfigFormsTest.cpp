@@ -216,6 +216,45 @@ TEST_F(LldpPortConfigFormsTest, TheDot3PickerKeepsTheHiddenPowerViaMdiAndEditSen
     EXPECT_TRUE(boxes.Calls().empty());
 }
 
+// A TLV cell the agent did not answer (skipped for the middle port, or the column ended before the last) is listed as
+// not answered, never as names: Edit leaves it out until TLVs are chosen in the picker.
+TEST_F(LldpPortConfigFormsTest, TlvsNotAnsweredAreWrittenOnlyOnceChosen) {
+    struct Case {
+        const char* road;
+        int row;
+    };
+    for (const Case& c : {Case{"skipped in a middle row", 1}, Case{"column ended", 2}}) {
+        SCOPED_TRACE(c.road);
+        const std::string port = std::to_string(c.row + 1);
+        SeedRows(PortEntry, "1-3");
+        ASSERT_EQ(Control("remove " + Column(PortEntry, 4) + port), "ok");
+        ui::MessageBoxRecorder boxes;  // the simulator may refuse a cell its row lacks: what went out matters
+        Open<TLLDPPortConfigForm>("PortConfig2Click", [&](TLLDPPortConfigForm& form) {
+            ASSERT_EQ(form.ListView1->Items().Count(), 3);
+            EXPECT_EQ(form.ListView1->Items()[c.row]->ColumnText(3), "(NOTDONE)");
+            form.ListView1->SetItemIndex(c.row);
+            EXPECT_EQ(form.TLVsEdit->Text(), "");
+            ChooseItem(form.AdminStateComboBox, "disabled");
+            std::vector<std::string> sets = EditRow(form);
+            ASSERT_EQ(sets.size(), 1u);
+            EXPECT_THAT(Varbinds(sets[0]), ElementsAre(Column(PortEntry, 2) + port + "=INTEGER:4",
+                                                       ::testing::StartsWith(Column(PortEntry, 3) + port + "=")));
+
+            ASSERT_TRUE(RunUntil([&] { return form.ListView1->Selected() != nullptr; }));
+            InPicker(form, [](TLldpTlvPicker& picker) {
+                picker.Boxes[1]->SetChecked(true);
+                ASSERT_TRUE(UserClick(picker.SetButton));
+            });
+            sets = EditRow(form);
+            ASSERT_EQ(sets.size(), 1u);
+            const std::vector<std::string> varbinds = Varbinds(sets[0]);
+            ASSERT_EQ(varbinds.size(), 3u);
+            EXPECT_EQ(varbinds[2].substr(0, varbinds[2].find('=')), Column(PortEntry, 4) + port);
+            EXPECT_EQ(SentOctet(varbinds[2]), "40");
+        });
+    }
+}
+
 TEST_F(LldpPortConfigFormsTest, RefreshDuringAWalkStartsNoSecondWalkAndLeavesTheEditorsAlone) {
     Open<TLLDPPortConfigForm>("PortConfig2Click", [&](TLLDPPortConfigForm& form) {
         form.ListView1->SetItemIndex(0);

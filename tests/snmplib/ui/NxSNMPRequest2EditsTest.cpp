@@ -15,6 +15,8 @@
 #include "TestTables.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -667,7 +669,7 @@ TEST_F(EditsAgentTest, ASparseTableShowsEachCellInItsRowAndAnEditWritesOnlyThatR
         const ui::ListItem& item = *list->Items()[r];
         EXPECT_EQ(item.Caption(), std::to_string(r + 1));
         EXPECT_EQ(item.ColumnText(1), "row" + std::to_string(r + 1));
-        EXPECT_EQ(item.ColumnText(3), r == 1 ? "" : "10.0.0." + std::to_string(r + 1));
+        EXPECT_EQ(item.ColumnText(3), r == 1 ? "(NOTDONE)" : "10.0.0." + std::to_string(r + 1));
     }
 
     list->SetItemIndex(1);
@@ -723,6 +725,193 @@ TEST_F(EditsAgentTest, AColumnTheAgentDidNotAnswerLocksNoRow) {
     log = Sim().PduLog();
     ASSERT_EQ(log.size(), before + 1);
     EXPECT_NE(log[before].find(root + ".4.5=IPADDRESS:10.0.0.9"), std::string::npos) << log[before];
+}
+
+// ---------------------------------------------------------------------------------------------- cells not answered
+
+// The columns of RowTable by variable, and the column OID of each.
+enum RowColumn { RowName = 1, RowState = 2, RowAddress = 3, RowPorts = 4 };
+std::string ColumnOid(int column) { return std::string(kTableRoot) + "." + std::to_string(column + 1) + "."; }
+
+// The user's hand on the controls: keys into an edit, a pick in a combo box, a mouse click on a box.
+void UserTypes(ui::Edit* edit, const char* keys) { QTest::keyClicks(edit->Widget(), keys); }
+void UserPicks(ui::ComboBox* combo, const std::string& text) {
+    static_cast<QComboBox*>(combo->Widget())->setCurrentIndex(combo->Items().IndexOf(text));
+}
+void UserClicks(ui::CheckBox* box) { QTest::mouseClick(box->Widget(), Qt::LeftButton, {}, QPoint(6, 8)); }
+
+// Every kind of binding over a cell the agent did not answer, on both roads, against the simulator.
+class UnansweredCellTest : public EditsAgentTest {
+protected:
+    // The two roads to a cell not answered: skipped in a middle row between rows that have it, and the last row's,
+    // after its column ended.
+    enum class Road { SkippedInAMiddleRow, ColumnEnded };
+
+    // One kind of binding over a column: binds its controls, and gives the column a value as the user does.
+    struct Kind {
+        const char* name;
+        int column;
+        std::function<void()> bind;
+        std::function<void()> choose;
+        std::string sent;  // what the SET carries for the column after choose
+        std::function<bool()> showsEmpty;
+    };
+
+    // The cell of column left unanswered on road; the row to select.
+    int LeaveUnanswered(int column, Road road) {
+        const std::vector<const char*> rows = road == Road::ColumnEnded ? std::vector{"4", "5"} : std::vector{"2"};
+        for (const char* row : rows) EXPECT_EQ(Sim().Control("remove " + ColumnOid(column) + row), "ok");
+        return road == Road::ColumnEnded ? 4 : 1;
+    }
+
+    // The SET a click of Set sends now (the simulator may refuse a cell its row lacks: what went out matters).
+    std::string SetFromControls() {
+        const size_t before = Sim().PduLog().size();
+        ui::MessageBoxRecorder boxes;
+        request->Set(false, true);
+        const std::vector<std::string> log = Sim().PduLog();
+        return log.size() == before + 1 ? log[before] : "no single SET";
+    }
+
+    ui::ListView* list = nullptr;
+};
+
+TEST_F(UnansweredCellTest, EveryBindingKindLeavesItOutUnlessTheUserGaveItAValue) {
+    ShowAndActivate();
+    ui::Edit* edit = nullptr;
+    std::vector<ui::Edit*> edits;
+    ui::ComboBox* combo = nullptr;
+    ui::RadioGroup* radio = nullptr;
+    ui::CheckBox* box = nullptr;
+    std::vector<ui::CheckBox*> boxes;
+    ui::CheckGrid* grid = nullptr;
+    std::unique_ptr<NxCheckBoxList> portList;
+    const auto makeBoxes = [&] {
+        boxes.clear();
+        for (int i = 0; i < 8; ++i) boxes.push_back(Make<ui::CheckBox>(330 + 20 * i));
+        for (ui::CheckBox* each : boxes) each->SetWidth(16);
+    };
+    const auto boxesClear = [&] {
+        return std::none_of(boxes.begin(), boxes.end(), [](ui::CheckBox* each) { return each->Checked(); });
+    };
+    const std::vector<Kind> kinds = {
+        {"edit", RowName, [&] { request->BindEdit(RowName, "%s", edit = Make<ui::Edit>(330)); },
+         [&] { UserTypes(edit, "typed"); }, "STRING:\"typed\"", [&] { return edit->Text().empty(); }},
+        {"multi-edit", RowAddress,
+         [&] {
+             edits.clear();
+             for (int i = 0; i < 4; ++i) edits.push_back(Make<ui::Edit>(330 + 25 * i));
+             request->BindEdit(RowAddress, "%u%u%u%u", edits);
+         },
+         [&] {
+             for (int i = 0; i < 4; ++i) UserTypes(edits[static_cast<size_t>(i)], i == 0 ? "10" : i == 3 ? "9" : "0");
+         },
+         "IPADDRESS:10.0.0.9",
+         [&] { return std::all_of(edits.begin(), edits.end(), [](ui::Edit* each) { return each->Text().empty(); }); }},
+        {"combo box", RowState, [&] { request->BindComboBox(RowState, combo = Make<ui::ComboBox>(330)); },
+         [&] { UserPicks(combo, "enabled"); }, "INTEGER:1", [&] { return combo->ItemIndex() < 0; }},
+        {"radio group", RowState,
+         [&] {
+             request->BindRadioGroup(RowState, radio = Make<ui::RadioGroup>(330), 0);
+             radio->SetHeight(60);
+         },
+         [&] {
+             QRadioButton* first = radio->Widget()->findChildren<QRadioButton*>().at(0);
+             QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(5, first->height() / 2));
+         },
+         "INTEGER:1", [&] { return radio->ItemIndex() < 0; }},
+        {"check box", RowState,
+         [&] {
+             request->BindControl(RowState, box = Make<ui::CheckBox>(330));
+             box->SetWidth(16);
+         },
+         [&] { UserClicks(box); }, "INTEGER:2", [&] { return !box->Checked(); }},
+        {"check box bits", RowPorts,
+         [&] {
+             makeBoxes();
+             request->BindCheckBoxes(RowPorts, "0,1,2,3,4,5,6,7", boxes);
+         },
+         [&] { UserClicks(boxes[7]); }, "HEX:01", boxesClear},
+        {"check-box list", RowPorts,
+         [&] {
+             makeBoxes();
+             request->BindCheckBoxList(RowPorts, "0,1,2,3,4,5,6,7,8", {boxes[0], boxes[1], boxes[2], boxes[3], boxes[4],
+                                                                      boxes[5], boxes[6], boxes[7], Make<ui::CheckBox>()});
+         },
+         [&] { UserClicks(boxes[1]); }, "HEX:4000", boxesClear},
+        {"port list", RowPorts,
+         [&] {
+             grid = new ui::CheckGrid(form, form);
+             grid->SetTop(330);
+             portList = std::make_unique<NxCheckBoxList>([&, grid](size_t) {
+                 for (size_t i = 0; i < 32; ++i)
+                     portList->Place(i, grid->Add(std::to_string(i + 1), 20 * static_cast<int>(i % 16),
+                                                  20 * static_cast<int>(i / 16), 20, 17));
+                 grid->OnBoxClick = [&](ui::GridCheckBox* clicked) {
+                     portList->BoxClicked(static_cast<size_t>(clicked->Index()));
+                 };
+             });
+             portList->Append(32);
+             request->BindCheckBoxList(RowPorts, "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,"
+                                                 "26,27,28,29,30,31",
+                                       *portList);
+             for (ui::GridCheckBox* each : portList->Boxes()) each->Show();
+             grid->SetWidth(320);
+             grid->SetHeight(40);
+             grid->Show();
+         },
+         [&] { QTest::mouseClick(grid->Widget(), Qt::LeftButton, {}, QPoint(50, 8)); }, "HEX:20000000",
+         [&] { return !portList->AnyTicked(); }},
+        {"port-list edit", RowPorts, [&] { request->BindEdit(RowPorts, "%s", edit = Make<ui::Edit>(330)); },
+         [&] { UserTypes(edit, "8"); }, "HEX:01", [&] { return edit->Text().empty(); }},
+    };
+    for (const Kind& kind : kinds) {
+        for (const Road road : {Road::SkippedInAMiddleRow, Road::ColumnEnded}) {
+            SCOPED_TRACE(std::string(kind.name) + (road == Road::ColumnEnded ? ", column ended" : ", cell skipped"));
+            ASSERT_EQ(Sim().Control(std::string("remove ") + kTableRoot), "ok");
+            SeedSim(RowLines(5));
+            const int row = LeaveUnanswered(kind.column, road);
+            const std::string instance = std::to_string(row + 1);
+            request = std::make_unique<NxSNMPRequest2Edits>(form);
+            request->Request.Vars = NxSNMPVarList(RowTable, MVT_FMV, 1);
+            request->Mode = NxSNMPRequest2Controls::ModeSync;
+            request->BindListView(list = Make<ui::ListView>(), true);
+            kind.bind();
+            ASSERT_TRUE(request->Get());
+            ASSERT_EQ(list->Items().Count(), 5);
+            EXPECT_EQ(list->Items()[row]->ColumnText(kind.column), "(NOTDONE)");
+
+            // Left alone: shown empty, not in the SET of the row's other columns.
+            list->SetItemIndex(row);
+            EXPECT_TRUE(kind.showsEmpty());
+            std::string set = SetFromControls();
+            const int other = kind.column == RowName ? RowState : RowName;
+            EXPECT_NE(set.find(" " + ColumnOid(other) + instance + "="), std::string::npos) << set;
+            EXPECT_EQ(set.find(ColumnOid(kind.column)), std::string::npos) << set;
+
+            // Given a value: the SET carries it.
+            list->SetItemIndex(-1);
+            list->SetItemIndex(row);
+            kind.choose();
+            set = SetFromControls();
+            EXPECT_NE(set.find(" " + ColumnOid(kind.column) + instance + "=" + kind.sent), std::string::npos) << set;
+        }
+    }
+}
+
+// An empty text the agent answered is a value: written back as read.
+TEST_F(UnansweredCellTest, AnAnsweredEmptyTextIsWrittenBackAsRead) {
+    SeedSim({"set-rw " + ColumnOid(RowName) + "3 str \"\""});
+    request->Request.Vars = NxSNMPVarList(RowTable, MVT_FMV, 1);
+    request->Mode = NxSNMPRequest2Controls::ModeSync;
+    request->BindListView(list = Make<ui::ListView>(), true);
+    auto* name = Make<ui::Edit>(330);
+    request->BindEdit(RowName, "%s", name);
+    ASSERT_TRUE(request->Get());
+    list->SetItemIndex(2);
+    EXPECT_EQ(list->Items()[2]->ColumnText(RowName), "");
+    const std::string set = SetFromControls();
+    EXPECT_NE(set.find(" " + ColumnOid(RowName) + "3=STRING:\"\""), std::string::npos) << set;
 }
 
 TEST_F(EditsAgentTest, TypedTextsAreSentAsTypedOrRefusedWithNothingSent) {
