@@ -1,5 +1,7 @@
 #include "NxInputCheck.h"
 
+#include "NxValueCheck.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -45,11 +47,11 @@ IpAddressFault FindIpAddressFault(const std::string& text) {
         if (i + 1 >= text.size() || !IsDigit(text[i + 1])) return IpAddressFault::Dot;
         ++dots;
         if (i == 0) return IpAddressFault::LeadingDot;
-        if (group.size() >= 4 || !GroupValueOk(group)) return IpAddressFault::Invalid;
+        if (group.size() > MaxIpPartDigits || !GroupValueOk(group)) return IpAddressFault::Invalid;
         group.clear();
     }
     // The last group as the others: three digits at most, as the write's conversion reads an address.
-    if (group.empty() || group.size() >= 4 || !GroupValueOk(group)) return IpAddressFault::Invalid;
+    if (group.empty() || group.size() > MaxIpPartDigits || !GroupValueOk(group)) return IpAddressFault::Invalid;
     return dots == 3 ? IpAddressFault::None : IpAddressFault::Invalid;
 }
 

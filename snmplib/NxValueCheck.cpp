@@ -13,7 +13,7 @@ constexpr size_t kMaxAddressText = 16;
 bool IsHexDigit(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The four parts of a dotted IPv4 text, each of digits only and at most 255; nothing otherwise.
+// The four parts of a dotted IPv4 text, each of one to three digits and at most 255; nothing otherwise.
 std::optional<std::array<unsigned, 4>> DottedQuad(const std::string& text) {
     if (text.size() > kMaxAddressText) return std::nullopt;
     std::array<unsigned, 4> parts{};
@@ -21,8 +21,9 @@ std::optional<std::array<unsigned, 4>> DottedQuad(const std::string& text) {
     for (;;) {
         size_t dot = text.find('.', from);
         std::string part = text.substr(from, dot == std::string::npos ? std::string::npos : dot - from);
-        if (count == 4 || part.empty() || !std::all_of(part.begin(), part.end(), IsDigit)) return std::nullopt;
-        unsigned long long value = std::stoull(part);  // at most 16 digits: no overflow
+        if (count == 4 || part.empty() || part.size() > MaxIpPartDigits) return std::nullopt;
+        if (!std::all_of(part.begin(), part.end(), IsDigit)) return std::nullopt;
+        const unsigned long value = std::stoul(part);
         if (value > 255) return std::nullopt;
         parts[count++] = static_cast<unsigned>(value);
         if (dot == std::string::npos) break;

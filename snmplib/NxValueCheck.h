@@ -1,10 +1,14 @@
 #pragma once
 // Checks of the text of an address or hex edit. Each gives true when the text is acceptable and shows nothing;
 // the control versions read the edit's text and call these.
+#include <cstddef>
 #include <optional>
 #include <string>
 
-// Dotted IPv4 address: four parts of digits only, each at most 255; at most 16 characters.
+// A part of a dotted IPv4 text has one to this many digits: the write's conversion reads no more.
+inline constexpr size_t MaxIpPartDigits = 3;
+
+// Dotted IPv4 address: four parts of one to three digits, each at most 255.
 bool CheckIpText(const std::string& text);
 // As CheckIpText, with a first part from 224 to 239.
 bool CheckMulticastIpText(const std::string& text);

@@ -1,5 +1,6 @@
 #pragma once
-// The key ranges of the access tables: the most rows each can hold, the row limit of its read.
+// The key ranges of the access tables: the most rows each can hold; its read stops at the smaller of this and the
+// generic limit (RowLimit).
 
 // Profiles 1-14.
 inline constexpr int AclProfileRows = 14;

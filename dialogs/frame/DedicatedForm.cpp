@@ -13,6 +13,8 @@
 #include "StackingPortUitFormUnit.h"
 #include "StdCtrls.h"
 
+#include <QTimer>
+
 #include <algorithm>
 
 namespace {
@@ -221,7 +223,7 @@ bool TDedicatedForm::OpenRowTable(DialogTable& table, const RowTableRecipe& reci
     FollowRows(table, recipe.KeyEdits);
     ClearsEditors(recipe.ClearedEdits, recipe.KeepsRowStatus ? nullptr : recipe.RowStatusCombo);
     ClearsTexts(recipe.ClearedTexts);
-    if (recipe.GuardsClose) RefuseCloseWhileIncomplete(table);
+    if (recipe.GuardsClose) RefuseCloseWhileIncomplete(table, recipe.CloseStopsRead);
     ShowRowCount();
     ResetRowButtons();
     return opened;
@@ -311,7 +313,10 @@ bool TDedicatedForm::RefreshTables(DialogTable& table) {
 
 // ------------------------------------------------------------------------------------------------ closing
 
-void TDedicatedForm::RefuseCloseWhileIncomplete(DialogTable& table) { closeGuard_ = &table; }
+void TDedicatedForm::RefuseCloseWhileIncomplete(DialogTable& table, bool stopsRead) {
+    closeGuard_ = &table;
+    closeStopsRead_ = stopsRead;
+}
 
 bool TDedicatedForm::SetWaitThenReread(DialogTable& table, std::initializer_list<int> leftOut) {
     table.SetComplete(false);
@@ -324,9 +329,22 @@ bool TDedicatedForm::SetWaitThenReread(DialogTable& table, std::initializer_list
 
 void TDedicatedForm::FormCloseQuery(ui::Component*, bool& canClose) {
     if (!closeGuard_ || closeGuard_->Complete()) return;
+    if (closeStopsRead_ && !closeGuard_->Writing()) return StopReadThenClose(canClose);
     const std::string& text = closeGuard_->TableOptions().IncompleteText;
     ShowMessage(this, text.empty() ? std::string(GetDataNotCompleteText) : text);
     canClose = false;
+}
+
+// No agent holds the window: the close waits for one answer (or its time-out), not for the whole table.
+void TDedicatedForm::StopReadThenClose(bool& canClose) {
+    if (!closeGuard_->Busy()) return;  // nothing under way would ever complete the table
+    canClose = false;
+    closeGuard_->StopThen([this, life = LifeToken()] {
+        // Closed from the event loop, not from inside the request's answer.
+        QTimer::singleShot(0, [this, life] {
+            if (!life.expired()) Close();
+        });
+    });
 }
 
 void TDedicatedForm::FormClose(ui::Component*, ui::CloseAction&) {

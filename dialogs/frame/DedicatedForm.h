@@ -9,7 +9,8 @@
 // - the row-table steps: row count, Set/Delete/Add button states on selection, key edits locked while a row is
 //   selected, the editors cleared, Refresh of every table (the table request last, skipped while busy);
 // - closing: a close query that refuses while the first table's walk is incomplete (where the dialog asks for
-//   one), then the selection cleared, the port selectors freed and every request stopped, waited for and freed.
+//   one; where it asks for that, a read is stopped instead and the window closes at the walk's end), then the
+//   selection cleared, the port selectors freed and every request stopped, waited for and freed.
 //
 // A dialog builds its controls in its constructor (the frame's builders give the standard ones) and opens its
 // tables in its FormCreate, which the frame runs once the dialog is built (the registry's factory, or the first
@@ -68,6 +69,9 @@ struct RowTableRecipe {
     std::vector<ui::StaticText*> ClearedTexts{};
     // The close query refuses while the table's flag is false, with the table's incomplete text.
     bool GuardsClose = false;
+    // With GuardsClose: a close asked while the table reads stops the read, and the window closes once the walk
+    // has ended (its outstanding answer or time-out in); only a write in flight still refuses the close.
+    bool CloseStopsRead = false;
     // A lost selection (a click beside the rows) resets the buttons only: the editors and port boxes keep what
     // the row showed, so a row can be copied under new keys.
     bool KeepsEditorsWithoutRow = false;
@@ -179,8 +183,9 @@ protected:
     // handler has returned, so nothing is freed under the wait.
     bool SetWaitThenReread(DialogTable& table, std::initializer_list<int> leftOut = {});
 
-    // The close query refuses while this table's flag is false, with the table's incomplete text.
-    void RefuseCloseWhileIncomplete(DialogTable& table);
+    // The close query refuses while this table's flag is false, with the table's incomplete text; with stopsRead,
+    // only while a write of it is in flight, a read being stopped and the window closed once the walk has ended.
+    void RefuseCloseWhileIncomplete(DialogTable& table, bool stopsRead = false);
 
     // The frame's close steps; a dialog's FormClose runs them after its own.
     void FormCloseQuery(ui::Component* sender, bool& canClose);
@@ -192,10 +197,13 @@ private:
     void RunRoleStep(ButtonRole role);
     void LockKeyEdits(bool locked);
     void SetRowButtons(bool rowSelected);
+    // The guarded table's read stopped and the window closed once its walk has ended; the close now refused.
+    void StopReadThenClose(bool& canClose);
 
     std::vector<std::unique_ptr<DialogTable>> tables_;
     RoleButtons roleButtons_;
     DialogTable* closeGuard_ = nullptr;
+    bool closeStopsRead_ = false;
     std::vector<ui::Edit*> keyEdits_;
     std::vector<ui::Edit*> clearedEdits_;
     std::vector<ui::Control*> shownOnly_;

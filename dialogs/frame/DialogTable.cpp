@@ -58,7 +58,7 @@ bool DialogTable::Open(const CatalogTable& table, NxVarListKind kind, int keyCou
         else if (options_.StatusTarget) request_->SetStatusPanel(statusPanel_);
         request_->Request.Vars = NxSNMPVarList(table.Table, kind, keyCount);
         if (options_.Timeout > 0) request_->Request.Timeout = options_.Timeout;
-        request_->MaxRows = options_.MaxRows;
+        request_->MaxRows = RowLimit(options_.MaxRows);
         if (bind) bind(*request_);
         if (options_.Synchronous) request_->Mode = NxSNMPRequest2Controls::ModeSync;
         // With a status target the binding shows a failed walk's text before this handler as it would without
@@ -80,6 +80,7 @@ void DialogTable::WalkEnded() {
     // The read again after a failed write ends with the write's failure, never with the read's "Ok!".
     if (!lineAfterRead_.empty()) ShowStatusLine(std::exchange(lineAfterRead_, {}));
     if (OnWalkEnded) OnWalkEnded();
+    if (afterStop_) std::exchange(afterStop_, {})();
 }
 
 std::string DialogTable::StatusLine() const {
@@ -179,6 +180,11 @@ void DialogTable::Stop() {
     if (!request_) return;
     request_->Request.Active = 0;
     if (options_.StopSetsFlag) complete_ = true;
+}
+
+void DialogTable::StopThen(std::function<void()> ended) {
+    Stop();
+    afterStop_ = std::move(ended);
 }
 
 void DialogTable::StopAndWait() {
@@ -331,6 +337,7 @@ void DialogTable::ShowError(const std::string& message, ErrorText errors) {
 }
 
 void DialogTable::Close() {
+    afterStop_ = {};
     if (!request_) return;
     request_->Request.Active = 0;
     while (request_->Busy) ui::Application::Instance().ProcessMessages();

@@ -38,6 +38,8 @@ inline constexpr const char* GetDataNotCompleteText = "Get data not complete";
 // The row limit of a walk over a table whose key range sets none: a table that never ends can neither hold the
 // window that waits for it nor keep a dialog from closing.
 inline constexpr int TableRowCap = 16384;
+// A walk's row limit: the smaller of its table's key range and the generic limit.
+constexpr int RowLimit(int keyRange) { return keyRange < TableRowCap ? keyRange : TableRowCap; }
 // The row limit of a table with one row per VLAN ID (1-4094).
 inline constexpr int VlanIdRows = 4094;
 
@@ -101,7 +103,8 @@ public:
         // The request's class; empty: DialogRequest.
         RequestFactory MakeRequest;
         // Most rows a walk takes; an agent offering more ends it with an error in panel 0 (the walk's end). A table
-        // with one row per value of its key gives the key range.
+        // with one row per value of its key gives the key range; the walk takes at most TableRowCap whatever the
+        // range (RowLimit).
         int MaxRows = TableRowCap;
     };
 
@@ -127,6 +130,8 @@ public:
     // The last Open caught an exception.
     bool OpenFailed() const { return openFailed_; }
     bool Busy() const { return request_ && request_->Busy; }
+    // A write is under way: its SETs unanswered, or the read that follows them still held back.
+    bool Writing() const { return Busy() && !request_->Reading(); }
     bool Complete() const { return complete_; }
     const Options& TableOptions() const { return options_; }
     // Where the dialog's own exception handlers put the flag.
@@ -155,6 +160,9 @@ public:
     void Stop();
     // Stop, then the outstanding answer awaited (processing events), so that a write after it meets no walk.
     void StopAndWait();
+    // Stop; ended runs once, when the walk under way has ended (a table that keeps the flag or has a status
+    // target), after the dialog's own walk-end step.
+    void StopThen(std::function<void()> ended);
 
     // The RowStatus column and its combo box. The combo shows the selected row's state as the agent reported it;
     // a write never sends back an action read that way (createAndGo, createAndWait, destroy, which no sound agent
@@ -232,6 +240,7 @@ private:
     uint64_t chosenAtRow_ = 0;
     std::string failedWriteLine_;  // the status line of a write that failed in the step under way
     std::string lineAfterRead_;    // shown again when the read under way ends
+    std::function<void()> afterStop_;  // StopThen's step
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 

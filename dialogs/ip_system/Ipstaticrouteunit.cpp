@@ -42,7 +42,8 @@ void TIpStaticRouteForm::FormCreate(ui::Component*) {
                               .RowStatusColumn = TIpStaticRouteEditForm::Status,
                               .RowStatusCombo = EditForm->cbxStatus,
                               .KeepsRowStatus = true,
-                              .GuardsClose = true});
+                              .GuardsClose = true,
+                              .CloseStopsRead = true});
 }
 
 void TIpStaticRouteForm::GetButtonClick() {

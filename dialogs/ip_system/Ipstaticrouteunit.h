@@ -1,8 +1,9 @@
 #pragma once
 // TIpStaticRouteForm: the switch's static IPv4 routes (keyed by destination, mask and next hop), with the add form
 // TIpStaticRouteEditForm. A route is created by writing its status "valid" and removed by writing "invalid";
-// routes are not changed in place. Reads asynchronously and keeps a get-complete flag: Add, Add Default Route,
-// Delete and closing answer "Get data not complete" until the walk has ended.
+// routes are not changed in place. Reads asynchronously and keeps a get-complete flag: Add, Add Default Route and
+// Delete answer "Get data not complete" until the walk has ended. A close during a read stops it and the window
+// closes at the walk's end; during a write it answers "Get data not complete".
 #include "DedicatedForm.h"
 
 namespace ui {

@@ -10,6 +10,8 @@ TSystemLogHostForm* SystemLogHostForm = nullptr;
 namespace {
 
 const CatalogTable& ServerEntry = Oid_switch::E_12_12_2_1;
+// Server indexes 1-4.
+constexpr int ServerRows = 4;
 
 }  // namespace
 
@@ -37,6 +39,7 @@ void TSystemLogHostForm::FormCreate(ui::Component*) {
     EditForm = LogHostEditForm = new TLogHostEditForm(*this, ServerTable, *ListView1);
     DialogTable::Options options = NoFlagTableOptions();
     options.Errors = DialogTable::ErrorText::Bare;
+    options.MaxRows = ServerRows;
     OpenRowTable(ServerTable, {.Table = &ServerEntry,
                                .Bind = [this](DialogRequest& request) { EditForm->BindEditors(request); },
                                .Options = options,

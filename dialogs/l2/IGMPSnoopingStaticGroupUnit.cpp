@@ -51,7 +51,8 @@ void TIGMPSnoopingStaticGroupForm::FormCreate(ui::Component*) {
                                     .RowStatusCombo = CBoxStatus,
                                     .KeepsRowStatus = true,
                                     .ClearedEdits = {VlanIDEdit, RepalceIPEdit},
-                                    .GuardsClose = true});
+                                    .GuardsClose = true,
+                                    .CloseStopsRead = true});
 }
 
 bool TIGMPSnoopingStaticGroupForm::GroupAddressAccepted() {

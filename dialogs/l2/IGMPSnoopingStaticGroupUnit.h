@@ -1,6 +1,7 @@
 #pragma once
 // TIGMPSnoopingStaticGroupForm: the IGMP snooping static groups, one row per VLAN and group address with the
-// ports that are fixed members of the group. A row table with creation and a get-complete flag.
+// ports that are fixed members of the group. A row table with creation and a get-complete flag. A close during a
+// read stops it and the window closes at the walk's end; during a write it answers "Get data not complete".
 //
 // Writes: Add sends the member ports with createAndGo, Set the member ports with active, Delete RowStatus destroy
 // alone; each for the instance the two key edits hold. The key edits stay editable while a row is selected, and a

@@ -63,7 +63,8 @@ void TRSPANForm::FormCreate(ui::Component*) {
                               .RowStatusCombo = CBoxStatus,
                               .KeyEdits = {ED_VLANID},
                               .ClearedEdits = {ED_VLANID, MirrorIDEdit},
-                              .GuardsClose = true});
+                              .GuardsClose = true,
+                              .CloseStopsRead = true});
     LockAll();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // TRSPANForm: the RSPAN VLANs, each with its source ingress and egress ports, its redirect ports and the mirror
 // group it belongs to; a row table with creation on one asynchronous request with a get-complete flag and a close
-// guard.
+// guard: a close during a read stops it and the window closes at the walk's end; during a write it answers "Get
+// data not complete".
 //
 // Rules a caller must know:
 // - Add sends RowStatus createAndGo alone, Delete RowStatus destroy alone; Set never sends RowStatus.

@@ -8,6 +8,13 @@
 
 THostTableForm* HostTableForm = nullptr;
 
+namespace {
+
+// Trusted host indexes 1-30.
+constexpr int TrustedHostRows = 30;
+
+}  // namespace
+
 THostTableForm::THostTableForm(ui::Component* owner) : TDedicatedForm(owner, 520, 360), Hosts(AddTable()) {
     SetName("HostTableForm");
     SetCaption("Host Table");
@@ -24,9 +31,11 @@ THostTableForm::THostTableForm(ui::Component* owner) : TDedicatedForm(owner, 520
 
 void THostTableForm::FormCreate(ui::Component*) {
     EditForm = HostTableEditForm = new THostTableEditForm(*this, Hosts);
+    DialogTable::Options options = NoFlagTableOptions();
+    options.MaxRows = TrustedHostRows;
     OpenRowTable(Hosts, {.Table = &Oid_switch::E_12_1_2_10_1_1,
                          .Bind = [this](DialogRequest& request) { EditForm->BindEditors(request); },
-                         .Options = NoFlagTableOptions(),
+                         .Options = options,
                          .RowStatusColumn = THostTableEditForm::RowStatus,
                          .RowStatusCombo = EditForm->StatusComboBox,
                          .KeepsRowStatus = true});

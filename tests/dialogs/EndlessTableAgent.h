@@ -1,8 +1,9 @@
 #pragma once
 // An agent whose table never ends, on the tests' hostile responder: each GET-NEXT on a column of the table is
-// answered with the next row (the last key counting up, the others 1, every value of the column's type); everything
-// else lies beyond the agent's view. It counts the steps inside the table. EndlessTableDialogTest opens a dialog
-// against it.
+// answered with the next row, every value of the column's type; everything else lies beyond the agent's view. The
+// instance keeps the key columns' shapes (an IpAddress key is four arcs): the last key counts up (an address as its
+// four octets), the others are 1 (1.1.1.1). It counts the steps inside the table and the SETs it was sent, and may
+// answer each request late. EndlessTableDialogTest opens a dialog against it.
 #include "Catalog.h"
 #include "DedicatedDialogFixture.h"
 #include "HostileAgent.h"
@@ -11,23 +12,33 @@
 
 #include "ListView.h"
 
+#include <QTimer>
+
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
+#include <chrono>
+#include <cstdint>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace dialogtest {
 
 class EndlessTable {
 public:
-    EndlessTable(const CatalogTable& table, int keyCount)
-        : agent_([this, &table, keyCount](const testsupport::HostileRequest& request) {
-              return Answer(table, keyCount, request);
-          }) {}
+    // keyCount: the table's leading key columns; answerDelay: how late each request is answered.
+    EndlessTable(const CatalogTable& table, int keyCount,
+                 std::chrono::milliseconds answerDelay = std::chrono::milliseconds(0))
+        : keyArcs_(KeyArcCounts(table, keyCount)),
+          answerDelay_(answerDelay),
+          agent_([this, &table](const testsupport::HostileRequest& request) { return Answer(table, request); }) {}
 
     uint16_t Port() const { return agent_.Port(); }
     int Steps() const { return steps_; }
+    int Sets() const { return sets_; }
 
     // A value of the column's type, so that the walk takes every row.
     static testsupport::HostileVarBind ValueFor(const NxSNMPVar& column, const testsupport::OidArcs& oid) {
@@ -59,9 +70,34 @@ public:
     }
 
 private:
-    testsupport::HostileReply Answer(const CatalogTable& table, int keyCount,
-                                     const testsupport::HostileRequest& request) {
+    // The arcs each key column takes in an instance: four for an address, one otherwise.
+    static std::vector<size_t> KeyArcCounts(const CatalogTable& table, int keyCount) {
+        std::vector<size_t> arcs;
+        for (int key = 0; key < keyCount; ++key) arcs.push_back(table.Table[key].Syntax == sxIpAddress ? 4 : 1);
+        return arcs;
+    }
+    // The instance of row (from 1): the last key is row, the others 1.
+    testsupport::OidArcs Instance(uint32_t row) const {
+        testsupport::OidArcs instance;
+        for (size_t key = 0; key + 1 < keyArcs_.size(); ++key) instance.insert(instance.end(), keyArcs_[key], 1);
+        if (keyArcs_.back() == 1) instance.push_back(row);
+        else for (int shift = 24; shift >= 0; shift -= 8) instance.push_back((row >> shift) & 0xFF);
+        return instance;
+    }
+    // The row an instance of the table's full length names (its last key), else 0.
+    uint32_t RowOf(const testsupport::OidArcs& oid, size_t columnLength) const {
+        size_t length = 0;
+        for (size_t arcs : keyArcs_) length += arcs;
+        if (oid.size() != columnLength + length) return 0;
+        uint32_t row = 0;
+        for (size_t arc = oid.size() - keyArcs_.back(); arc < oid.size(); ++arc) row = (row << 8) | oid[arc];
+        return keyArcs_.back() == 1 ? oid.back() : row;
+    }
+
+    testsupport::HostileReply Answer(const CatalogTable& table, const testsupport::HostileRequest& request) {
         using testsupport::HostileVarBind;
+        if (answerDelay_.count() > 0) std::this_thread::sleep_for(answerDelay_);
+        if (request.pduType == 0xA3) ++sets_;
         testsupport::HostileReply reply;
         bool inTable = false;
         for (const testsupport::OidArcs& oid : request.oids) {
@@ -71,23 +107,27 @@ private:
                 continue;
             }
             inTable = true;
-            const testsupport::OidArcs columnArcs = testsupport::ParseArcs(column->Oid);
-            const bool hasRow = oid.size() == columnArcs.size() + static_cast<size_t>(keyCount);
-            testsupport::OidArcs next = columnArcs;
-            for (int key = 1; key < keyCount; ++key) next.push_back(1);
-            next.push_back(hasRow ? oid.back() + 1 : 1);
+            testsupport::OidArcs next = testsupport::ParseArcs(column->Oid);
+            const testsupport::OidArcs instance = Instance(RowOf(oid, next.size()) + 1);
+            next.insert(next.end(), instance.begin(), instance.end());
             reply.varbinds.push_back(ValueFor(*column, next));
         }
         if (inTable) ++steps_;
         return reply;
     }
 
+    const std::vector<size_t> keyArcs_;
+    const std::chrono::milliseconds answerDelay_;
     std::atomic<int> steps_{0};
+    std::atomic<int> sets_{0};
     testsupport::HostileAgent agent_;
 };
 
 class EndlessTableDialogTest : public DedicatedDialogTest {
 protected:
+    template <typename Form>
+    using TableOfForm = std::function<DialogTable&(Form&)>;
+
     // A dialog that reads its table while it is built, blocking, opens through the menu command of handler with
     // the rows its limit allows and the limit's message in panel 0.
     template <typename Form>
@@ -105,6 +145,79 @@ protected:
         // The rows and the step that finds one more, for each read of the table (opening, and a second one at most).
         EXPECT_LE(agent.Steps(), 2 * (maxRows + 1));
     }
+
+    // Opens the dialog of handler against an endless table and closes it with its Close button once the read
+    // has ended (or has gone past maxRows). instance is the dialog's global pointer, cleared when it is gone.
+    template <typename Form>
+    void ClosesAtItsRowLimit(const char* handler, const CatalogTable& table, int keyCount,
+                             const TableOfForm<Form>& tableOf, int maxRows, Form*& instance) {
+        SCOPED_TRACE(handler);
+        EndlessTable agent(table, keyCount);
+        DefaultSNMPDevice.Port = agent.Port();
+        ui::MessageBoxRecorder boxes;
+        RunCommand<Form>(handler, [&](Form& form) {
+            DialogTable& read = tableOf(form);
+            ASSERT_TRUE(RunUntil([&] { return WalkEnded(read) || agent.Steps() > maxRows + 1; }));
+            EXPECT_EQ(form.TableList->Items().Count(), maxRows);
+            EXPECT_THAT(Status(form), ::testing::HasSubstr(RowLimitText(maxRows)));
+            ASSERT_TRUE(UserClick(form.RoleButton(ButtonRole::Close)));
+            Then([&form, &read, life = form.LifeToken()] {
+                if (life.expired() || form.ModalResult() != ui::mrNone) return;
+                ADD_FAILURE() << "the close was refused";
+                // Stopped, so that the dialog can close and the test end.
+                read.Stop();
+                RunUntil([&] { return WalkEnded(read); });
+            });
+        });
+        EXPECT_TRUE(boxes.Calls().empty()) << ::testing::PrintToString(BoxTexts(boxes));
+        EXPECT_EQ(instance, nullptr);
+        // The rows and the step that found one more.
+        EXPECT_EQ(agent.Steps(), maxRows + 1);
+    }
+
+    // Opens the dialog of handler against an endless table whose agent answers each request late and, while the
+    // first read runs, clicks its Close button: the read stops and the window closes within a few answers, with
+    // no message box and no SET. Should the close not come, the read is stopped a few answers later so that the
+    // test ends. instance is the dialog's global pointer, cleared when it is gone.
+    template <typename Form>
+    void ACloseDuringASlowReadStopsItAndCloses(const char* handler, const CatalogTable& table, int keyCount,
+                                               const TableOfForm<Form>& tableOf, Form*& instance) {
+        SCOPED_TRACE(handler);
+        EndlessTable agent(table, keyCount, SlowAnswer);
+        DefaultSNMPDevice.Port = agent.Port();
+        ui::MessageBoxRecorder boxes;
+        int stepsAtClose = -1;
+        QTimer watch;
+        RunCommand<Form>(handler, [&](Form& form) {
+            DialogTable& read = tableOf(form);
+            ASSERT_TRUE(RunUntil([&] { return agent.Steps() >= 2; }));
+            ASSERT_FALSE(WalkEnded(read));
+            stepsAtClose = agent.Steps();
+            ASSERT_TRUE(UserClick(form.RoleButton(ButtonRole::Close)));
+            // The modal loop takes the close once the driver has returned; the watch ends a close that never comes.
+            watch.callOnTimeout([&, life = form.LifeToken(), stopped = false]() mutable {
+                if (life.expired()) return watch.stop();
+                if (!stopped && agent.Steps() > stepsAtClose + FewAnswers) {
+                    ADD_FAILURE() << "no close " << FewAnswers << " answers after it was asked";
+                    read.Stop();
+                    stopped = true;
+                }
+                if (stopped && WalkEnded(read)) form.Close();
+            });
+            watch.start(1);
+        });
+        watch.stop();
+        EXPECT_TRUE(boxes.Calls().empty()) << ::testing::PrintToString(BoxTexts(boxes));
+        EXPECT_EQ(instance, nullptr);
+        EXPECT_LE(agent.Steps(), stepsAtClose + FewAnswers);
+        EXPECT_EQ(agent.Sets(), 0);
+    }
+
+    // How late the slow agent answers: the reads run far longer than a test, whatever the machine's speed.
+    static constexpr std::chrono::milliseconds SlowAnswer{20};
+    // The answers a stopped read may still take: the one outstanding when the close was asked, and one counted
+    // late (the agent counts a step as it answers).
+    static constexpr int FewAnswers = 2;
 };
 
 }  // namespace dialogtest

@@ -33,21 +33,6 @@ TSNMPPanel* RowDialogPanel(ui::Form& dialog) {
     return nullptr;
 }
 
-// The user selects the whole text of edit (Ctrl+A) and types keys over it.
-void TypeOver(ui::Edit* edit, const std::string& keys) {
-    QWidget* widget = edit->Widget();
-    widget->setFocus(Qt::MouseFocusReason);
-    QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
-    QApplication::sendEvent(widget, &selectAll);
-    for (char ch : keys) {
-        const QString typed(QChar::fromLatin1(ch));
-        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-            QKeyEvent event(type, QChar::fromLatin1(ch).toUpper().unicode(), Qt::NoModifier, typed);
-            QApplication::sendEvent(widget, &event);
-        }
-    }
-}
-
 class ListViewPanelTest : public SimDialogTest {
 protected:
     // Every test starts from the static bindings as the simulator seeds them, whatever an earlier test of the

@@ -9,7 +9,12 @@
 #include "SimProcess.h"
 #include "TestHooks.h"
 
+#include "StdCtrls.h"
+
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
 
 #include <chrono>
 #include <memory>
@@ -29,6 +34,20 @@ T* FindOwned(const ui::Component& owner) {
     return nullptr;
 }
 
+// The user puts the focus on edit, selects its whole text (Ctrl+A) and types keys over it.
+inline void TypeOver(ui::Edit* edit, const std::string& keys) {
+    QWidget* widget = edit->Widget();
+    widget->setFocus(Qt::MouseFocusReason);
+    QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+    QApplication::sendEvent(widget, &selectAll);
+    for (char ch : keys) {
+        const QString typed(QChar::fromLatin1(ch));
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, QChar::fromLatin1(ch).toUpper().unicode(), Qt::NoModifier, typed);
+            QApplication::sendEvent(widget, &event);
+        }
+    }
+}
 
 // Scalars of the spanning-tree group: ten writable values, option lists on rows 0, 6, 7 and 9.
 inline constexpr const char* StpGroup = "1.3.6.1.4.1.32473.12.15.1 (10 entries from \"STP Version\")";

@@ -20,13 +20,15 @@ TEST(NxValueCheck, IpText) {
         {"192.168.0", false}, {"1.2.3.4.5", false}, {"1.2.3.256", false}, {"256.1.1.1", false}, {"1..2.3", false},
         {"1.2.3.", false}, {".1.2.3", false}, {"", false}, {"1.2.3.4 ", false}, {" 1.2.3.4", false},
         {"-1.2.3.4", false}, {"+1.2.3.4", false}, {"1.-2.3.4", false}, {"1.2.3.+4", false}, {"1.2.3.4x", false},
-        {"0000000001.2.3.4", true}, {"00000000001.2.3.4", false},  // 17 characters fail whatever they hold
+        // A part has one to three digits, as the write reads an address: leading zeros do not make a fourth.
+        {"0118.6.1.10", false}, {"1.2.3.0004", false}, {"0000000001.2.3.4", false}, {"010.020.030.040", true},
     });
 }
 
 TEST(NxValueCheck, MulticastIpText) {
     ExpectAll(CheckMulticastIpText, {
         {"224.0.0.1", true}, {"239.255.255.255", true}, {"223.1.1.1", false}, {"240.0.0.1", false}, {"224.0.0", false},
+        {"0227.255.255.0", false}, {"227.0255.255.0", false}, {"227.255.255.000", true},
     });
 }
 
@@ -64,7 +66,7 @@ TEST(NxValueCheck, NetmaskText) {
         {"255.255.255.0", true}, {"255.255.128.0", true}, {"255.255.255.255", true}, {"128.0.0.0", true},
         {"255.0.255.0", false}, {"255.255.255.1", false}, {"255.128.128.0", false}, {"0.0.0.0", false},
         {"255.255.0", false}, {"255.255.255.0.0", false}, {"-255.255.255.0", false}, {"255.255.255.", false},
-        {"192.255.0.0", false},
+        {"192.255.0.0", false}, {"0255.255.255.0", false}, {"255.255.255.0000", false}, {"255.255.255.000", true},
     });
 }
 

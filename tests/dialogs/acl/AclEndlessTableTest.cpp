@@ -1,5 +1,6 @@
 // The access dialogs read their table while they are built, blocking: against an agent whose table never ends,
-// each stops at the most rows its key range allows, says so in panel 0, opens and closes.
+// each stops at the most rows its key range (or the generic limit, the smaller) allows, says so in panel 0, opens
+// and closes.
 #include "AclDialogTest.h"
 #include "Ethernetinformationruleunit.h"
 #include "Ethernetmaskinformationformunit.h"
@@ -13,6 +14,7 @@
 #include "Ipv6ruleinfoformunit.h"
 #include "Packetcontentmaskformunit.h"
 #include "Packetcontentruleformunit.h"
+#include "Userdefinedruleunit.h"
 #include "Usermaskinforunit.h"
 
 #include "CatalogTables.h"
@@ -51,6 +53,11 @@ TEST_F(AclEndlessTableTest, RuleTablesStopAtFourteenProfilesOfOneHundredTwentyEi
     OpensAtItsRowLimit<TPktContentRuleForm>("PacketContentRule1Click", Oid_acl::E_12_9_3_7_1, 2, 14 * 128);
     OpensAtItsRowLimit<TIBPEtherRuleForm>("IPMACBindingEthernetRule1Click", Oid_acl::E_12_9_3_5_1, 2, 14 * 128);
     OpensAtItsRowLimit<TIBPIPRuleForm>("IPMACBindingIPRule1Click", Oid_acl::E_12_9_3_6_1, 2, 14 * 128);
+}
+
+// Payload rules' key range (255 profiles of 255 rules) is wider than the generic limit: the read stops at that.
+TEST_F(AclEndlessTableTest, PayloadRulesStopAtTheGenericLimit) {
+    OpensAtItsRowLimit<TUserDefinedInformationRuleForm>("PayloadRule1Click", Oid_acl::E_11_5_2_3_1, 2, TableRowCap);
 }
 
 }  // namespace

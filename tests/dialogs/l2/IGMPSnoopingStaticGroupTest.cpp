@@ -1,11 +1,13 @@
 // The IGMP snooping static group table against the simulator: the group address check with its two messages, what
-// Add, Set and Delete send for the keys the edits hold, the member lists of 8 and 96 octets, and the close query.
+// Add, Set and Delete send for the keys the edits hold, the member lists of 8 and 96 octets, and the close query
+// (a read stopped, a write waited for).
 #include "CheckGrid.h"
 #include "DedicatedDialogFixture.h"
 #include "IGMPSnoopingStaticGroupUnit.h"
 
 #include "ComCtrls.h"
 #include "ListView.h"
+#include "NxSNMPRequest.h"
 #include "StackingPortUitFormUnit.h"
 #include "StdCtrls.h"
 
@@ -232,23 +234,50 @@ TEST_F(IGMPSnoopingStaticGroupTest, AStackedSwitchGetsAMemberListOf96Octets) {
     });
 }
 
-TEST_F(IGMPSnoopingStaticGroupTest, ClosingWhileAWalkRunsIsRefused) {
+// A close during a read stops it, without a word: the window closes once the answer under way is in.
+TEST_F(IGMPSnoopingStaticGroupTest, AClosePressedWhileAWalkRunsStopsItAndClosesOnceTheAnswerIsIn) {
     ui::MessageBoxRecorder boxes;
     Open([&](TIGMPSnoopingStaticGroupForm& form) {
         ASSERT_TRUE(HoldWalkAfterFirstRow(form.StaticGroupTable, *form.LV_IGMPStaticGroupEntry, form.btnGet,
                                           MemberPorts + "1.225.1.1.1"));
         TypeKeys(form, "30", "225.3.3.3");
         EXPECT_TRUE(UserClick(form.btnAdd));
-        form.btnClose->Click();
+        ASSERT_TRUE(UserClick(form.btnClose));
         Then([&] {
-            EXPECT_EQ(BoxTexts(boxes), (std::vector<std::string>{"Get data not complete", "Get data not complete"}));
+            EXPECT_EQ(BoxTexts(boxes), std::vector<std::string>{"Get data not complete"});  // the Add's
             EXPECT_TRUE(form.Visible());
-            EXPECT_TRUE(Pdus("SET").empty());
             ASSERT_EQ(Control("release"), "ok");
             ASSERT_TRUE(WaitWalk(form.StaticGroupTable));
-            form.btnClose->Click();
+            EXPECT_THAT(Status(form), ::testing::HasSubstr(SnmpStopText));
+            EXPECT_EQ(boxes.Calls().size(), 1u);
+            EXPECT_TRUE(Pdus("SET").empty());
         });
     });
+    EXPECT_EQ(IGMPSnoopingStaticGroupForm, nullptr);
+}
+
+// A close while a write is unanswered is refused; once the write and its read are done, the window closes.
+TEST_F(IGMPSnoopingStaticGroupTest, AClosePressedWhileAWriteIsUnansweredIsRefused) {
+    ui::MessageBoxRecorder boxes;
+    Open([&](TIGMPSnoopingStaticGroupForm& form) {
+        form.StaticGroupTable.Request()->Request.Timeout = HeldAnswerTimeout;
+        ASSERT_EQ(Control("hold " + MemberPorts + "30.225.3.3.3"), "ok");
+        TypeKeys(form, "30", "225.3.3.3");
+        ASSERT_TRUE(UserClick(form.btnAdd));
+        ASSERT_TRUE(RunUntil([&] { return !Pdus("SET").empty(); }));
+        ASSERT_TRUE(UserClick(form.btnClose));
+        Then([&] {
+            EXPECT_EQ(BoxTexts(boxes), std::vector<std::string>{"Get data not complete"});
+            EXPECT_TRUE(form.Visible());
+            EXPECT_EQ(form.ModalResult(), ui::mrNone);
+            ASSERT_EQ(Control("release"), "ok");
+            ASSERT_TRUE(WaitWalk(form.StaticGroupTable));
+            EXPECT_EQ(form.LV_IGMPStaticGroupEntry->Items().Count(), 3);
+            ASSERT_TRUE(UserClick(form.btnClose));
+        });
+    });
+    EXPECT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(IGMPSnoopingStaticGroupForm, nullptr);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
-// Layer-2 tables against an agent whose table never ends: each read stops at the table's key range with the row
-// limit's message. The mirror group and RSPAN dialogs read asynchronously, have no Stop and refuse their close while
-// a read is incomplete: their Close goes through once the read stopped; so does that of the static and multicast
-// VLAN dialogs. The port trunk and protocol VLAN dialogs
-// read while they are built, blocking, and open. A walk whose first answer does not move on ends with its error.
+// Layer-2 tables against an agent whose table never ends: each read stops at the table's key range (or the generic
+// limit) with the row limit's message. The mirror group, RSPAN and static group dialogs read asynchronously, have no
+// Stop and refuse their close while a read is incomplete: their Close goes through once the read stopped; so does
+// that of the static and multicast VLAN dialogs. Against an agent that answers late, a close during the RSPAN or
+// static group read stops it and closes. The port trunk and protocol VLAN dialogs read while they are built,
+// blocking, and open. A walk whose first answer does not move on ends with its error.
 #include "DedicatedDialogFixture.h"
 #include "EndlessTableAgent.h"
+#include "IGMPSnoopingStaticGroupUnit.h"
 #include "ISMVLANFormUnit.h"
 #include "MirrorgroupFormunit.h"
 #include "PortTrunk.h"
@@ -32,56 +34,45 @@ using testsupport::HostileRequest;
 using testsupport::HostileVarBind;
 using testsupport::OidArcs;
 
-class L2EndlessTableTest : public EndlessTableDialogTest {
-protected:
-    // Opens the dialog of handler against an endless table and closes it with its Close button once the read
-    // has ended (or has gone past maxRows). instance is the dialog's global pointer, cleared when it is gone.
-    template <typename Form>
-    void ClosesAtItsRowLimit(const char* handler, const CatalogTable& table,
-                             const std::function<DialogTable&(Form&)>& tableOf, int maxRows, Form*& instance) {
-        EndlessTable agent(table, 1);
-        DefaultSNMPDevice.Port = agent.Port();
-        ui::MessageBoxRecorder boxes;
-        RunCommand<Form>(handler, [&](Form& form) {
-            DialogTable& read = tableOf(form);
-            ASSERT_TRUE(RunUntil([&] { return WalkEnded(read) || agent.Steps() > maxRows + 1; }));
-            EXPECT_EQ(form.TableList->Items().Count(), maxRows);
-            EXPECT_THAT(Status(form), HasSubstr(RowLimitText(maxRows)));
-            ASSERT_TRUE(UserClick(form.btnClose));
-            Then([&form, &read, life = form.LifeToken()] {
-                if (life.expired() || form.ModalResult() != ui::mrNone) return;
-                ADD_FAILURE() << "the close was refused";
-                // Stopped, so that the dialog can close and the test end.
-                read.Stop();
-                RunUntil([&] { return WalkEnded(read); });
-            });
-        });
-        EXPECT_TRUE(boxes.Calls().empty()) << ::testing::PrintToString(BoxTexts(boxes));
-        EXPECT_EQ(instance, nullptr);
-        // The rows and the step that found one more.
-        EXPECT_EQ(agent.Steps(), maxRows + 1);
-    }
-};
+using L2EndlessTableTest = EndlessTableDialogTest;
 
 TEST_F(L2EndlessTableTest, MirrorGroupsStopAtFourGroupsAndTheDialogCloses) {
     ClosesAtItsRowLimit<TMirrorGroupForm>(
-        "MirrorGroupTable1Click", Oid_switch::E_11_70_7_2_10_5_1,
+        "MirrorGroupTable1Click", Oid_switch::E_11_70_7_2_10_5_1, 1,
         [](TMirrorGroupForm& form) -> DialogTable& { return form.MirrorTable; }, 4, MirrorGroupForm);
 }
 
 TEST_F(L2EndlessTableTest, RspanVlansStopAtTheVlanIdRangeAndTheDialogCloses) {
     ClosesAtItsRowLimit<TRSPANForm>(
-        "RSPANTable1Click", Oid_switch::E_12_68_3_1_1, [](TRSPANForm& form) -> DialogTable& { return form.RspanTable; },
+        "RSPANTable1Click", Oid_switch::E_12_68_3_1_1, 1, [](TRSPANForm& form) -> DialogTable& { return form.RspanTable; },
         VlanIdRows, RSPANForm);
 }
 
 TEST_F(L2EndlessTableTest, StaticAndMulticastVlansStopAtTheirVlanIdRangeAndTheDialogCloses) {
     ClosesAtItsRowLimit<TVlanStaticForm>(
-        "StaticForm1Click", Oid_bridgemib::Mib2_17_7_1_4_A,
+        "StaticForm1Click", Oid_bridgemib::Mib2_17_7_1_4_A, 1,
         [](TVlanStaticForm& form) -> DialogTable& { return form.StaticTable; }, VlanIdRows, VlanStaticForm);
     ClosesAtItsRowLimit<TISMVLANForm>(
-        "IGMPMulticastVLAN1Click", Oid_switch::E_11_70_7_2_11_7_1,
+        "IGMPMulticastVLAN1Click", Oid_switch::E_11_70_7_2_11_7_1, 1,
         [](TISMVLANForm& form) -> DialogTable& { return form.MulticastVlanTable; }, VlanIdRows - 1, ISMVLANForm);
+}
+
+// IGMP snooping static groups are keyed by VLAN ID and group address: five arcs.
+TEST_F(L2EndlessTableTest, StaticGroupsStopAtTheGenericLimitAndTheDialogCloses) {
+    ClosesAtItsRowLimit<TIGMPSnoopingStaticGroupForm>(
+        "StaticGroupGroup1Click", Oid_switch::E_11_70_7_2_11_16_1, 2,
+        [](TIGMPSnoopingStaticGroupForm& form) -> DialogTable& { return form.StaticGroupTable; }, TableRowCap,
+        IGMPSnoopingStaticGroupForm);
+}
+
+TEST_F(L2EndlessTableTest, ACloseDuringASlowReadOfStaticGroupsOrRspanVlansStopsItAndCloses) {
+    ACloseDuringASlowReadStopsItAndCloses<TIGMPSnoopingStaticGroupForm>(
+        "StaticGroupGroup1Click", Oid_switch::E_11_70_7_2_11_16_1, 2,
+        [](TIGMPSnoopingStaticGroupForm& form) -> DialogTable& { return form.StaticGroupTable; },
+        IGMPSnoopingStaticGroupForm);
+    ACloseDuringASlowReadStopsItAndCloses<TRSPANForm>(
+        "RSPANTable1Click", Oid_switch::E_12_68_3_1_1, 1, [](TRSPANForm& form) -> DialogTable& { return form.RspanTable; },
+        RSPANForm);
 }
 
 TEST_F(L2EndlessTableTest, PortTrunksStopAtThirtyTwoAndProtocolVlansAtTheVlanIdRange) {

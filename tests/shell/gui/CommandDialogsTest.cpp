@@ -10,6 +10,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <map>
 #include <string>
 
@@ -335,6 +337,59 @@ TEST_F(CommandDialogsTest, TheUpdateServerTablesAddAndDeleteWriteTheFourKeyInsta
     EXPECT_EQ(rowsAfterDelete, 3);
     ASSERT_EQ(answers.Calls().size(), 1u);
     EXPECT_EQ(answers.Calls()[0].Text, "Are you sure to delete it?");
+}
+
+// The subnet VLAN table's address and mask fields refuse a part of four digits, which the write could not send:
+// the address with its check's message, the mask silently (its check has none); the row dialog stays open and
+// nothing is sent.
+TEST_F(CommandDialogsTest, AnAddressPartOfFourDigitsIsRefusedBeforeAnythingIsSent) {
+    struct Case {
+        int field;
+        const char* address;
+        const char* mask;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {0, "0118.6.1.10", "255.255.255.0", {" Please enter a valid IP address!"}},
+        {1, "118.6.1.10", "0255.255.255.0", {}},
+    };
+    const MenuCommand& command = *FindMenuCommand("PrecedenceTable2Click");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field == 0 ? c.address : c.mask);
+        bool rowDialogShown = false;
+        ui::TestHooks::RunInNextModal([&](ui::Form& form) {
+            auto& dialog = dynamic_cast<TConfigForm&>(form);
+            NxSNMPRequest2Edits& request = *dialog.Requests[0];
+            auto* panel = FindOwned<TSNMPListViewPanel>(dialog);
+            ASSERT_NE(panel, nullptr);
+            EXPECT_TRUE(RunUntil([&] { return !request.Busy; }));
+            TEditsPanel& rows = *panel->EditsPanel;
+            auto editOf = [&](int row) { return dynamic_cast<ui::Edit*>(rows.Rows[static_cast<size_t>(row)].Editor); };
+            MarkLog();
+            boxes.Clear();
+            ui::TestHooks::RunInNextModal([&](ui::Form& rowDialog) {
+                rowDialogShown = true;
+                QApplication::setActiveWindow(rowDialog.Widget());
+                // The field under test typed last: the Add is clicked without leaving it.
+                simdialog::TypeOver(editOf(2), "10");
+                simdialog::TypeOver(editOf(3), "1");
+                simdialog::TypeOver(editOf(1 - c.field), c.field == 0 ? c.mask : c.address);
+                simdialog::TypeOver(editOf(c.field), c.field == 0 ? c.address : c.mask);
+                panel->ButtonPanel->SetCheckedButton->Click();
+                EXPECT_EQ(rowDialog.ModalResult(), ui::mrNone);
+                std::vector<std::string> said;
+                for (const ui::MessageBoxCall& call : boxes.Calls()) said.push_back(call.Text);
+                EXPECT_EQ(said, c.messages);
+                rowDialog.Close();
+            });
+            panel->ButtonPanel->AddButton->Click();
+            EXPECT_TRUE(RunUntil([&] { return !request.Busy; }));
+            EXPECT_THAT(Pdus("SET"), ::testing::IsEmpty());
+            dialog.Close();
+        });
+        RunMenuCommand(command, DeviceContext());
+        EXPECT_TRUE(rowDialogShown);
+    }
 }
 
 }  // namespace
