@@ -20,18 +20,23 @@ int HexDigitValue(char c) {
     return -1;
 }
 
-// An ID read as hex becomes its text when it is whole octets that are all printable; else it stays hex.
+bool PrintableOctet(const std::string& hex, size_t i) {
+    const int high = HexDigitValue(hex[2 * i]);
+    const int low = HexDigitValue(hex[2 * i + 1]);
+    const int octet = high << 4 | low;
+    return high >= 0 && low >= 0 && octet >= 0x20 && octet < 0x7F;
+}
+
+// An ID read as hex becomes its text when it is whole octets that are all printable; else it stays hex. Decoded in
+// place: the text of octet i lands at i, where the digits it came from were already read.
 void ShowId(std::string& hex) {
     if (hex.empty() || hex.size() % 2) return;
-    std::string text(hex.size() / 2, '\0');
-    for (size_t i = 0; i < text.size(); ++i) {
-        const int high = HexDigitValue(hex[2 * i]);
-        const int low = HexDigitValue(hex[2 * i + 1]);
-        const int octet = high << 4 | low;
-        if (high < 0 || low < 0 || octet < 0x20 || octet >= 0x7F) return;
-        text[i] = static_cast<char>(octet);
-    }
-    hex = std::move(text);
+    const size_t octets = hex.size() / 2;
+    for (size_t i = 0; i < octets; ++i)
+        if (!PrintableOctet(hex, i)) return;
+    for (size_t i = 0; i < octets; ++i)
+        hex[i] = static_cast<char>(HexDigitValue(hex[2 * i]) << 4 | HexDigitValue(hex[2 * i + 1]));
+    hex.resize(octets);
 }
 
 }  // namespace
@@ -44,13 +49,20 @@ void NewRequest2Edits3::BeforeGet() {
 
 void NewRequest2Edits3::RowReceived() {
     if (!ListView) return;
-    // Neighbours mostly share their capabilities: a value named once is looked up after.
-    for (int column : {CapabilitiesSupported, CapabilitiesEnabled}) {
-        std::string& value = Request.Vars.GetVar(column)->Value;
-        auto named = capabilityNames_.find(value);
-        if (named == capabilityNames_.end())
-            named = capabilityNames_.emplace(value, BitsToNameText(value, LldpCapabilityNames)).first;
-        value = named->second;
+    // Neighbours mostly share their capabilities: a column's value is named again only when it differs from the row
+    // before, and a value named once is looked up after.
+    for (size_t i = 0; i < 2; ++i) {
+        std::string& value = Request.Vars.GetVar(i == 0 ? CapabilitiesSupported : CapabilitiesEnabled)->Value;
+        LastNamed& last = lastNamed_[i];
+        if (!last.named || value != last.bits) {
+            auto named = capabilityNames_.find(value);
+            if (named == capabilityNames_.end())
+                named = capabilityNames_.emplace(value, BitsToNameText(value, LldpCapabilityNames)).first;
+            last.named = true;
+            last.bits = value;
+            last.names = named->second;
+        }
+        value = last.names;
     }
     for (int column : {ChassisId, PortId}) ShowId(Request.Vars.GetVar(column)->Value);
     AddListItem();
