@@ -1,6 +1,6 @@
 #pragma once
 // Widths that show a text whole in the application's current font (larger on a denser screen), with what the style
-// draws around it. A control whose Part gives it a width keeps that width where the text fits, and grows where not.
+// draws around it. A control with a fixed width keeps it where the text fits, and grows where not.
 #include <initializer_list>
 #include <string>
 

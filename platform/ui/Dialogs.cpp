@@ -1,6 +1,7 @@
 #include "Dialogs.h"
 
 #include "Control.h"
+#include "Screen.h"
 #include "TestHooks.h"
 #include "Text.h"
 #include "Types.h"
@@ -52,8 +53,19 @@ QWidget* BoxParent(const Control* owner) {
     return window;
 }
 
-// A message box at least as wide as its title bar needs: the title in a bold font, beside the bar's icon and
-// buttons. Qt sizes a box by its text and buttons, and lets a short box cut its title.
+// The width a window titled title needs for the title to show whole in a window manager's title bar: the title in
+// the bold application font beside the bar's icon and three buttons.
+int TitleBarWidth(const QString& title) {
+    QFont font = QApplication::font();
+    font.setBold(true);
+    // Icon, minimise, maximise and close with their gaps, as window managers draw them at 96 dots per inch; they
+    // grow with the screen's resolution like the title's font.
+    constexpr int controlsAt96Dpi = 120;
+    return QFontMetrics(font).horizontalAdvance(title) + controlsAt96Dpi * Screen::PixelsPerInch() / 96;
+}
+
+// A message box at least as wide as its title bar needs. Qt sizes a box by its text and buttons, and lets a short
+// box cut its title.
 class TitledMessageBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -61,10 +73,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
-        QFont font = QApplication::font();
-        font.setBold(true);
-        constexpr int titleBarControls = 120;  // icon, minimise, maximise and close, with their gaps
-        const int needed = QFontMetrics(font).horizontalAdvance(windowTitle()) + titleBarControls;
+        const int needed = TitleBarWidth(windowTitle());
         if (width() < needed) setFixedSize(needed, height());
     }
 };
