@@ -297,9 +297,11 @@ void TSummerTimeForm::SetChecked() {
     if (!request_ || !ChecksPass()) return;
     for (int i = 0; i < RuleRows; ++i) rules_[i].MarkComplete();
     ui::BitBtn* set = editorPanel_->ButtonPanel->SetCheckedButton;
+    bool written = false;
     // A step goes out only with a ticked row of its own; without one it would write nothing.
     const auto write = [&](std::initializer_list<int> rows) {
         if (std::none_of(rows.begin(), rows.end(), [this](int row) { return Ticked(static_cast<Row>(row)); })) return;
+        written = true;
         IncludeOnly(rows);
         editorPanel_->SetCheckedClick(set);
     };
@@ -311,4 +313,9 @@ void TSummerTimeForm::SetChecked() {
         write({Offset, AnnualStart, AnnualEnd});
     else
         write({Offset});
+    // No step had a ticked row (Check All also ticks the hidden rules of the other status): the panel's own write,
+    // every row left out, sends nothing and says so in the status line.
+    if (written) return;
+    IncludeOnly({});
+    editorPanel_->SetCheckedClick(set);
 }

@@ -189,21 +189,24 @@ void TLayer2ControlForm::SetButtonClick() {
         ~WriteEnd() { writing = false; }
     } end{writing_};
     // With no setting checked no object is written (the ports may still be).
-    if (!globalBoxes_.NoneChecked()) GlobalRequest.WriteOnly([this] { GlobalRequest.SendChecked(globalBoxes_); });
+    const bool settingsWritten = !globalBoxes_.NoneChecked();
+    if (settingsWritten) GlobalRequest.WriteOnly([this] { GlobalRequest.SendChecked(globalBoxes_); });
     ReadAfterWrite(GlobalRequest);
     ServerStateChange(WebServer());
     ServerStateChange(TelnetServer());
-    WritePort(WebServer());
-    WritePort(TelnetServer());
+    const bool webPortWritten = WritePort(WebServer());
+    const bool telnetPortWritten = WritePort(TelnetServer());
+    // Said after the reads, whose "Ok!" would cover it.
+    if (!settingsWritten && !webPortWritten && !telnetPortWritten) GlobalRequest.ShowError(NothingToSetText);
 }
 
-// A checked port is written; an unchecked one is read, blanked and read-only for the pause, and read again.
-void TLayer2ControlForm::WritePort(const Server& server) {
-    if (!Reads(server.State, "enabled")) return;
+// A checked port is written (true); an unchecked one is read, blanked and read-only for the pause, and read again.
+bool TLayer2ControlForm::WritePort(const Server& server) {
+    if (!Reads(server.State, "enabled")) return false;
     if (server.Box->Checked()) {
         server.Request.WriteOnly([&server] { server.Request.SendRefreshing(); });
         ReadAfterWrite(server.Request);
-        return;
+        return true;
     }
     ReadAfterWrite(server.Request);
     server.Port->SetText("");
@@ -211,4 +214,5 @@ void TLayer2ControlForm::WritePort(const Server& server) {
     DialogPause(PortPause());
     server.Port->SetReadOnly(false);
     ReadAfterWrite(server.Request);
+    return false;
 }

@@ -10,6 +10,7 @@
 //   sends one SET of the checked settings, reads them again and then, per enabled server, writes its checked port
 //   or reads it, blanks it for a pause (800 ms, 1500 ms with SNMPv3) and reads it again. The pause never sleeps;
 //   Refresh and Set Checked do nothing while it runs; the modal loop closes the dialog only after the click.
+//   With nothing checked nothing is written; after the reads panel 0 says so (NothingToSetText).
 // - Caught exceptions of the first reads, Refresh and the two writes show their bare message in panel 0; a read
 //   after the write is not caught (the application shows it).
 #include "ApplyBoxes.h"
@@ -95,7 +96,7 @@ private:
     void ReadAll();
     void ReadAfterWrite(DialogTable& table);
     void ServerStateChange(const Server& server);
-    void WritePort(const Server& server);
+    bool WritePort(const Server& server);
     bool Idle() const;
     Server WebServer();
     Server TelnetServer();

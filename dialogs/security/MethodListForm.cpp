@@ -9,6 +9,8 @@
 #include "ListView.h"
 #include "StdCtrls.h"
 
+#include <algorithm>
+
 namespace {
 
 enum Column { ListName, RowStatus = 9 };
@@ -25,6 +27,10 @@ bool EndsChain(int slot) { return slot == LocalSlot || slot == NoneSlot; }
 
 // The list "default" is never destroyed, through Delete or through Edit.
 bool IsDefaultList(const ui::ListItem* row) { return row && row->Caption() == "default"; }
+
+// "destroy" and its position in the Row Status list.
+constexpr const char* DestroyText = "destroy";
+constexpr int DestroySlot = 5;
 
 constexpr const char* ChainQuestion =
     "Method(s) after method local and none is(are) ineffective. Do you want to change your configurations?";
@@ -103,8 +109,18 @@ void TMethodListForm::ClearListEditors() {
 
 void TMethodListForm::RowSelectionChanged(bool selected) {
     const ui::ListItem* row = ListView1->Selected();
-    DeleteButton->SetEnabled(selected && row && !IsDefaultList(row));
+    const bool defaultList = selected && IsDefaultList(row);
+    DeleteButton->SetEnabled(selected && row && !defaultList);
+    OfferDestroy(!defaultList);
     ApplyTypeRules();
+}
+
+// The Row Status list offers "destroy" only where Edit may destroy the list.
+void TMethodListForm::OfferDestroy(bool offered) {
+    ui::Strings& states = RowComboBox->Items();
+    const int shown = states.IndexOf(DestroyText);
+    if (!offered && shown >= 0) states.Delete(shown);
+    if (offered && shown < 0) states.Insert(std::min(DestroySlot, states.Count()), DestroyText);
 }
 
 // ------------------------------------------------------------------------------------------------ the chain
@@ -173,7 +189,7 @@ void TMethodListForm::AddButtonClick() {
 void TMethodListForm::EditButtonClick() {
     if (!ListView1->Selected()) return;
     if (ListNameEdit->Text().empty()) return ShowMessage(this, layout_.EmptyNameMessage);
-    if (RowComboBox->Text() == "destroy") {
+    if (RowComboBox->Text() == DestroyText) {
         if (IsDefaultList(ListView1->Selected())) return;  // as Delete: that list stays
         return DestroySelected();
     }

@@ -8,8 +8,8 @@
 //   "server-group" also its group name.
 // - The chain ends at the first "local" (or "local-enable") or "none" method; a later method that would be sent
 //   asks the user whether to change the configuration first: Yes sends nothing, No leaves the later methods out.
-// - Edit with Row Status "destroy" deletes the selected list; the list "default" cannot be deleted (Delete stays
-//   disabled for it and Edit with "destroy" sends nothing).
+// - Edit with Row Status "destroy" deletes the selected list; the list "default" cannot be deleted: Delete stays
+//   disabled for it and, while it is selected, the Row Status list does not offer "destroy".
 // - A server-group edit is enabled only for a "server-group" method and emptied when the user picks another
 //   type; a row click or a Refresh never empties it, so Edit writes back the stored group name.
 #include "DedicatedForm.h"
@@ -80,6 +80,7 @@ private:
     // Enables the server-group edit of method for "server-group"; emptied only when the user chose the type.
     void ApplyTypeRule(int method, bool userChoice);
     void ApplyTypeRules();
+    void OfferDestroy(bool offered);
     void ClearListEditors();
     void AfterWrite();
     void DestroySelected();

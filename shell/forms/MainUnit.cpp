@@ -355,13 +355,20 @@ void TMainForm::SetStpVersion(const std::string& text) { ST_STPVersion->SetCapti
 
 bool TMainForm::RereadStpVersion() { return StpVersionRequest && StpVersionRequest->Get(); }
 
+// A failed read keeps the line the request showed for it: the panel build shows it again at its end.
+bool TMainForm::ReadUnitTable() {
+    unitTableFailure_.clear();
+    const bool read = UnitRequest->Get();
+    if (!read) unitTableFailure_ = StatusBar->Panels()[0]->Text();
+    return read;
+}
+
 DeviceWindow::UnitTableRead TMainForm::RereadUnitTable() {
     if (!UnitRequest) return {};
     UnitTableRead result;
     try {
-        result.Read = UnitRequest->Get();
-        // The request has shown why in the status line.
-        if (!result.Read) result.Failure = StatusBar->Panels()[0]->Text();
+        result.Read = ReadUnitTable();
+        result.Failure = unitTableFailure_;
     } catch (const std::exception& error) {
         result.Failure = error.what();
         ShowMainStatus(result.Failure);
@@ -409,7 +416,7 @@ bool TMainForm::InitUnitInformation() {
         }
         ::StackModeText = ST_StackMode->Caption();
         // A rebuild reads the rows again too, so that added and removed units show.
-        if (!deviceSilent_ && (::StackUnitCount == 0 || !firstInit_)) UnitRequest->Get();
+        if (!deviceSilent_ && (::StackUnitCount == 0 || !firstInit_)) ReadUnitTable();
         ::StackUnitCount = UnitListView->Items().Count();
         StackUnitListView = UnitListView;
         while (UnitRequest->Busy) ui::Application::Instance().ProcessMessages();
@@ -459,6 +466,8 @@ void TMainForm::ShowPanelBuild(const std::string& caption) {
     delete WaitingForm;
     WaitingForm = nullptr;
     if (PanelCount >= ScrollFromPanelCount) ArrangeForScrolling();
+    // No view: the unit table's failure says why, over the "Ok!" of the stacking mode read after it.
+    if (PanelFormList.empty() && !unitTableFailure_.empty()) ShowMainStatus(unitTableFailure_);
 }
 
 void TMainForm::ArrangeForScrolling() {

@@ -165,6 +165,7 @@ private:
     void StartViewPolling(TPanelForm& view);
     void EmbedPanel(TPanelForm& view, int height, int width);
     void FreeUnitRequest();
+    bool ReadUnitTable();
     void UpdateStateMenus(DeviceStateRule rule, NxSNMPRequest2Edits* request, const ui::Label* text);
     void ShowMainStatus(const std::string& text);
     std::string SilentDeviceStatus() const;
@@ -175,6 +176,7 @@ private:
     ui::ListView* portInfoListView_ = nullptr;
     bool firstInit_ = false;
     bool deviceSilent_ = false;  // the switch gave no answer during this build of the window: ask no more
+    std::string unitTableFailure_;  // the status line of the last unit-table read, when it failed
     std::vector<ui::SpeedButton*> portButtons_;
     ui::ImageList* imageList1_ = nullptr;
     ui::ImageList* imageList2_ = nullptr;

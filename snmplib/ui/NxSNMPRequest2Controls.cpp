@@ -152,8 +152,10 @@ void NxSNMPRequest2Controls::SetFinished(const NxSNMPError& result) { ReportSetE
 
 void NxSNMPRequest2Controls::ReportSetError(const NxSNMPError& result) {
     StatusTemplate = StatusTemplateSet;
-    if (result.Code != 0) ShowMessage(result.Message);
-    else ShowFailure(result.Message);
+    if (result.Code == 0) return ShowFailure(result.Message);
+    // The status line shows the failure too, so that an earlier success does not stay under it.
+    ShowStatus(result.Message);
+    ShowMessage(result.Message);
 }
 
 std::string NxSNMPRequest2Controls::BuildFilter() {

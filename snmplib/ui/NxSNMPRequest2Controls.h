@@ -91,7 +91,8 @@ public:
 
     // The row filter made from FilterTemplate and FilterSource; empty without them.
     std::string BuildFilter();
-    // A Set's result: an error always in a message box, a success on the status target (a box without one).
+    // A Set's result: an error always in a message box and on the status target too, a success on the status
+    // target (a box without one).
     void ReportSetError(const NxSNMPError& result);
 
     // Whether a read of this object is still under way (an asynchronous walk included).

@@ -16,6 +16,7 @@ namespace {
 using namespace dialogtest;
 using namespace ipsystemtest;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 constexpr const char* Handler = "SummerTime1Click";
@@ -133,6 +134,23 @@ TEST_F(SummerTimeFormTest, OnlyARuleTickedSendsItsOneSetAndNoEmptyOne) {
         const std::vector<std::string> sets = Pdus("SET");
         ASSERT_EQ(sets.size(), 1u);
         EXPECT_THAT(ColumnVarbinds(sets[0], Group), ElementsAre("3.0=HEX:020001030200"));
+    });
+    EXPECT_THAT(BoxTexts(boxes), IsEmpty());
+}
+
+// Check All also ticks the hidden annual rules; with the shown rows unticked again no step has a row of its own:
+// nothing is sent, and the status line says so.
+TEST_F(SummerTimeFormTest, NoShownRowTickedSendsNothingAndSaysSo) {
+    ui::MessageBoxRecorder boxes;
+    RunCommand<TSummerTimeForm>(Handler, [&](TSummerTimeForm& form) {
+        ASSERT_EQ(form.StatusBox()->Text(), "repeating");
+        Click(form, &TCtrlBtnPanel::CheckAllButton);
+        for (Row row : {Row::Status, Row::Offset, Row::RepeatStart, Row::RepeatEnd}) Box(form, row)->SetChecked(false);
+        EXPECT_TRUE(Box(form, Row::AnnualStart)->Checked());
+        MarkLog();
+        Click(form, &TCtrlBtnPanel::SetCheckedButton);
+        EXPECT_TRUE(NothingSent());
+        EXPECT_THAT(form.EditorPanel()->MessagePanel->StatusBar->SimpleText(), HasSubstr(NothingToSetText));
     });
     EXPECT_THAT(BoxTexts(boxes), IsEmpty());
 }

@@ -112,6 +112,8 @@ TEST_F(DoubleVlanFormsTest, ARefusedSetIsReportedAndEndsTheWaitAtOnce) {
         ASSERT_EQ(boxes.Calls().size(), 2u);
         EXPECT_FALSE(boxes.Calls()[1].Text.empty());
         EXPECT_EQ(ProgressForm2, nullptr);
+        // Nothing is read again: the status line shows the refusal in place of the opening read's "Ok!".
+        EXPECT_EQ(Status(form).rfind("Set: " + boxes.Calls()[1].Text + " Receive at ", 0), 0u) << Status(form);
     });
 }
 

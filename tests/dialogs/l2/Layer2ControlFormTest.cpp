@@ -156,7 +156,27 @@ TEST_F(Layer2ControlFormTest, ACheckedPortIsWrittenWithoutAPauseAndNothingChecke
         EXPECT_THAT(Varbinds(sets[0]), ElementsAre(WebPort + "=INTEGER:8080"));
         EXPECT_TRUE(pauses_.empty());
         EXPECT_EQ(form.WebPortEdit->Text(), "8080");
+        EXPECT_THAT(Status(form), HasSubstr("Ok!"));  // the port was written
     });
+}
+
+// Nothing checked writes nothing: the settings and the web port are read as after any Set Checked, and the status
+// line then says that nothing was set.
+TEST_F(Layer2ControlFormTest, NothingCheckedSendsNothingAndSaysSoAfterTheReads) {
+    ui::MessageBoxRecorder boxes;
+    Open([&](TLayer2ControlForm& form) {
+        ASSERT_TRUE(UserClick(form.CheckButton));
+        ASSERT_TRUE(UserClick(form.ClearButton));
+        MarkLog();
+        ASSERT_TRUE(UserClick(form.SetButton));
+        EXPECT_TRUE(NothingSent("SET"));
+        EXPECT_EQ(Reads(Settings + "4.0"), 1);
+        EXPECT_EQ(Reads(WebPort), 2);
+        EXPECT_EQ(pauses_.size(), 1u);
+        EXPECT_EQ(form.WebPortEdit->Text(), "80");
+        EXPECT_EQ(Status(form), NothingToSetText);
+    });
+    EXPECT_TRUE(boxes.Calls().empty());
 }
 
 // The pause between the writes takes no input: Check All clicked during the web port's pause ticks nothing, so the

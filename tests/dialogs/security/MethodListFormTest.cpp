@@ -246,25 +246,36 @@ TEST_F(MethodListFormTest, DeleteAndEditWithDestroyRemoveTheList) {
     }
 }
 
-// "default" stays, in the login and the enable lists alike: Delete is disabled and Edit with "destroy" sends nothing.
-TEST_F(MethodListFormTest, TheDefaultListIsNeverDestroyedThroughEdit) {
-    SeedRows(EnableEntry, Default);
-    const auto refuseDestroy = [&](TMethodListForm& form) {
+// "default" stays, in the login and the enable lists alike: Delete is disabled and, while it is selected, the Row
+// Status list does not offer "destroy"; another row, and no row, get the six states back.
+TEST_F(MethodListFormTest, TheDefaultListIsNeverOfferedDestroy) {
+    SeedRows(EnableEntry, Default + " " + Lab);
+    const std::vector<std::string> sixStates = {"active",      "notInService",  "notReady",
+                                                "createAndGo", "createAndWait", "destroy"};
+    const std::vector<std::string> withoutDestroy(sixStates.begin(), sixStates.end() - 1);
+    const auto states = [](const TMethodListForm& form) {
+        std::vector<std::string> items;
+        for (int i = 0; i < form.RowComboBox->Items().Count(); ++i) items.push_back(form.RowComboBox->Items()[i]);
+        return items;
+    };
+    const auto offerNoDestroy = [&](TMethodListForm& form) {
+        EXPECT_EQ(states(form), sixStates);
         Select(form, "default");
         EXPECT_FALSE(form.DeleteButton->Enabled());
-        ChooseItem(form.RowComboBox, "destroy");
-        MarkLog();
-        ASSERT_TRUE(UserClick(form.EditButton));
-        EXPECT_TRUE(NothingSent("SET"));
-        ASSERT_TRUE(UserClick(form.GetButton));
-        bool listed = false;
-        for (int row = 0; row < form.ListView1->Items().Count(); ++row)
-            listed = listed || form.ListView1->Items()[row]->Caption() == "default";
-        EXPECT_TRUE(listed);
+        EXPECT_EQ(states(form), withoutDestroy);
+        EXPECT_EQ(form.RowComboBox->Text(), "active");
+        Select(form, "lab");
+        EXPECT_TRUE(form.DeleteButton->Enabled());
+        EXPECT_EQ(states(form), sixStates);
+        EXPECT_EQ(form.RowComboBox->Text(), "active");
+        Select(form, "default");
+        EXPECT_EQ(states(form), withoutDestroy);
+        form.ListView1->ClearSelection();
+        EXPECT_EQ(states(form), sixStates);
     };
     ui::MessageBoxRecorder boxes;
-    RunCommand<TLoginMethodListForm>("LoginMethodControl1Click", refuseDestroy);
-    RunCommand<TEnableMethodForm>("EnableMethodControl1Click", refuseDestroy);
+    RunCommand<TLoginMethodListForm>("LoginMethodControl1Click", offerNoDestroy);
+    RunCommand<TEnableMethodForm>("EnableMethodControl1Click", offerNoDestroy);
     EXPECT_TRUE(boxes.Calls().empty());
 }
 

@@ -86,6 +86,23 @@ TEST_F(ServerControlFormTest, SetSendsTheOperationAloneAndShowsItsStatusInPanelZ
     }
 }
 
+// The dialog does not read again after its write: the refused SET's line takes the place of the earlier "Ok!".
+TEST_F(ServerControlFormTest, ARefusedSetReplacesTheEarlierSuccessInTheStatusLine) {
+    ui::MessageBoxRecorder boxes;
+    Open([&](TAAASrvCtrlForm& form) {
+        Fill(form, "add");
+        ASSERT_TRUE(UserClick(form.btnSet));
+        ASSERT_TRUE(WaitIdle(form.Members));
+        ASSERT_THAT(Status(form), HasSubstr("Set: Ok!"));
+        ASSERT_EQ(Control("error " + Entry + " noSuchInstance 1"), "ok");
+        ASSERT_TRUE(UserClick(form.btnSet));
+        ASSERT_TRUE(WaitIdle(form.Members));
+        const std::string refusal = "(SNMP) Variable does not exist! (Row State)";
+        EXPECT_EQ(BoxTexts(boxes), std::vector<std::string>{refusal});
+        EXPECT_EQ(Status(form).rfind("Set: " + refusal + " Receive at ", 0), 0u) << Status(form);
+    });
+}
+
 TEST_F(ServerControlFormTest, ARefusedSetIsShownAndTheNextSetGoesOut) {
     ui::MessageBoxRecorder boxes;
     Open([&](TAAASrvCtrlForm& form) {

@@ -1,10 +1,11 @@
 // The main window against the switch simulator: device-state texts, the views of the stack units, the port buttons
-// acting as one group, the port popup, "Refresh Panel", closing while the views poll, and a switch that does not
-// answer.
+// acting as one group, the port popup, "Refresh Panel", an unreadable unit table, closing while the views poll, and
+// a switch that does not answer.
 #include "Application.h"
 #include "CommandDialogFixture.h"
 #include "EventWait.h"
 #include "ComCtrls.h"
+#include "DedicatedForm.h"
 #include "ExtCtrls.h"
 #include "GUIConfigForm.h"
 #include "ListView.h"
@@ -121,12 +122,15 @@ protected:
         SetProgramArguments({});
     }
 
-    void StartSim(const std::vector<std::string>& scenario) {
+    // The simulator on the scenario's lines; the controls run at its start, before the module's first request.
+    void StartSim(const std::vector<std::string>& scenario, const std::vector<std::string>& controls = {}) {
         const std::string path = work.File("test.scn");
         std::ofstream out(path);
         for (const std::string& line : scenario) out << line << "\n";
         out.close();
-        sim = std::make_unique<simtest::SimAgent>(std::vector<std::string>{"--scenario", path});
+        std::vector<std::string> args{"--scenario", path};
+        for (const std::string& control : controls) args.insert(args.end(), {"--exec", control});
+        sim = std::make_unique<simtest::SimAgent>(args);
     }
 
     // Creates the window (its creation step reads the device) and shows it: the first activation builds the
@@ -453,6 +457,53 @@ TEST_F(MainWindowTest, RefreshPanelAsksFirstAndReadsTheUnitTableAgain) {
     EXPECT_EQ(form->PanelFormList[1]->Top(), form->PanelFormList[0]->ClientHeight() + 1);
     EXPECT_FALSE(HasHint("65.1"));
     EXPECT_TRUE(HintsUnique());
+}
+
+// A stack whose unit table cannot be read: the window opens without a view, and its status bar keeps the unit
+// table's failure, which the stacking mode read after it would cover with its "Ok!". "Refresh Panel" failing the
+// same way shows its failure again; once the table reads, the views come.
+TEST_F(MainWindowTest, AnUnreadableUnitTableStaysInTheStatusBarWhileThereIsNoView) {
+    StartSim(ScenarioLines("stack-3-units.scn"), {std::string("error ") + UnitEntry + " genErr"});
+    StartModule();
+    EXPECT_EQ(form->ST_StackMode->Caption(), "enabled");
+    EXPECT_TRUE(form->PanelFormList.empty());
+    EXPECT_EQ(Status().rfind("Get: (SNMP) Cannot perform operation, General Error! Receive at ", 0), 0u) << Status();
+
+    ASSERT_EQ(sim->Control("clear"), "ok");
+    ASSERT_EQ(sim->Control(std::string("error ") + UnitEntry + " noAccess"), "ok");
+    const int unitReads = UnitReads();
+    form->FindMenuItem("RefreshPanel1")->Click();
+    EXPECT_GT(UnitReads(), unitReads);
+    EXPECT_TRUE(form->PanelFormList.empty());
+    EXPECT_EQ(Status().rfind("Get: (SNMP) Cannot access variable, No Access! Receive at ", 0), 0u) << Status();
+
+    ASSERT_EQ(sim->Control("clear"), "ok");
+    form->FindMenuItem("RefreshPanel1")->Click();
+    EXPECT_EQ(form->PanelFormList.size(), 2u);
+    EXPECT_EQ(Status().find("No Access"), std::string::npos) << Status();
+}
+
+// A dialog that needs the stack's units reads the unit table again while the stack counts none; a read that raises
+// (no address to send to) gives its message back to the dialog and puts it in the window's status bar.
+TEST_F(MainWindowTest, AUnitTableReadThatRaisesIsShownByTheWindowAndTheDialog) {
+    StartSim(ScenarioLines("stack-3-units.scn"), {std::string("error ") + UnitEntry + " genErr"});
+    StartModule();
+    ASSERT_EQ(StackUnitCount, 0);
+    ASSERT_EQ(sim->Control("clear"), "ok");
+    form->UnitRequest->Request.Device.Address = "";
+    const std::string message = "Invalid IP Address or DNS name!";
+    std::string dialogStatus;
+    bool shown = false;
+    ui::TestHooks::RunInNextModal([&](ui::Form& dialog) {
+        shown = true;
+        dialogStatus = dynamic_cast<TDedicatedForm&>(dialog).StatusBar1->Panels()[0]->Text();
+        dialog.Close();
+    });
+    form->FindMenuItem("PortTrunk2")->Click();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(dialogStatus, message);
+    EXPECT_EQ(Status(), message);
+    EXPECT_EQ(StackUnitCount, 0);
 }
 
 // The steps the RMON and 802.1X settings dialogs run when they close read the switch again and set their items.
