@@ -21,21 +21,29 @@
 // have a palette of their own (each makes the style cache its pixmaps again per open).
 // Usage: dialog_bench [case, default all] [runs, default 5]
 //
-// Every table dialog of the menus: dialog_bench tables [row counts, default 1000] [filter] [runs, default 1]
+// Every table dialog of the menus: dialog_bench tables [row counts, default 1000] [filter] [runs, default 3]
 // opens each dedicated dialog, dialog function and generic table dialog through its command against the 12-unit
 // simulator, its table (the one its largest list is bound to, found by a first open) seeded to each row count (a
-// comma list such as 1000,4000), and walks the same variables plainly beside it. A line per dialog and row count:
-// rows shown and walked, paint events, wall time of open and plain walk and their ratio, and under callgrind the
-// instructions of both, their ratio and the extra per row; with two row counts the extra per row between them; then
-// the worst of all. The filter picks dialogs by handler or a part of their title, comma-separated
-// ("RemoteTAble1Click,DDM"). Under callgrind, collecting everything from a writable directory:
+// comma list such as 1000,4000, in any order), and walks the same variables plainly beside it. A tabbed generic
+// dialog reads a page's list only when its tab is chosen: its tab is clicked, and its open is measured from that
+// click. A dialog whose walk stops at its key range is seeded to that range where it is smaller (the line says
+// "key range N"). A line per dialog and row count: rows shown and walked, paint events, wall time of open and plain
+// walk and their ratio, and under callgrind the instructions of both, their ratio and the extra per row (medians of
+// the runs); with two row counts the extra per row between them. A line whose dialog did not show the rows walked (or
+// whose walk did not read the rows seeded) says NOT MEASURED and why; such a dialog is left out of the summary and
+// listed apart. The summary gives the median and the worst of each figure over the measured dialogs. The filter
+// picks dialogs by handler or a part of their title, comma-separated ("RemoteTAble1Click,DDM"). Under callgrind,
+// collecting everything from a writable directory:
 //   valgrind --tool=callgrind dialog_bench tables 1000,4000 RemoteTAble1Click
 #include "BenchModule.h"
 #include "BenchSupport.h"
 #include "Callgrind.h"
 #include "CatalogTables.h"
+#include "ComCtrls.h"
 #include "CommandEngine.h"
 #include "DedicatedForm.h"
+#include "DialogTable.h"
+#include "GUIConfigForm.h"
 #include "GUIListViewPanel.h"
 #include "Ipruleunit.h"
 #include "ListView.h"
@@ -47,6 +55,8 @@
 #include "VlanStaticFormUnit.h"
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <QTabBar>
 #include <QCoreApplication>
 #include <QPixmapCache>
 #include <QTimer>
@@ -427,9 +437,48 @@ struct TableDialog {
     const MenuCommand* command = nullptr;
     NxSNMPVarList vars;                  // the bound request's variables
     int table = -1;                      // index among the form's bound tables
+    int tab = -1;                        // a tabbed dialog: the tab of the list's page, chosen to read it
+    int keyRange = 0;                    // the most rows the dialog's walk takes (its key range), 0 for no range
     std::string entry;                   // the table's entry OID
     std::vector<std::string> instances;  // the rows the simulator had, restored after each open
 };
+
+// A tabbed generic dialog's page control, else null.
+ui::PageControl* PagesOf(ui::Form& form) {
+    auto* generic = dynamic_cast<TConfigForm*>(&form);
+    return generic && generic->FormType == TConfigForm::ftPaged ? generic->PageControl : nullptr;
+}
+
+// Chooses a tab as the user does: a click on it.
+void ChooseTab(ui::PageControl& pages, int tab) {
+    QTabBar* bar = pages.Widget()->findChild<QTabBar*>();
+    if (!bar || tab >= bar->count()) return;
+    const QPointF at = QPointF(bar->tabRect(tab).center());
+    const QPointF global = bar->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &release);
+}
+
+int TabCount(ui::PageControl& pages) {
+    QTabBar* bar = pages.Widget()->findChild<QTabBar*>();
+    return bar ? bar->count() : 0;
+}
+
+// The tab of the page that holds control (its index among the tabs shown), -1 when none does.
+int TabHolding(const ui::Control& control, const ui::PageControl& pages) {
+    for (const ui::Control* c = &control; c; c = c->Parent()) {
+        auto* sheet = dynamic_cast<const ui::TabSheet*>(c);
+        if (!sheet || sheet->PageControl() != &pages) continue;
+        int tab = 0;
+        for (int i = 0; i < pages.PageCount(); ++i) {
+            if (pages.Pages(i) == sheet) return tab;
+            if (pages.Pages(i)->TabVisible()) ++tab;
+        }
+    }
+    return -1;
+}
 
 // The column OID and instance of a readable variable's last varbind, when it has one under its column.
 std::optional<std::pair<std::string, std::string>> ColumnAndInstance(const NxSNMPVarList& vars) {
@@ -479,6 +528,12 @@ std::optional<TableDialog> FindTableDialog(const MenuCommand& command, bench::Mo
     ui::MessageBoxRecorder boxes;
     ui::TestHooks::RunInNextModal([&](ui::Form& form) {
         WaitForReads(form);
+        // A tabbed dialog reads a page's list when its tab is chosen: each tab is chosen once.
+        ui::PageControl* pages = PagesOf(form);
+        for (int tab = 0; pages && tab < TabCount(*pages); ++tab) {
+            ChooseTab(*pages, tab);
+            WaitForReads(form);
+        }
         const std::vector<BoundTable> tables = BoundTablesOf(form);
         int best = -1;
         for (size_t i = 0; i < tables.size(); ++i)
@@ -488,7 +543,11 @@ std::optional<TableDialog> FindTableDialog(const MenuCommand& command, bench::Mo
             found.emplace();
             found->command = &command;
             found->table = best;
-            found->vars = tables[static_cast<size_t>(best)].request->Request.Vars;
+            const BoundTable& table = tables[static_cast<size_t>(best)];
+            found->vars = table.request->Request.Vars;
+            if (pages) found->tab = TabHolding(*table.list, *pages);
+            if (table.request->MaxRows > 0 && table.request->MaxRows < TableRowCap)
+                found->keyRange = table.request->MaxRows;
         }
         CloseWhenAllowed(form);
     });
@@ -509,11 +568,29 @@ std::optional<TableDialog> FindTableDialog(const MenuCommand& command, bench::Mo
     return found;
 }
 
-// Instances for rows rows shaped like first: one key counts 1..rows; with more arcs the last one counts 1..250 and
-// the one before it goes up from its own value (so address and port keys keep their form).
-std::vector<std::string> SeedPatterns(const std::string& first, int rows) {
-    const std::vector<std::string> arcs = Split(first, '.');
+// True when the rows' instances end in a one-octet string: its length prefix 1 in every row, the octet varying. The
+// simulator seeds such a key as 1.<row>, where a key of two numbers counts both arcs.
+bool EndsInOneOctetString(const std::vector<std::string>& instances) {
+    std::set<std::string> lasts;
+    for (const std::string& instance : instances) {
+        const std::vector<std::string> arcs = Split(instance, '.');
+        if (arcs.size() < 2 || arcs[arcs.size() - 2] != "1") return false;
+        lasts.insert(arcs.back());
+    }
+    return lasts.size() > 1;
+}
+
+// Instances for rows rows shaped like the table's own (instances, the first of them as the model): one key counts
+// 1..rows; with more arcs the last one counts 1..250 and the one before it goes up from its own value (so address
+// and port keys keep their form). A key that ends in a one-octet string becomes a two-octet string (length prefix
+// 2), whose two octets count so: varying the prefix would make instances that are no rows.
+std::vector<std::string> SeedInstances(const std::vector<std::string>& instances, int rows) {
+    std::vector<std::string> arcs = Split(instances.front(), '.');
     if (arcs.size() <= 1) return {"1-" + std::to_string(rows)};
+    if (EndsInOneOctetString(instances)) {
+        arcs[arcs.size() - 2] = "2";
+        arcs.push_back("1");
+    }
     std::string prefix;
     for (size_t i = 0; i + 2 < arcs.size(); ++i) prefix += arcs[i] + ".";
     const int per = std::min(rows, 250);
@@ -539,39 +616,60 @@ bool SetRows(simtest::SimAgent& sim, const std::string& entry, const std::vector
 }
 
 struct TableFigures {
+    int asked = 0;      // the row count asked for
+    int seeded = 0;     // the rows seeded: the count asked for, or the dialog's key range when that is smaller
     int rows = 0;       // shown by the dialog
     int plainRows = 0;  // read by the plain walk
     int paints = 0;
     std::string most;
     bench::Series open, plain;
     std::optional<double> openInstructions, plainInstructions;  // medians, under callgrind
+    // Why the line judges nothing: its dialog did not show the rows walked, or the walk did not read the rows seeded.
+    std::string NotMeasured() const {
+        if (plainRows != seeded)
+            return "the plain walk read " + std::to_string(plainRows) + " of " + std::to_string(seeded) + " rows seeded";
+        if (rows != plainRows)
+            return "shows " + std::to_string(rows) + " of the " + std::to_string(plainRows) + " rows walked";
+        return {};
+    }
+    double WallRatio() const { return plain.Median() > 0 ? open.Median() / plain.Median() : 0; }
     double Ratio() const {
         if (openInstructions && plainInstructions && *plainInstructions > 0)
             return *openInstructions / *plainInstructions;
-        return plain.Median() > 0 ? open.Median() / plain.Median() : 0;
+        return WallRatio();
     }
     std::optional<double> Extra() const {
         if (!openInstructions || !plainInstructions) return std::nullopt;
         return *openInstructions - *plainInstructions;
     }
+    double WallExtra() const { return open.Median() - plain.Median(); }
 };
 
-// From the menu command to the painted table, as MeasuredOpen, for any table dialog.
+// From the menu command to the painted table, as MeasuredOpen, for any table dialog; for a tabbed dialog from the
+// choice of the list's tab (the dialog opens on another page and reads the list only when its tab is chosen).
 [[gnu::noinline]] OpenFigures MeasuredTableOpen(const TableDialog& dialog, bench::Module& module) {
     OpenFigures figures;
     ui::MessageBoxRecorder boxes;
-    PaintCount paints;
+    std::optional<PaintCount> paints(std::in_place);
     bench::Callgrind::Start();
-    const auto start = Clock::now();
+    auto start = Clock::now();
     ui::TestHooks::RunInNextModal([&](ui::Form& form) {
         WaitForReads(form);
+        if (ui::PageControl* pages = PagesOf(form); pages && dialog.tab >= 0 && pages->TabIndex() != dialog.tab) {
+            Settle();
+            paints.emplace();
+            bench::Callgrind::Start();
+            start = Clock::now();
+            ChooseTab(*pages, dialog.tab);
+            WaitForReads(form);
+        }
         Settle();
         figures.wall = std::chrono::duration<double>(Clock::now() - start).count() - SettleMs / 1000.0;
         const std::vector<BoundTable> tables = BoundTablesOf(form);
         if (dialog.table < static_cast<int>(tables.size()))
             figures.rows = tables[static_cast<size_t>(dialog.table)].list->Items().Count();
-        figures.paints = paints.paints;
-        figures.most = paints.Most();
+        figures.paints = paints->paints;
+        figures.most = paints->Most();
         figures.openInstructions = bench::Callgrind::Dump("open");
         CloseWhenAllowed(form);
     });
@@ -586,7 +684,9 @@ struct TableFigures {
 TableFigures MeasureTable(const TableDialog& dialog, int rows, int runs, simtest::SimAgent& sim,
                           bench::Module& module) {
     TableFigures figures;
-    const bool seeded = SetRows(sim, dialog.entry, SeedPatterns(dialog.instances.front(), rows));
+    figures.asked = rows;
+    figures.seeded = dialog.keyRange ? std::min(rows, dialog.keyRange) : rows;
+    const bool seeded = SetRows(sim, dialog.entry, SeedInstances(dialog.instances, figures.seeded));
     bench::Series openInstructions, plainInstructions;
     for (int run = 0; seeded && run < runs; ++run) {
         const OpenFigures open = MeasuredTableOpen(dialog, module);
@@ -611,36 +711,74 @@ TableFigures MeasureTable(const TableDialog& dialog, int rows, int runs, simtest
 
 struct TableResult {
     std::string name;
-    std::vector<TableFigures> byRows;  // one per row count asked for
-    // Extra instructions per row over the plain walk from the first row count to the last, under callgrind.
+    std::vector<TableFigures> byRows;  // one per row count asked for, in the order asked
+    // The first line that judges nothing, with its row count and why; empty when every line measured.
+    std::string NotMeasured() const {
+        for (const TableFigures& f : byRows)
+            if (std::string why = f.NotMeasured(); !why.empty()) return std::to_string(f.asked) + " rows: " + why;
+        return {};
+    }
+    const TableFigures& Fewest() const {
+        return *std::min_element(byRows.begin(), byRows.end(),
+                                 [](const TableFigures& a, const TableFigures& b) { return a.rows < b.rows; });
+    }
+    const TableFigures& Most() const {
+        return *std::max_element(byRows.begin(), byRows.end(),
+                                 [](const TableFigures& a, const TableFigures& b) { return a.rows < b.rows; });
+    }
+    // Extra instructions per row over the plain walk from the fewest rows shown to the most, under callgrind.
     std::optional<double> ExtraPerRow() const {
-        if (byRows.size() < 2) return std::nullopt;
-        const TableFigures& low = byRows.front();
-        const TableFigures& high = byRows.back();
+        const TableFigures& low = Fewest();
+        const TableFigures& high = Most();
         if (!low.Extra() || !high.Extra() || high.rows <= low.rows) return std::nullopt;
         return (*high.Extra() - *low.Extra()) / (high.rows - low.rows);
+    }
+    // The same in wall time (seconds per row), from the medians.
+    std::optional<double> WallExtraPerRow() const {
+        const TableFigures& low = Fewest();
+        const TableFigures& high = Most();
+        if (high.rows <= low.rows) return std::nullopt;
+        return (high.WallExtra() - low.WallExtra()) / (high.rows - low.rows);
     }
 };
 
 void PrintTableLine(const std::string& name, const TableFigures& f) {
     std::printf("%-46s %6d %6d %6d %9.1f %9.1f %6.2f", name.c_str(), f.rows, f.plainRows, f.paints,
-                f.open.Median() * 1000, f.plain.Median() * 1000,
-                f.plain.Median() > 0 ? f.open.Median() / f.plain.Median() : 0);
+                f.open.Median() * 1000, f.plain.Median() * 1000, f.WallRatio());
     if (f.openInstructions && f.plainInstructions)
         std::printf(" %9.1f %9.1f %6.2f %7.1f", *f.openInstructions / 1e6, *f.plainInstructions / 1e6, f.Ratio(),
                     f.rows ? *f.Extra() / f.rows / 1e3 : 0.0);
+    if (f.seeded < f.asked) std::printf("  key range %d", f.seeded);
+    if (const std::string why = f.NotMeasured(); !why.empty()) std::printf("  NOT MEASURED: %s", why.c_str());
     std::printf("  painted most: %s\n", f.most.c_str());
     std::fflush(stdout);
 }
 
-// The worst few of results by key (largest first), key absent for a result to leave it out.
-void PrintWorst(const char* title, const std::vector<TableResult>& results,
-                const std::function<std::optional<double>(const TableResult&)>& key, const char* format) {
+void PrintExtraPerRow(const TableResult& result) {
+    const TableFigures& low = result.Fewest();
+    const TableFigures& high = result.Most();
+    if (auto perRow = result.ExtraPerRow())
+        std::printf("%-46s extra instructions per row over the plain walk, %d to %d rows: %.2f k\n",
+                    result.name.c_str(), low.rows, high.rows, *perRow / 1e3);
+    else if (auto wallPerRow = result.WallExtraPerRow())
+        std::printf("%-46s extra wall time per row over the plain walk, %d to %d rows: %.1f us\n", result.name.c_str(),
+                    low.rows, high.rows, *wallPerRow * 1e6);
+}
+
+// The median of a figure over results and the worst few (largest first), key absent for a result to leave it out.
+void PrintSpread(const char* title, const std::vector<TableResult>& results,
+                 const std::function<std::optional<double>(const TableResult&)>& key, const char* format) {
     std::vector<std::pair<double, std::string>> keyed;
+    bench::Series all;
     for (const TableResult& r : results)
-        if (auto k = key(r)) keyed.emplace_back(*k, r.name);
+        if (auto k = key(r)) {
+            keyed.emplace_back(*k, r.name);
+            all.Add(*k);
+        }
     std::sort(keyed.rbegin(), keyed.rend());
-    std::printf("  %s:", title);
+    std::printf("  %s, %zu dialogs: median ", title, keyed.size());
+    std::printf(format, all.Median());
+    std::printf("; worst:");
     for (size_t i = 0; i < keyed.size() && i < 5; ++i) {
         std::printf(i ? ", %s " : " %s ", keyed[i].second.c_str());
         std::printf(format, keyed[i].first);
@@ -648,16 +786,48 @@ void PrintWorst(const char* title, const std::vector<TableResult>& results,
     std::printf("%s\n", keyed.empty() ? " -" : "");
 }
 
+void PrintSummary(const std::vector<TableResult>& measured, bool instructions) {
+    const char* ratio = instructions ? "open / plain walk, instructions" : "open / plain walk, wall time";
+    PrintSpread(ratio, measured, [](const TableResult& r) -> std::optional<double> { return r.Most().Ratio(); },
+                "%.2fx");
+    if (instructions)
+        PrintSpread(
+            "extra instructions per row over the plain walk (k)", measured,
+            [](const TableResult& r) -> std::optional<double> {
+                if (auto perRow = r.ExtraPerRow()) return *perRow / 1e3;
+                return std::nullopt;
+            },
+            "%.2f");
+    else
+        PrintSpread(
+            "extra wall time per row over the plain walk (us)", measured,
+            [](const TableResult& r) -> std::optional<double> {
+                if (auto perRow = r.WallExtraPerRow()) return *perRow * 1e6;
+                return std::nullopt;
+            },
+            "%.1f");
+    PrintSpread("paint events per open", measured,
+                [](const TableResult& r) -> std::optional<double> { return r.Most().paints; }, "%.0f");
+    PrintSpread(
+        "paint events, growth from the fewest rows to the most", measured,
+        [](const TableResult& r) -> std::optional<double> { return r.Most().paints - r.Fewest().paints; }, "%+.0f");
+}
+
+// Runs per line of `dialog_bench tables` unless given: single runs of one open scatter by 3-5 k instructions per row.
+constexpr int DefaultTableRuns = 3;
+
 // Every table dialog of the menus (dedicated dialogs, dialog functions and generic table dialogs), opened through
-// its command against the 12-unit simulator with its table seeded to each row count, its plain walk beside it.
+// its command against the 12-unit simulator with its table seeded to each row count, its plain walk beside it. A
+// dialog that did not show the rows walked at every row count is judged nowhere: it is counted apart, with why.
 void RunTables(const std::vector<int>& rowCounts, const std::string& filter, int runs, const fs::path& work) {
     simtest::SimAgent sim({"--scenario", std::string(QSWSIM_SCENARIOS) + "/stack-12-units.scn"});
     bench::PointAt(sim, (work / "tables").string(), 1);
     bench::Module module;
     bench::Pump(2000);  // the start-up reads and the first LED poll
+    std::printf("runs per line: %d (times and instructions are their medians)\n", runs);
     std::printf("%-46s %6s %6s %6s %9s %9s %6s %9s %9s %6s %7s\n", "dialog (handler)", "rows", "plain", "paints",
                 "open ms", "plain ms", "wall x", "open M", "plain M", "instr x", "extra/r");
-    std::vector<TableResult> results;
+    std::vector<TableResult> measured, notMeasured;
     std::vector<std::string> skipped;
     std::set<std::string> seen;  // a handler some menus share is measured once
     for (const MenuCommand& command : AllMenuCommands()) {
@@ -671,37 +841,31 @@ void RunTables(const std::vector<int>& rowCounts, const std::string& filter, int
         }
         const char* kind = command.Kind == CommandKind::DedicatedDialog  ? " (dedicated)"
                            : command.Kind == CommandKind::DialogFunction ? " (function)"
+                           : dialog->tab >= 0                            ? " (generic, tab)"
                                                                          : " (generic)";
         TableResult result{command.Handler + std::string(kind), {}};
         for (int rows : rowCounts) {
             result.byRows.push_back(MeasureTable(*dialog, rows, runs, sim, module));
             PrintTableLine(result.name, result.byRows.back());
         }
-        if (auto perRow = result.ExtraPerRow())
-            std::printf("%-46s extra instructions per row over the plain walk, %d to %d rows: %.1f k\n",
-                        result.name.c_str(), result.byRows.front().rows, result.byRows.back().rows, *perRow / 1e3);
-        results.push_back(std::move(result));
+        PrintExtraPerRow(result);
+        (result.NotMeasured().empty() ? measured : notMeasured).push_back(std::move(result));
     }
-    std::printf("\n%zu table dialogs measured, %zu commands without a table:", results.size(), skipped.size());
+    std::printf("\n%zu table dialogs measured (every line showing the rows walked), %zu not measured, %zu commands "
+                "without a table:",
+                measured.size(), notMeasured.size(), skipped.size());
     for (const std::string& name : skipped) std::printf(" %s", name.c_str());
-    std::printf("\nthe worst, at %d rows asked for:\n", rowCounts.back());
-    PrintWorst(
-        "open / plain walk (instructions under callgrind, else wall)", results,
-        [](const TableResult& r) -> std::optional<double> { return r.byRows.back().Ratio(); }, "%.2fx");
-    PrintWorst(
-        "paint events per open", results,
-        [](const TableResult& r) -> std::optional<double> { return r.byRows.back().paints; }, "%.0f");
-    PrintWorst(
-        "paint events, growth from the first row count", results,
-        [](const TableResult& r) -> std::optional<double> { return r.byRows.back().paints - r.byRows.front().paints; },
-        "%+.0f");
-    PrintWorst(
-        "extra instructions per row over the plain walk (k)", results,
-        [](const TableResult& r) -> std::optional<double> {
-            if (auto perRow = r.ExtraPerRow()) return *perRow / 1e3;
-            return std::nullopt;
-        },
-        "%.1f");
+    std::printf("\nnot measured (left out of every figure below):%s\n", notMeasured.empty() ? " none" : "");
+    for (const TableResult& r : notMeasured) std::printf("  %s: %s\n", r.name.c_str(), r.NotMeasured().c_str());
+    // Dialogs whose key range caps their rows below the most asked for are summed up apart: a few rows say little.
+    std::vector<TableResult> full, capped;
+    for (TableResult& r : measured) (r.Most().seeded < r.Most().asked ? capped : full).push_back(std::move(r));
+    const bool instructions = !full.empty() && full.front().Most().openInstructions.has_value();
+    std::printf("the measured dialogs at %d rows (medians of %d runs per line):\n",
+                *std::max_element(rowCounts.begin(), rowCounts.end()), runs);
+    PrintSummary(full, instructions);
+    std::printf("the measured dialogs capped by their key range, at their range:\n");
+    PrintSummary(capped, instructions);
     module.form->Close();
 }
 
@@ -721,7 +885,8 @@ int main(int argc, char** argv) {
         std::vector<int> rowCounts;
         for (const std::string& count : Split(argc > 2 ? argv[2] : "1000", ','))
             rowCounts.push_back(std::atoi(count.c_str()));
-        RunTables(rowCounts, argc > 3 ? argv[3] : "", argc > 4 ? std::max(1, std::atoi(argv[4])) : 1, work.Path());
+        RunTables(rowCounts, argc > 3 ? argv[3] : "", argc > 4 ? std::max(1, std::atoi(argv[4])) : DefaultTableRuns,
+                  work.Path());
         return 0;
     }
     bench::PrintSeriesHeader();

@@ -158,8 +158,12 @@ void TSNMPListViewPanel::ListViewDblClick(ui::Component*) {
     }
 }
 
+// A read's rows count as the list hands them over (OnRowsShown), once per batch and not once per row; a row added
+// or deleted outside a read is handed over and counted at once.
 void TSNMPListViewPanel::ListViewChange(ui::Component*, ui::ListItem*, ui::ItemChange) {
+    if (Request->Busy) return;
     try {
+        ListViewPanel->ListView->FlushRows();
         UpdateRowCounter();
     } catch (const std::exception&) {
     }

@@ -232,7 +232,11 @@ bool TDedicatedForm::OpenRowTable(DialogTable& table, const RowTableRecipe& reci
 void TDedicatedForm::FollowRows(DialogTable& table, std::vector<ui::Edit*> keyEdits) {
     keyEdits_ = std::move(keyEdits);
     followsRows_ = true;
-    if (TableList) TableList->OnChange = [this](ui::Component*, ui::ListItem*, ui::ItemChange) { ShowRowCount(); };
+    // A walk's rows are counted once per batch (OnRowsShown); a change with no rows waiting for theirs counts at once.
+    if (TableList)
+        TableList->OnChange = [this](ui::Component*, ui::ListItem*, ui::ItemChange) {
+            if (TableList->ShownRowCount() == TableList->Items().Count()) ShowRowCount();
+        };
     if (TableList) TableList->OnRowsShown = [this](ui::Component*) { ShowRowCount(); };
     if (table.HasRequest())
         table.Request()->OnRowSelected = [this](ui::ListItem*, bool selected) { RowSelected(selected); };

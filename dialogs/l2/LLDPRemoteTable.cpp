@@ -5,7 +5,8 @@
 #include "LldpNameTexts.h"
 #include "StdCtrls.h"
 
-#include <utility>
+#include <array>
+#include <cstdint>
 
 TLLDPRemoteForm* LLDPRemoteForm = nullptr;
 
@@ -13,25 +14,43 @@ namespace {
 
 enum Column { ChassisId = 4, PortId = 6, CapabilitiesSupported = 10, CapabilitiesEnabled = 11 };
 
-int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
+// The value of each hex digit character, -1 for any other character.
+constexpr std::array<int8_t, 256> HexDigitValues = [] {
+    std::array<int8_t, 256> values{};
+    values.fill(-1);
+    for (int i = 0; i < 10; ++i) values[static_cast<size_t>('0' + i)] = static_cast<int8_t>(i);
+    for (int i = 0; i < 6; ++i) {
+        values[static_cast<size_t>('A' + i)] = static_cast<int8_t>(10 + i);
+        values[static_cast<size_t>('a' + i)] = static_cast<int8_t>(10 + i);
+    }
+    return values;
+}();
+
+int HexDigitValue(char c) { return HexDigitValues[static_cast<uint8_t>(c)]; }
+
+// Writes back the hex digits of the first `decoded` characters, which hold octets decoded in place. From the last
+// place down: the octet of place p is at p / 2, not yet written over.
+void PutBackDigits(std::string& hex, size_t decoded) {
+    static constexpr char Digits[] = "0123456789ABCDEF";
+    for (size_t p = decoded; p-- > 0;) {
+        const auto octet = static_cast<uint8_t>(hex[p / 2]);
+        hex[p] = Digits[p % 2 ? octet & 0x0F : octet >> 4];
+    }
 }
 
-// An ID read as hex becomes its text when it is whole octets that are all printable; else it stays hex.
+// An ID read as hex becomes its text when it is whole octets that are all printable; else it stays hex. Decoded in
+// place in one pass: octet i lands at i, whose digits were read before (they are at 2i and 2i + 1).
 void ShowId(std::string& hex) {
     if (hex.empty() || hex.size() % 2) return;
-    std::string text(hex.size() / 2, '\0');
-    for (size_t i = 0; i < text.size(); ++i) {
+    const size_t octets = hex.size() / 2;
+    for (size_t i = 0; i < octets; ++i) {
         const int high = HexDigitValue(hex[2 * i]);
         const int low = HexDigitValue(hex[2 * i + 1]);
-        const int octet = high << 4 | low;
-        if (high < 0 || low < 0 || octet < 0x20 || octet >= 0x7F) return;
-        text[i] = static_cast<char>(octet);
+        const int octet = high * 16 + low;
+        if ((high | low) < 0 || octet < 0x20 || octet >= 0x7F) return PutBackDigits(hex, i);
+        hex[i] = static_cast<char>(octet);
     }
-    hex = std::move(text);
+    hex.resize(octets);
 }
 
 }  // namespace
@@ -44,13 +63,20 @@ void NewRequest2Edits3::BeforeGet() {
 
 void NewRequest2Edits3::RowReceived() {
     if (!ListView) return;
-    // Neighbours mostly share their capabilities: a value named once is looked up after.
-    for (int column : {CapabilitiesSupported, CapabilitiesEnabled}) {
-        std::string& value = Request.Vars.GetVar(column)->Value;
-        auto named = capabilityNames_.find(value);
-        if (named == capabilityNames_.end())
-            named = capabilityNames_.emplace(value, BitsToNameText(value, LldpCapabilityNames)).first;
-        value = named->second;
+    // Neighbours mostly share their capabilities: a column's value is named again only when it differs from the row
+    // before, and a value named once is looked up after.
+    for (size_t i = 0; i < 2; ++i) {
+        std::string& value = Request.Vars.GetVar(i == 0 ? CapabilitiesSupported : CapabilitiesEnabled)->Value;
+        LastNamed& last = lastNamed_[i];
+        if (!last.named || value != last.bits) {
+            auto named = capabilityNames_.find(value);
+            if (named == capabilityNames_.end())
+                named = capabilityNames_.emplace(value, BitsToNameText(value, LldpCapabilityNames)).first;
+            last.named = true;
+            last.bits = value;
+            last.names = named->second;
+        }
+        value = last.names;
     }
     for (int column : {ChassisId, PortId}) ShowId(Request.Vars.GetVar(column)->Value);
     AddListItem();

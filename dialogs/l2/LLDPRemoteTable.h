@@ -8,6 +8,7 @@
 // - Refresh during a walk starts no second walk. A failed walk shows its error text; the rows received stay.
 #include "DedicatedForm.h"
 
+#include <array>
 #include <map>
 #include <string>
 
@@ -28,6 +29,11 @@ protected:
 
 private:
     std::map<std::string, std::string> capabilityNames_;  // capability bits (hex) -> their names
+    struct LastNamed {
+        bool named = false;
+        std::string bits, names;
+    };
+    std::array<LastNamed, 2> lastNamed_;  // the supported and enabled capabilities of the row before
 };
 
 class TLLDPRemoteForm : public TDedicatedForm {

@@ -157,7 +157,7 @@ TEST_F(ListViewPanelTest, TableOpensFillsAndRefreshes) {
 }
 
 // The row counter counts the rows the list shows: a walk's rows count as the list hands them over, never ahead of
-// them; a Refresh and a Delete count again from their reads.
+// them; a Refresh and a Delete count again from their reads; a single row added or deleted counts at once.
 TEST_F(ListViewPanelTest, TheRowCounterCountsTheRowsTheListShows) {
     OpenList(StaticBindings, 2, StaticBindingsStatus);
     ui::StaticText& counter = *panel_->ButtonPanel->RowCounter;
@@ -185,6 +185,13 @@ TEST_F(ListViewPanelTest, TheRowCounterCountsTheRowsTheListShows) {
         ui::MessageBoxRecorder boxes(ui::mrOk);
         panel_->ButtonPanel->DeleteButton->Click();
         EXPECT_EQ(List().Items().Count(), 2);
+        EXPECT_EQ(counter.Caption(), "2");
+        // A row added or deleted by code outside a read is shown and counted at once, not with the next batch.
+        ui::ListItem* added = List().Items().Add();
+        added->SetCaption("added");
+        EXPECT_EQ(List().ShownRowCount(), 3);
+        EXPECT_EQ(counter.Caption(), "3");
+        List().Items().Delete(added->Index());
         EXPECT_EQ(counter.Caption(), "2");
     });
 }

@@ -93,7 +93,8 @@ TEST_F(LldpSystemDataFormsTest, NeighboursShowTheirCapabilitiesAsNamesAndBinaryI
     SeedRows(RemoteEntry, "100.3.1 100.5.2");
     for (const std::string& line :
          {"set " + Remote(5, "100.3.1") + " hex 00A0C9001256", "set " + Remote(5, "100.5.2") + " str switch-b",
-          "set " + Remote(7, "100.5.2") + " hex 0011220000FF", "set " + Remote(11, "100.3.1") + " hex 28",
+          "set " + Remote(7, "100.5.2") + " hex 0011220000FF", "set " + Remote(7, "100.3.1") + " hex 7377697463680A31",
+          "set " + Remote(11, "100.3.1") + " hex 28",
           "set " + Remote(12, "100.3.1") + " hex 20", "set " + Remote(11, "100.5.2") + " hex 80",
           "set " + Remote(12, "100.5.2") + " hex 00"})
         ASSERT_EQ(Control(line), "ok") << line;
@@ -106,6 +107,8 @@ TEST_F(LldpSystemDataFormsTest, NeighboursShowTheirCapabilitiesAsNamesAndBinaryI
         const int first = RowOf(*form.ListView1, 4, "00A0C9001256");
         ASSERT_GE(first, 0);
         const ui::ListItem& mac = *form.ListView1->Items()[first];
+        // Printable octets up to a line feed: the whole ID stays hex, as read.
+        EXPECT_EQ(mac.ColumnText(6), "7377697463680A31");
         EXPECT_EQ(mac.ColumnText(10), " bridge,router");
         EXPECT_EQ(mac.ColumnText(11), " bridge");
         const int second = RowOf(*form.ListView1, 4, "switch-b");
