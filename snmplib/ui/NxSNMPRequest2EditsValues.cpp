@@ -339,14 +339,13 @@ void NxSNMPRequest2Edits::DataToControls(int n) {
 }
 
 void NxSNMPRequest2Edits::ShowBinding(NxControlBinding& binding) {
-    const bool wasShowing = std::exchange(showingValues_, true);
-    try {
-        ShowValue(binding);
-    } catch (...) {
-        showingValues_ = wasShowing;
-        throw;
-    }
-    showingValues_ = wasShowing;
+    // Boxes changed while the value is shown are not the user's; the flag comes back on every path.
+    struct Showing {
+        bool& flag;
+        const bool was;
+        ~Showing() { flag = was; }
+    } showing{showingValues_, std::exchange(showingValues_, true)};
+    ShowValue(binding);
     binding.BoxChanged = false;
 }
 

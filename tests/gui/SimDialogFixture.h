@@ -34,9 +34,10 @@ T* FindOwned(const ui::Component& owner) {
     return nullptr;
 }
 
-// The user puts the focus on edit, selects its whole text (Ctrl+A) and types keys over it.
-inline void TypeOver(ui::Edit* edit, const std::string& keys) {
-    QWidget* widget = edit->Widget();
+// The user puts the focus on control (an edit or an editable drop-down list), selects its whole text (Ctrl+A) and
+// types keys over it.
+inline void TypeOver(ui::Control* control, const std::string& keys) {
+    QWidget* widget = control->Widget();
     widget->setFocus(Qt::MouseFocusReason);
     QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
     QApplication::sendEvent(widget, &selectAll);

@@ -11,9 +11,6 @@
 
 #include <gmock/gmock.h>
 
-#include <QApplication>
-#include <QKeyEvent>
-
 #include <algorithm>
 #include <functional>
 
@@ -50,19 +47,9 @@ protected:
 
 const std::vector<std::string> AllEnabled = {"enabled", "enabled", "enabled", "enabled"};
 
-// The user selects what box holds (Ctrl+A) and types text over it, key by key, as into any focused box.
-void TypeOver(ui::ComboBox* box, const std::string& text) {
-    if (!UserCanReach(box, "type into")) return;
-    QWidget* widget = box->Widget();
-    QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
-    QApplication::sendEvent(widget, &selectAll);
-    for (char ch : text) {
-        const QString typed(QChar::fromLatin1(ch));
-        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-            QKeyEvent event(type, QChar::fromLatin1(ch).toUpper().unicode(), Qt::NoModifier, typed);
-            QApplication::sendEvent(widget, &event);
-        }
-    }
+// The user types text over what box holds, where the box can be reached.
+void TypeOverBox(ui::ComboBox* box, const std::string& text) {
+    if (UserCanReach(box, "type into")) simdialog::TypeOver(box, text);
 }
 
 // The cipher octet of the four boxes as they show: their high bits 8, 4, 2, 1.
@@ -140,7 +127,7 @@ TEST_F(SslManagementFormTest, ATextTypedOverASuiteBoxIsNeverWrittenOtherThanTheI
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.shown) + " + " + c.typed);
             ChooseItem(form.cbxciphersuites2, c.shown);
-            TypeOver(form.cbxciphersuites2, c.typed);
+            TypeOverBox(form.cbxciphersuites2, c.typed);
             const std::vector<std::string> shown = Suites(form);
             EXPECT_THAT(shown[1], ::testing::AnyOf("enabled", "disabled"));
             MarkLog();
