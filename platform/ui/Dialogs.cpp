@@ -7,8 +7,11 @@
 #include "Types.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFont>
 #include <QFontMetrics>
+#include <QLayout>
+#include <QMargins>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -64,17 +67,25 @@ int TitleBarWidth(const QString& title) {
     return QFontMetrics(font).horizontalAdvance(title) + controlsAt96Dpi * Screen::PixelsPerInch() / 96;
 }
 
-// A message box at least as wide as its title bar needs. Qt sizes a box by its text and buttons, and lets a short
-// box cut its title.
+// A message box at least as wide as its title bar needs. Qt sizes a box to its layout's minimum width, and again each
+// time the layout asks while the box shows, so the widening is a minimum width of the row of buttons, which spans the
+// box: every sizing then keeps the title's room.
 class TitledMessageBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
 
 protected:
     void showEvent(QShowEvent* event) override {
+        KeepTitleRoom();
         QMessageBox::showEvent(event);
-        const int needed = TitleBarWidth(windowTitle());
-        if (width() < needed) setFixedSize(needed, height());
+    }
+
+private:
+    void KeepTitleRoom() {
+        auto* buttons = findChild<QDialogButtonBox*>();
+        if (!buttons || !layout()) return;
+        const QMargins around = layout()->contentsMargins() + contentsMargins();
+        buttons->setMinimumWidth(TitleBarWidth(windowTitle()) - around.left() - around.right());
     }
 };
 

@@ -13,12 +13,10 @@
 #include "DeviceWindow.h"
 #include "ListView.h"
 #include "Screen.h"
+#include "SeenWindow.h"
 
 #include <QApplication>
 #include <QFont>
-#include <QFontMetrics>
-#include <QMessageBox>
-#include <QTimer>
 #include <QtGlobal>
 
 #include <set>
@@ -165,33 +163,22 @@ TEST_P(DialogLayoutTest, NothingARegisteredDialogShowsIsClippedCoveredLabelledAl
     EXPECT_EQ(editForms, 11 + 1);
 }
 
-// A window manager draws a box's title in its title bar beside an icon and three buttons, about 120 pixels at 96 dots
-// per inch and more on a denser screen. Short texts make the narrowest boxes; these are some the dialogs show.
+// A window manager draws a box's title in its title bar beside an icon and three buttons. Short texts make the
+// narrowest boxes; these are some the dialogs show. Each box is read as the user reads it: once the window manager
+// has framed it and its layout has settled.
 TEST_P(DialogLayoutTest, AMessageBoxLeavesItsTitleRoomBesideTheTitleBarsIconAndButtons) {
     const ui::TestHooks::MessageBoxHook recorder = ui::TestHooks::MessageBoxHookFn();
     ui::TestHooks::SetMessageBoxHook({});
-    QFont bold = QApplication::font();
-    bold.setBold(true);
     const QString title = QString::fromStdString(ui::Application::Instance().Title());
     ASSERT_FALSE(title.isEmpty());
-    const int needed = QFontMetrics(bold).horizontalAdvance(title) + 120 * GetParam() / 96;
-    // Answers every box as it comes up, so a failed check never leaves one waiting.
-    int width = 0;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            width = box->width();
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
-    answer.start(0);
     for (const char* text : {"Invalid Offset", "Please input a valid ip", "Index is needed.",
                              "IP Address in not valid.", "Get data not complete!"}) {
         SCOPED_TRACE(text);
         for (void (*show)(ui::Control*, const std::string&) : {&ShowMessage, &ShowWarning}) {
-            width = 0;
-            show(nullptr, text);
-            EXPECT_GE(width, needed) << "the title bar needs " << needed << " pixels";
+            const testsupport::SeenWindow box = testsupport::SeeMessageBox([&] { show(nullptr, text); });
+            ASSERT_TRUE(box.Appeared);
+            const int needed = testsupport::TitleBarNeeds(title, box.TitleBarHeight);
+            EXPECT_GE(box.Geometry.width(), needed) << "the title bar needs " << needed << " pixels";
         }
     }
     ui::TestHooks::SetMessageBoxHook(recorder);

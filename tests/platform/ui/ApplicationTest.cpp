@@ -5,6 +5,7 @@
 #include "ExtCtrls.h"
 #include "Form.h"
 #include "Screen.h"
+#include "SeenWindow.h"
 #include "StdCtrls.h"
 #include "TestHooks.h"
 
@@ -12,12 +13,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QFont>
-#include <QFontMetrics>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -206,24 +202,19 @@ TEST_F(ApplicationTest, MessageBoxHookRecordsAndAnswers) {
     EXPECT_EQ(boxes.Calls()[2].Type, ui::mtCustom);
 }
 
-// Headless, no title bar is drawn: the box's width is compared with what its title needs in the bar, the title's
-// text in a bold font and a hundred pixels for the bar's icon and buttons.
+// Each box is read once it has settled, and compared with what its title needs in a title bar beside the bar's icon
+// and buttons.
 TEST_F(ApplicationTest, AShortMessageBoxIsAsWideAsItsTitle) {
     const ui::TestHooks::MessageBoxHook unrecorded = ui::TestHooks::MessageBoxHookFn();
     ui::TestHooks::SetMessageBoxHook({});
-    QFont bold = QApplication::font();
-    bold.setBold(true);
     for (const std::string title : {"QSW2126P", "QSW2126P Management Module"}) {
         SCOPED_TRACE(title);
-        int width = 0;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            width = box->width();
-            box->button(QMessageBox::Ok)->click();
-        });
-        EXPECT_EQ(ui::MessageBox(nullptr, "OK", title), ui::mrOk);
-        EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(QString::fromStdString(title)) + 100);
+        int answer = 0;
+        const testsupport::SeenWindow box =
+            testsupport::SeeMessageBox([&] { answer = ui::MessageBox(nullptr, "OK", title); });
+        EXPECT_EQ(answer, ui::mrOk);
+        ASSERT_TRUE(box.Appeared);
+        EXPECT_GE(box.Geometry.width(), testsupport::TitleBarNeeds(QString::fromStdString(title), box.TitleBarHeight));
     }
     ui::TestHooks::SetMessageBoxHook(unrecorded);
 }
