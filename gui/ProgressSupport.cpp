@@ -17,6 +17,8 @@ ui::Label* BuildProgressBox(ui::Form& form, int promptLeft, int promptTop) {
     form.SetPosition(ui::poMainFormCenter);
     form.SetClientWidth(clientWidth);
     form.SetClientHeight(clientHeight);
+    // The callers set the caption; the box keeps this size unless the caption needs a wider title bar.
+    form.SetKeepsCaptionWhole(true);
     auto* prompt = new ui::Label(&form);
     prompt->SetName("LB_Prompt");
     prompt->SetParent(&form);

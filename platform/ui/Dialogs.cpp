@@ -8,8 +8,6 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QFont>
-#include <QFontMetrics>
 #include <QLayout>
 #include <QMargins>
 #include <QMessageBox>
@@ -56,17 +54,6 @@ QWidget* BoxParent(const Control* owner) {
     return window;
 }
 
-// The width a window titled title needs for the title to show whole in a window manager's title bar: the title in
-// the bold application font beside the bar's icon and three buttons.
-int TitleBarWidth(const QString& title) {
-    QFont font = QApplication::font();
-    font.setBold(true);
-    // Icon, minimise, maximise and close with their gaps, as window managers draw them at 96 dots per inch; they
-    // grow with the screen's resolution like the title's font.
-    constexpr int controlsAt96Dpi = 120;
-    return QFontMetrics(font).horizontalAdvance(title) + controlsAt96Dpi * Screen::PixelsPerInch() / 96;
-}
-
 // A message box at least as wide as its title bar needs. Qt sizes a box to its layout's minimum width, and again each
 // time the layout asks while the box shows, so the widening is a minimum width of the row of buttons, which spans the
 // box: every sizing then keeps the title's room.
@@ -85,7 +72,7 @@ private:
         auto* buttons = findChild<QDialogButtonBox*>();
         if (!buttons || !layout()) return;
         const QMargins around = layout()->contentsMargins() + contentsMargins();
-        buttons->setMinimumWidth(TitleBarWidth(windowTitle()) - around.left() - around.right());
+        buttons->setMinimumWidth(Screen::TitleBarWidth(FromQString(windowTitle())) - around.left() - around.right());
     }
 };
 

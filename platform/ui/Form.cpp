@@ -200,10 +200,17 @@ void Form::PlaceOnScreen() {
     SetBounds(std::max(0, x), std::max(0, y), Width(), Height());
 }
 
+// The client area is the window the window manager frames, so it is what widens; its controls keep their places.
+void Form::WidenToCaption() {
+    const int missing = Screen::TitleBarWidth(Caption()) - ClientWidth();
+    if (missing > 0) SetBounds(std::max(0, Left() - missing / 2), Top(), Width() + missing, Height());
+}
+
 void Form::SetVisible(bool visible) {
     if (visible == Visible()) return;
     if (visible) {
         DoCreate();
+        if (!Parent() && keepsCaptionWhole_) WidenToCaption();
         if (!Parent()) PlaceOnScreen();
     }
     Control::SetVisible(visible);

@@ -2,7 +2,8 @@
 // Form: a window (top-level, or borderless and embedded in a parent control), shown plain or modally.
 //
 // Width and Height of a top-level form include a frame of fixed size per border style (the client
-// area is the Qt widget); an embedded form has no frame.
+// area is the Qt widget); an embedded form has no frame. A form that keeps its caption whole widens about its centre
+// as it shows, when the window manager's title bar needs more room for the caption (Screen::TitleBarWidth).
 //
 // ShowModal runs a nested event loop until ModalResult is set (Close sets mrCancel), then asks
 // OnCloseQuery and OnClose; caNone keeps the form open. While modal, a top-level form is transient
@@ -43,6 +44,8 @@ public:
     void SetBorderStyle(ui::BorderStyle style);
     FormPosition Position() const { return position_; }
     void SetPosition(FormPosition position) { position_ = position; }
+    bool KeepsCaptionWhole() const { return keepsCaptionWhole_; }
+    void SetKeepsCaptionWhole(bool keep) { keepsCaptionWhole_ = keep; }
 
     int ClientWidth() const override;
     int ClientHeight() const override;
@@ -96,6 +99,7 @@ private:
     void LayoutClient();
     void ApplyWindowFlags();
     void PlaceOnScreen();
+    void WidenToCaption();
     void Activate();
     bool CloseModal();
 
@@ -106,6 +110,7 @@ private:
     bool created_ = false;
     bool syncingGeometry_ = false;
     bool closeActionFree_ = false;
+    bool keepsCaptionWhole_ = false;
     QWidget* client_ = nullptr;   // the client area, where child controls live
     QPointer<QWidget> menuBar_;
     // The control that last received OnEnter: focus coming back with the window enters nothing anew.

@@ -3,6 +3,7 @@
 #include "ProgressFormUnit.h"
 
 #include "ComCtrls.h"
+#include "SeenWindow.h"
 #include "StdCtrls.h"
 #include "TestHooks.h"
 
@@ -105,6 +106,37 @@ TEST_F(ProgressForms, ProgressForm2ClosesByItsOwnTimer) {
     form.ShowModal();  // returns when the timer has closed it
     EXPECT_EQ(form.ProgressBar->Position(), 2);
     EXPECT_EQ(form.Parent(), nullptr);
+}
+
+// Each box, read once the window manager has framed it and it has settled, shows its caption whole in the title bar:
+// the captions the dialogs give keep the designed 358 pixels; a longer one widens the box about its centre over the
+// dialog, its prompt and bar in their places.
+TEST_F(ProgressForms, EachBoxShowsItsCaptionWhole) {
+    dialog->SetBounds(200, 150, dialog->Width(), dialog->Height());
+    const int dialogCentre = dialog->Left() + dialog->Width() / 2;
+    struct Case {
+        const char* Caption;
+        bool Designed;
+    };
+    for (const Case c : {Case{"Enable STP Progress", true}, Case{"Set STP Progress", true},
+                         Case{"Set Double VLAN State", true}, Case{"Set Configuration", true},
+                         Case{"A caption longer than the progress box is wide at its designed size", false}}) {
+        SCOPED_TRACE(c.Caption);
+        TProgressForm2 form(nullptr, dialog.get());
+        form.SetCaption(c.Caption);
+        testsupport::SeenWindow seen;
+        ui::TestHooks::RunInNextModal([&](ui::Form& shown) {
+            seen = testsupport::SeeWhenSettled(*shown.Widget());
+            shown.Close();
+        });
+        form.ShowModal();
+        ASSERT_TRUE(seen.Appeared);
+        EXPECT_GE(seen.Geometry.width(), testsupport::TitleBarNeeds(c.Caption, seen.TitleBarHeight));
+        EXPECT_EQ(form.ClientWidth() == 358, c.Designed) << form.ClientWidth();
+        EXPECT_NEAR(form.Left() + form.Width() / 2, dialogCentre, 1);
+        EXPECT_EQ(form.ProgressBar->BoundsRect(), (ui::Rect{16, 32, 345, 48}));
+        EXPECT_EQ(form.LB_Prompt->Left(), 16);
+    }
 }
 
 }  // namespace
