@@ -83,11 +83,11 @@ function(qsw_test_suite name)
       set(ARG_LABEL unit)
     endif()
   endif()
+  # No QT_QPA_PLATFORM here: the suites' mains default to offscreen, and the window-manager run of scripts/test
+  # chooses the X platform.
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    # One variable only: gtest_discover_tests splits a property value at its ";".
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-               LABELS ${ARG_LABEL}
+    PROPERTIES LABELS ${ARG_LABEL}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
