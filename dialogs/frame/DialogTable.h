@@ -38,8 +38,9 @@ inline constexpr const char* GetDataNotCompleteText = "Get data not complete";
 // The row limit of a walk over a table whose key range sets none: a table that never ends can neither hold the
 // window that waits for it nor keep a dialog from closing.
 inline constexpr int TableRowCap = 16384;
-// A walk's row limit: the smaller of its table's key range and the generic limit.
-constexpr int RowLimit(int keyRange) { return keyRange < TableRowCap ? keyRange : TableRowCap; }
+// A walk's row limit: its table's key range, never more than the generic limit; a table without a range (0 or
+// less) takes the generic limit, so no walk goes without one.
+constexpr int RowLimit(int keyRange) { return keyRange > 0 && keyRange < TableRowCap ? keyRange : TableRowCap; }
 // The row limit of a table with one row per VLAN ID (1-4094).
 inline constexpr int VlanIdRows = 4094;
 

@@ -26,6 +26,7 @@
 #include "SecurityDialogs.h"
 #include "SimDialogFixture.h"
 #include "StackStateScope.h"
+#include "UserInput.h"
 
 #include "ComCtrls.h"
 #include "ListView.h"
@@ -60,31 +61,9 @@ inline void ChooseItem(ui::ComboBox* combo, const std::string& text) {
     static_cast<QComboBox*>(combo->Widget())->setCurrentIndex(index);
 }
 
-// Whether the user can reach control now: enabled and shown (its parents included). Fails the test when not.
-inline bool UserCanReach(const ui::Control* control, const char* action) {
-    const QWidget* widget = control->Widget();
-    if (widget->isEnabled() && widget->isVisible()) return true;
-    ADD_FAILURE() << action << " " << control->Name() << ": it is " << (widget->isEnabled() ? "hidden" : "disabled");
-    return false;
-}
-
-// A left click as the mouse gives it: press and release at a point of widget.
-inline void LeftClickAt(QWidget* widget, const QPointF& at) {
-    const QPointF global = widget->mapToGlobal(at);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, at, at, global, Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &event);
-    }
-}
-
-// A left click on button at its centre; fails the test and clicks nothing when the button is disabled or hidden.
-// True when it was clicked.
-inline bool UserClick(ui::Button* button) {
-    if (!UserCanReach(button, "click")) return false;
-    LeftClickAt(button->Widget(), QRectF(button->Widget()->rect()).center());
-    return true;
-}
+using testsupport::LeftClickAt;
+using testsupport::UserCanReach;
+using testsupport::UserClick;
 
 // A left click on a port box at its centre, on the grid that draws it; fails the test and clicks nothing when the
 // box or its grid is disabled or hidden. True when it was clicked.
@@ -273,8 +252,15 @@ protected:
             handler, [&](Form& form) { return WalkEnded(table(form)); }, driver);
     }
 
-    // Runs step once the modal loop has handled what is pending (a close query included).
-    static void Then(std::function<void()> step) { QTimer::singleShot(0, std::move(step)); }
+    // Whether form, shown modally, takes a close within a few seconds without the test closing it.
+    static bool ClosesItself(const ui::Form& form) {
+        return RunUntil([&] { return form.ModalResult() != ui::mrNone; }, CloseWait);
+    }
+    static constexpr std::chrono::seconds CloseWait{5};
+
+    // Runs step once the modal loop has handled what is pending (a close query included); the support's close
+    // after the driver waits for it.
+    static void Then(std::function<void()> step) { testsupport::QueueStep(std::move(step)); }
 
 private:
     // The next modal loop's driver: waits for ready, marks the log, runs driver, then closes the form unless it is

@@ -2,6 +2,7 @@
 #include "Application.h"
 #include "Program.h"
 
+#include "TestIsolation.h"
 #include "UnrecordedBoxes.h"
 
 #include <gtest/gtest.h>
@@ -14,5 +15,6 @@ int main(int argc, char** argv) {
     ui::Application app(argc, argv);
     app.SetTitle(ApplicationTitle);
     testsupport::FailOnUnrecordedMessageBoxes();
+    testsupport::IsolateTests();
     return RUN_ALL_TESTS();
 }

@@ -176,9 +176,10 @@ protected:
     }
 
     // Opens the dialog of handler against an endless table whose agent answers each request late and, while the
-    // first read runs, clicks its Close button: the read stops and the window closes within a few answers, with
-    // no message box and no SET. Should the close not come, the read is stopped a few answers later so that the
-    // test ends. instance is the dialog's global pointer, cleared when it is gone.
+    // first read runs, has the user delete the first row shown (refused: the read is not complete) and click
+    // Close: the read stops and the window closes itself within a few answers and seconds, with no SET and no
+    // box but the refusal. Should the close not come, the test fails, stops the read and ends. instance is the
+    // dialog's global pointer, cleared when it is gone.
     template <typename Form>
     void ACloseDuringASlowReadStopsItAndCloses(const char* handler, const CatalogTable& table, int keyCount,
                                                const TableOfForm<Form>& tableOf, Form*& instance) {
@@ -187,27 +188,27 @@ protected:
         DefaultSNMPDevice.Port = agent.Port();
         ui::MessageBoxRecorder boxes;
         int stepsAtClose = -1;
-        QTimer watch;
         RunCommand<Form>(handler, [&](Form& form) {
             DialogTable& read = tableOf(form);
-            ASSERT_TRUE(RunUntil([&] { return agent.Steps() >= 2; }));
+            ASSERT_TRUE(RunUntil([&] { return agent.Steps() >= 2 && form.TableList->Items().Count() > 0; }));
             ASSERT_FALSE(WalkEnded(read));
+            form.TableList->SetItemIndex(0);
+            ASSERT_TRUE(UserClick(form.RoleButton(ButtonRole::Delete)));
+            EXPECT_EQ(BoxTexts(boxes), std::vector<std::string>{GetDataNotCompleteText});
             stepsAtClose = agent.Steps();
             ASSERT_TRUE(UserClick(form.RoleButton(ButtonRole::Close)));
-            // The modal loop takes the close once the driver has returned; the watch ends a close that never comes.
-            watch.callOnTimeout([&, life = form.LifeToken(), stopped = false]() mutable {
-                if (life.expired()) return watch.stop();
-                if (!stopped && agent.Steps() > stepsAtClose + FewAnswers) {
-                    ADD_FAILURE() << "no close " << FewAnswers << " answers after it was asked";
-                    read.Stop();
-                    stopped = true;
-                }
-                if (stopped && WalkEnded(read)) form.Close();
+            // The modal loop takes the close once the driver has returned.
+            Then([&, life = form.LifeToken()] {
+                const auto closed = [&] { return life.expired() || !form.Modal() || form.ModalResult() != ui::mrNone; };
+                const auto late = [&] { return agent.Steps() > stepsAtClose + FewAnswers; };
+                if (RunUntil([&] { return closed() || late(); }, CloseWait) && closed()) return;
+                ADD_FAILURE() << "no close " << FewAnswers << " answers or " << CloseWait.count()
+                              << " s after it was asked";
+                read.Stop();
+                RunUntil([&] { return WalkEnded(read); });
             });
-            watch.start(1);
         });
-        watch.stop();
-        EXPECT_TRUE(boxes.Calls().empty()) << ::testing::PrintToString(BoxTexts(boxes));
+        EXPECT_EQ(boxes.Calls().size(), 1u) << ::testing::PrintToString(BoxTexts(boxes));
         EXPECT_EQ(instance, nullptr);
         EXPECT_LE(agent.Steps(), stepsAtClose + FewAnswers);
         EXPECT_EQ(agent.Sets(), 0);

@@ -5,6 +5,8 @@
 #include "ListView.h"
 #include "SimDialogFixture.h"
 #include "EventWait.h"
+#include "ModalClose.h"
+#include "UserInput.h"
 
 #include "Exception.h"
 #include "StdCtrls.h"
@@ -193,6 +195,40 @@ TEST_F(ListViewPanelTest, TheRowCounterCountsTheRowsTheListShows) {
         EXPECT_EQ(counter.Caption(), "3");
         List().Items().Delete(added->Index());
         EXPECT_EQ(counter.Caption(), "2");
+    });
+}
+
+// The counter follows the user's own Add (through its row dialog) and Delete (of a row the user clicked).
+TEST_F(ListViewPanelTest, TheRowCounterFollowsTheUsersAddAndDelete) {
+    OpenList(StaticBindings, 2, StaticBindingsStatus);
+    ui::StaticText& counter = *panel_->ButtonPanel->RowCounter;
+    RunDialog([&] {
+        EXPECT_EQ(counter.Caption(), "3");
+        bool set = false;
+        ui::TestHooks::RunInNextModal([&](ui::Form& form) {
+            const testsupport::CloseModalAtEnd closeAfter(form);
+            TSNMPPanel* rowPanel = RowDialogPanel(form);
+            ASSERT_NE(rowPanel, nullptr);
+            TypeBinding("added", "10.9.8.7", "00A0C9112233");
+            set = testsupport::UserClick(rowPanel->ButtonPanel->SetCheckedButton);
+        });
+        ASSERT_TRUE(testsupport::UserClick(panel_->ButtonPanel->AddButton));
+        ASSERT_TRUE(set);
+        ASSERT_TRUE(WaitIdle(*request_));
+        EXPECT_TRUE(ListHas("10.9.8.7"));
+        EXPECT_EQ(counter.Caption(), "4");
+
+        auto* view = static_cast<QTableView*>(List().Widget());
+        const QModelIndex first = view->model()->index(0, 0);
+        testsupport::LeftClickAt(view->viewport(), QRectF(view->visualRect(first)).center());
+        ASSERT_TRUE(List().Selected());
+        const std::string deleted = List().Selected()->ColumnText(1);
+        ui::MessageBoxRecorder boxes(ui::mrOk);
+        ASSERT_TRUE(testsupport::UserClick(panel_->ButtonPanel->DeleteButton));
+        ASSERT_TRUE(WaitIdle(*request_));
+        EXPECT_FALSE(ListHas(deleted));
+        EXPECT_EQ(List().Items().Count(), 3);
+        EXPECT_EQ(counter.Caption(), "3");
     });
 }
 

@@ -107,10 +107,10 @@ protected:
         return request;
     }
 
-    // Lets events run until done() holds (at most 20 s).
+    // Lets events run until done() holds (at most bound, 20 s unless given).
     template <typename Done>
-    static bool RunUntil(Done done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    static bool RunUntil(Done done, std::chrono::milliseconds bound = std::chrono::seconds(20)) {
+        const auto end = std::chrono::steady_clock::now() + bound;
         while (!done()) {
             if (std::chrono::steady_clock::now() > end) return false;
             ui::Application::Instance().ProcessMessages();

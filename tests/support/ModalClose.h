@@ -1,5 +1,8 @@
 #pragma once
 // Closing a modal form a test drives, so that a failed test ends instead of waiting for ever in the form's loop.
+//
+// The support's close waits for the steps a test queued to run in the form's loop after its driver (QueueStep):
+// a step that asserts the dialog closed itself judges the dialog, never the support's cleanup.
 #include "Form.h"
 #include "Types.h"
 
@@ -7,26 +10,44 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace testsupport {
 
-// Closes form, shown modally, once its loop has handled what is pending, unless it has closed by then. While the
-// form stays in its loop with no result (its close query refused the close), the test is watched: once it has
-// failed, the query is dropped and the form closed, so the loop ends. A passing test's refused close is its own.
-inline void CloseModalForm(ui::Form& form) {
-    QTimer::singleShot(0, form.Widget(), [&form] {
-        if (form.Modal() && form.ModalResult() == ui::mrNone) form.Close();
+// Steps queued by QueueStep that have not yet run to their end.
+inline int& PendingSteps() {
+    static int steps = 0;
+    return steps;
+}
+
+// Runs step once the event loop has handled what is pending (a modal form's close query included).
+inline void QueueStep(std::function<void()> step) {
+    ++PendingSteps();
+    QTimer::singleShot(0, [step = std::move(step)] {
+        struct Done {
+            ~Done() { --PendingSteps(); }
+        } done;
+        step();
     });
+}
+
+// Closes form, shown modally, once its loop has handled what is pending and the queued steps have run, unless it
+// has closed by then. While the form stays in its loop with no result (its close query refused the close), the
+// test is watched: once it has failed, the query is dropped and the form closed, so the loop ends. A passing
+// test's refused close is its own.
+inline void CloseModalForm(ui::Form& form) {
     auto* watch = new QTimer(form.Widget());
-    watch->setInterval(20);
-    QObject::connect(watch, &QTimer::timeout, watch, [&form, watch] {
+    QObject::connect(watch, &QTimer::timeout, watch, [&form, watch, asked = false]() mutable {
+        watch->setInterval(20);
         if (!form.Modal()) return watch->deleteLater();
-        if (form.ModalResult() != ui::mrNone || !::testing::Test::HasFailure()) return;
-        form.OnCloseQuery = nullptr;
+        if (form.ModalResult() != ui::mrNone || PendingSteps() > 0) return;
+        if (asked && !::testing::Test::HasFailure()) return;
+        if (asked) form.OnCloseQuery = nullptr;
+        asked = true;
         form.Close();
     });
-    watch->start();
+    watch->start(0);
 }
 
 // Closes a modal form (CloseModalForm) when it goes out of scope: after a driver, however the driver ended.

@@ -740,6 +740,21 @@ TEST_F(FrameApiTest, StopSetsTheFlagAtOnceOnlyWhereTheTableSaysSo) {
     }
 }
 
+// Every walk has a row limit: its table's range, never more than TableRowCap, and TableRowCap where none is given.
+TEST_F(FrameApiTest, EveryWalkStopsAtARowLimit) {
+    const struct {
+        int maxRows;
+        int limit;
+    } cases[] = {{0, TableRowCap}, {-1, TableRowCap}, {32, 32}, {TableRowCap + 1, TableRowCap}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.maxRows);
+        DialogTable::Options options;
+        options.MaxRows = c.maxRows;
+        TProbeForm probe{options};
+        Run(probe, [&] { EXPECT_EQ(probe.Table.Request()->MaxRows, c.limit); });
+    }
+}
+
 TEST_F(FrameApiTest, ATableWithoutTheFlagGuardsBusyAsItsOptionsSay) {
     for (const bool refusesWhileBusy : {true, false}) {
         SCOPED_TRACE(refusesWhileBusy);

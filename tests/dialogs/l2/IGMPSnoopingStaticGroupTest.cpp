@@ -251,6 +251,8 @@ TEST_F(IGMPSnoopingStaticGroupTest, AClosePressedWhileAWalkRunsStopsItAndClosesO
             EXPECT_THAT(Status(form), ::testing::HasSubstr(SnmpStopText));
             EXPECT_EQ(boxes.Calls().size(), 1u);
             EXPECT_TRUE(Pdus("SET").empty());
+            // The dialog closes itself, before the test's own close after the driver could.
+            EXPECT_TRUE(ClosesItself(form));
         });
     });
     EXPECT_EQ(IGMPSnoopingStaticGroupForm, nullptr);

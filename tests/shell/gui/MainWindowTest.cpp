@@ -494,13 +494,16 @@ TEST_F(MainWindowTest, AUnitTableReadThatRaisesIsShownByTheWindowAndTheDialog) {
     const std::string message = "Invalid IP Address or DNS name!";
     std::string dialogStatus;
     bool shown = false;
+    ui::MessageBoxRecorder boxes;
     ui::TestHooks::RunInNextModal([&](ui::Form& dialog) {
         shown = true;
         dialogStatus = dynamic_cast<TDedicatedForm&>(dialog).StatusBar1->Panels()[0]->Text();
         dialog.Close();
     });
-    form->FindMenuItem("PortTrunk2")->Click();
+    form->FindMenuItem("PortTrunk2")->Action()->trigger();  // the user's choice
     EXPECT_TRUE(shown);
+    // Said in the status lines, not by a box of an exception nothing caught.
+    EXPECT_TRUE(boxes.Calls().empty()) << (boxes.Calls().empty() ? "" : boxes.Calls()[0].Text);
     EXPECT_EQ(dialogStatus, message);
     EXPECT_EQ(Status(), message);
     EXPECT_EQ(StackUnitCount, 0);

@@ -1,4 +1,5 @@
 // The tests share one Qt application; each start of the module makes its own application object over it.
+#include "TestIsolation.h"
 #include "UnrecordedBoxes.h"
 
 #include <QApplication>
@@ -11,5 +12,6 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     testsupport::FailOnUnrecordedMessageBoxes();
+    testsupport::IsolateTests();
     return RUN_ALL_TESTS();
 }

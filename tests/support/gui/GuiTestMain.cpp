@@ -1,6 +1,7 @@
 // The main of the GUI suites: one application object for all tests; widgets run on Qt's offscreen platform.
 #include "Application.h"
 
+#include "TestIsolation.h"
 #include "UnrecordedBoxes.h"
 
 #include <gtest/gtest.h>
@@ -13,5 +14,6 @@ int main(int argc, char** argv) {
     ui::Application app(argc, argv);
     app.SetTitle("QSW2126P");
     testsupport::FailOnUnrecordedMessageBoxes();
+    testsupport::IsolateTests();
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,40 @@
+#pragma once
+// A user's clicks on real widgets, for GUI tests: a click reaches a control only when the user could reach it.
+#include "Control.h"
+#include "StdCtrls.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace testsupport {
+
+// Whether the user can reach control now: enabled and shown (its parents included). Fails the test when not.
+inline bool UserCanReach(const ui::Control* control, const char* action) {
+    const QWidget* widget = control->Widget();
+    if (widget->isEnabled() && widget->isVisible()) return true;
+    ADD_FAILURE() << action << " " << control->Name() << ": it is " << (widget->isEnabled() ? "hidden" : "disabled");
+    return false;
+}
+
+// A left click as the mouse gives it: press and release at a point of widget.
+inline void LeftClickAt(QWidget* widget, const QPointF& at) {
+    const QPointF global = widget->mapToGlobal(at);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, at, global, Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    }
+}
+
+// A left click on button at its centre; fails the test and clicks nothing when the button is disabled or hidden.
+// True when it was clicked.
+inline bool UserClick(ui::Button* button) {
+    if (!UserCanReach(button, "click")) return false;
+    LeftClickAt(button->Widget(), QRectF(button->Widget()->rect()).center());
+    return true;
+}
+
+}  // namespace testsupport
