@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -123,11 +124,52 @@ private:
     detail::BaseColor base_;
 };
 
+// A static text's label. It draws its border itself, in whole pixels of the widget: at a fractional device pixel
+// ratio (a 120 dots per inch screen scaled by 1.25) QFrame's line on the right or bottom edge can fall beside the
+// widget's last pixel and not show. The border keeps QFrame's room: a margin of its width, and the indent of half
+// an "x" that a framed label gives its text.
+class StaticTextWidget : public QLabel {
+public:
+    void SetBorder(StaticBorder border) {
+        border_ = border;
+        const int width = border == sbsNone ? 0 : 1;
+        setContentsMargins(width, width, width, width);
+        UpdateIndent();
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        if (border_ == sbsNone) return;
+        QPainter painter(this);
+        const QRect edge = rect();
+        const bool sunken = border_ == sbsSunken;
+        const QColor topLeft = sunken ? palette().color(QPalette::Dark) : palette().color(QPalette::WindowText);
+        const QColor bottomRight = sunken ? palette().color(QPalette::Light) : topLeft;
+        painter.fillRect(QRect(edge.left(), edge.top(), edge.width() - 1, 1), topLeft);
+        painter.fillRect(QRect(edge.left(), edge.top() + 1, 1, edge.height() - 2), topLeft);
+        painter.fillRect(QRect(edge.left(), edge.bottom(), edge.width(), 1), bottomRight);
+        painter.fillRect(QRect(edge.right(), edge.top(), 1, edge.height() - 1), bottomRight);
+    }
+    void changeEvent(QEvent* event) override {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange) UpdateIndent();
+    }
+
+private:
+    void UpdateIndent() { setIndent(border_ == sbsNone ? -1 : fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2); }
+
+    StaticBorder border_ = sbsNone;
+};
+
 }  // namespace
 
 // ---- Label ----
 
-Label::Label(Component* owner) : Control(owner, new QLabel) {
+Label::Label(Component* owner) : Label(owner, new QLabel) {}
+
+Label::Label(Component* owner, QLabel* widget) : Control(owner, widget) {
     LetWidgetGoWithParent();
     LabelWidget()->setTextFormat(Qt::PlainText);
     LabelWidget()->setAlignment(ToQtAlignment(alignment_));
@@ -186,20 +228,14 @@ bool Label::WidgetEvent(QEvent* event) {
 
 // ---- StaticText ----
 
-StaticText::StaticText(Component* owner) : Label(owner) {
+StaticText::StaticText(Component* owner) : Label(owner, new StaticTextWidget) {
     SetBounds(Left(), Top(), 65, 17);
     AdjustSize();
 }
 
 void StaticText::SetBorderStyle(StaticBorder border) {
     border_ = border;
-    auto* label = LabelWidget();
-    switch (border) {
-    case sbsSingle: label->setFrameStyle(QFrame::Box | QFrame::Plain); break;
-    case sbsSunken: label->setFrameStyle(QFrame::Panel | QFrame::Sunken); break;
-    default: label->setFrameStyle(QFrame::NoFrame); break;
-    }
-    label->setLineWidth(1);
+    static_cast<StaticTextWidget*>(LabelWidget())->SetBorder(border);
     AdjustSize();
 }
 
@@ -217,7 +253,7 @@ void StaticText::AdjustSize() {
     const QFontMetrics metrics(Widget()->font());
     const QString text = caption_.empty() ? QStringLiteral(" ") : ToQString(caption_);
     const QRect box = metrics.boundingRect(QRect(), Qt::TextExpandTabs, text);
-    const int frame = border_ == sbsNone ? 0 : 2 * LabelWidget()->frameWidth();
+    const int frame = border_ == sbsNone ? 0 : 2;  // the border's line on each side
     SetBounds(Left(), Top(), box.width() + frame, std::max(box.height(), metrics.height()) + frame);
 }
 

@@ -37,6 +37,7 @@ public:
     void SetTransparent(bool transparent);
 
 protected:
+    Label(Component* owner, QLabel* widget);
     bool WidgetEvent(QEvent* event) override;
     virtual void AdjustSize();
     QLabel* LabelWidget() const;

@@ -4,13 +4,19 @@
 #include "StdCtrls.h"
 #include "Text.h"
 
+#include <QColor>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
+#include <QPixmap>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -100,6 +106,50 @@ TEST_F(TextTest, StaticTextBorderAddsToAutoSize) {
     sunken->SetCaption("0");
     EXPECT_GT(sunken->Width(), plain->Width());
     EXPECT_GT(sunken->Height(), plain->Height());
+}
+
+// A bordered static text's four edges show wherever it stands: its left, top, right and bottom pixel of the shown
+// form carry the border's colour, at the middle of each edge. Also run at a device pixel ratio of 1.25 (ctest
+// StaticTextBordersAtAFractionalScale), where a line can fall beside a widget's last pixel.
+TEST_F(TextTest, AStaticTextsBorderShowsOnEveryEdgeWhereverItStands) {
+    struct Edge {
+        const char* Name;
+        QPointF At;  // in the text's own pixels, from its top-left corner: (x, y) of the middle of the edge
+        bool BottomRight;
+    };
+    form->SetBounds(0, 0, 420, 160);
+    std::vector<ui::StaticText*> texts;
+    for (const ui::StaticBorder border : {ui::sbsSunken, ui::sbsSingle}) {
+        for (int left = 298; left < 302; ++left) {
+            auto* text = Make<ui::StaticText>();
+            text->SetAutoSize(false);
+            text->SetBorderStyle(border);
+            text->SetBounds(left - 240 * (border == ui::sbsSingle), 10 + 30 * (left - 298), 50, 21);
+            text->SetCaption("2");
+            texts.push_back(text);
+        }
+    }
+    form->Show();
+    const QImage shown = form->Widget()->grab().toImage();
+    const qreal ratio = shown.devicePixelRatio();
+    for (ui::StaticText* text : texts) {
+        const bool sunken = text->BorderStyle() == ui::sbsSunken;
+        const QPalette& palette = text->Widget()->palette();
+        const QColor topLeft = sunken ? palette.color(QPalette::Dark) : palette.color(QPalette::WindowText);
+        const QColor bottomRight = sunken ? palette.color(QPalette::Light) : topLeft;
+        const int w = text->Width();
+        const int h = text->Height();
+        for (const Edge& edge : {Edge{"left", {0.5, h / 2.0}, false}, Edge{"top", {w / 2.0, 0.5}, false},
+                                 Edge{"right", {w - 0.5, h / 2.0}, true},
+                                 Edge{"bottom", {w / 2.0, h - 0.5}, true}}) {
+            const QPointF logical = QPointF(text->Left(), text->Top()) + edge.At;
+            const QPointF scaled = logical * ratio;
+            const QPoint device(static_cast<int>(std::floor(scaled.x())), static_cast<int>(std::floor(scaled.y())));
+            const QColor expected = edge.BottomRight ? bottomRight : topLeft;
+            EXPECT_EQ(shown.pixelColor(device).rgb(), expected.rgb())
+                << (sunken ? "sunken" : "single") << " text at " << text->Left() << ": " << edge.Name << " edge";
+        }
+    }
 }
 
 }  // namespace
