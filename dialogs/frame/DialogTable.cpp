@@ -4,6 +4,7 @@
 #include "ApplyBoxes.h"
 #include "DialogMessages.h"
 #include "EditorInput.h"
+#include "ReadWaitBox.h"
 
 #include "Application.h"
 #include "Catalog.h"
@@ -79,6 +80,8 @@ void DialogTable::WalkEnded() {
     if (options_.KeepsFlag) complete_ = true;
     // The read again after a failed write ends with the write's failure, never with the read's "Ok!".
     if (!lineAfterRead_.empty()) ShowStatusLine(std::exchange(lineAfterRead_, {}));
+    // A read the user stopped says so, as a walk cut at its row limit does.
+    if (!stopLine_.empty()) ShowError(std::exchange(stopLine_, {}), ErrorText::Template);
     if (OnWalkEnded) OnWalkEnded();
     if (afterStop_) std::exchange(afterStop_, {})();
 }
@@ -132,11 +135,32 @@ bool DialogTable::Get() {
     lineAfterRead_ = std::exchange(failedWriteLine_, {});
     if (options_.KeepsFlag && async) complete_ = false;
     request_->Request.Active = 1;
-    const UnseenRowsHold hold(async ? nullptr : request_->ListView);
-    const bool started = request_->Get();
+    if (async) return request_->Get();
+    const bool ended = GetBlocking();
     // A blocking read has ended when Get returns; the binding calls no result handler for it.
-    if (!async) WalkEnded();
-    return started;
+    WalkEnded();
+    return ended;
+}
+
+// A walk that keeps the user waiting shows its box, and the user may stop it there; the rows read stay.
+bool DialogTable::GetBlocking() {
+    const UnseenRowsHold hold(request_->ListView);
+    const NxVarListKind kind = request_->Request.Vars.Kind;
+    if (kind != MVT_FMV && kind != MVT_UMV) return request_->Get();
+    bool ended = false;
+    bool stopped = false;
+    {
+        DialogRequest* request = request_.get();
+        const ReadWaitBox wait(
+            form_.Caption(), [request] { return request->RowCount; }, [request] { request->Request.Active = 0; });
+        ended = request->Get();
+        stopped = wait.Stopped();
+    }
+    if (!stopped) return ended;
+    // The stop was the read's alone: the dialog's next request goes out.
+    request_->Request.Active = 1;
+    stopLine_ = ReadStoppedText(request_->RowCount);
+    return false;
 }
 
 bool DialogTable::Refuse(const std::string& text) const {
@@ -158,6 +182,8 @@ bool DialogTable::PassRefreshGuard() const {
     if (request_ && complete_ && (!request_->Busy || StoppedAnswerPending())) return true;
     return Refuse(options_.RefreshRefusedText);
 }
+
+bool DialogTable::ReadRaising() { return request_ && Get(); }
 
 bool DialogTable::Reread(std::optional<ErrorText> errors) {
     if (!request_ || (request_->Busy && !StoppedAnswerPending())) return false;

@@ -13,6 +13,9 @@
 // - Tables opened with a walk-end step (OnWalkEnded) run it when each walk ends, whether or not they keep the flag.
 // - Without a request (never opened, or closed) every step does nothing; the guards refuse.
 // - Close stops the request, waits (processing events) until it is idle and frees it; no row arrives afterwards.
+// - A synchronous table walk that has not ended after a moment shows its wait box (ReadWaitBox.h), the opening
+//   read too, before the window shows; stopped there, it keeps the rows read and ends with ReadStoppedText in
+//   panel 0. Writes are never stopped that way.
 #include "Catalog.h"
 #include "OutsideTables.h"
 #include "NxSNMPRequest2Edits.h"
@@ -157,6 +160,8 @@ public:
     // while a SET is in flight (so it follows that SET's answer, refused or not) and which restarts a walk under
     // way (the answers of the walk it replaces are dropped).
     bool ReadAgain(std::optional<ErrorText> errors = {});
+    // A read whose exception (a local failure) goes to the caller, not to panel 0.
+    bool ReadRaising();
     // Stop: the walk asks for no further row and ends at its next answer; rows received stay.
     void Stop();
     // Stop, then the outstanding answer awaited (processing events), so that a write after it meets no walk.
@@ -215,6 +220,7 @@ public:
 
 private:
     bool Get();
+    bool GetBlocking();
     void WalkEnded();
     // Stopped where Stop sets the flag, with the answer of the walk or write it stopped still to come.
     bool StoppedAnswerPending() const;
@@ -241,6 +247,7 @@ private:
     uint64_t chosenAtRow_ = 0;
     std::string failedWriteLine_;  // the status line of a write that failed in the step under way
     std::string lineAfterRead_;    // shown again when the read under way ends
+    std::string stopLine_;         // a blocking read the user stopped: said when it ends
     std::function<void()> afterStop_;  // StopThen's step
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

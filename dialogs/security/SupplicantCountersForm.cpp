@@ -25,8 +25,7 @@ void TSupplicantCountersForm::FormCreate(ui::Component*) {
     OpenRowTable(Counters,
                  {.Table = layout_.Table, .Kind = MVT_FMV, .KeyCount = KeyCount, .Options = SynchronousTableOptions()});
     // Unguarded: an exception of the first read goes to whoever opens the dialog.
-    Counters.Request()->Request.Active = 1;
-    Counters.Request()->Get();
+    Counters.ReadRaising();
     ShowRowCount();
 }
 

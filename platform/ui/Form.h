@@ -70,6 +70,9 @@ public:
     // Frees the form once the events posted so far are handled.
     void Release();
     bool Active() const;
+    // Makes this shown top-level form the active one (its OnActivate runs, the previous one's OnDeactivate); a form
+    // that showed plain over another hands the activation back this way when it goes.
+    void Activate();
 
     // Handles one posted message.
     virtual void Dispatch(Message& message);
@@ -100,7 +103,6 @@ private:
     void ApplyWindowFlags();
     void PlaceOnScreen();
     void WidenToCaption();
-    void Activate();
     bool CloseModal();
 
     ui::BorderStyle borderStyle_ = bsSizeable;

@@ -85,9 +85,11 @@ void AddMemoLine(ui::Memo& memo, const std::string& line) {
     memo.AddLine(line, MaxMemoStatusLines);
 }
 
-std::string RowLimitText(int32_t maxRows) {
-    return "Read stopped after " + std::to_string(maxRows) + " rows: the table has more than it can hold";
+std::string ReadStoppedText(int32_t rows) {
+    return "Read stopped after " + std::to_string(rows) + (rows == 1 ? " row" : " rows");
 }
+
+std::string RowLimitText(int32_t maxRows) { return ReadStoppedText(maxRows) + ": the table has more than it can hold"; }
 
 NxSNMPRequest2Controls::NxSNMPRequest2Controls(ui::Form* owner) : OwnerForm(owner) {}
 

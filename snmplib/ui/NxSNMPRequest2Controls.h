@@ -31,6 +31,8 @@ using NxSNMPResultEvent = std::function<void(NxSNMPRequest2Controls* sender, con
 // Where status lines go; the kind is decided when a line is written.
 using NxStatusTarget = std::variant<std::monostate, ui::Memo*, ui::StatusBar*, ui::StatusPanel*>;
 
+// A walk that ended before its table did, after rows rows.
+std::string ReadStoppedText(int32_t rows);
 // The error of a walk cut at its row limit.
 std::string RowLimitText(int32_t maxRows);
 

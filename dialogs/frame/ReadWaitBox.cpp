@@ -1,0 +1,164 @@
+#include "ReadWaitBox.h"
+
+#include "CaptionFit.h"
+
+#include "Application.h"
+#include "ComCtrls.h"
+#include "ExtCtrls.h"
+#include "StdCtrls.h"
+#include "WaitingSupport.h"
+
+#include <QWidget>
+
+#include <algorithm>
+#include <utility>
+
+TReadWaitForm* ReadWaitForm = nullptr;
+
+namespace {
+constexpr int designWidth = 358;
+constexpr int margin = 16;
+constexpr int barHeight = 16;
+constexpr int buttonHeight = 25;
+constexpr int buttonWidth = 75;
+
+std::string RowsText(int rows) { return "Rows read: " + std::to_string(rows); }
+
+// Centres form over the active form where one shows, else over the main form.
+void PlaceOverActiveForm(ui::Form& form) {
+    const ui::Application* app = ui::Application::InstanceOrNull();
+    const ui::Form* active = app ? app->ActiveForm() : nullptr;
+    if (!active || active == &form || !active->Showing() || active->Parent()) {
+        form.SetPosition(ui::poMainFormCenter);
+        return;
+    }
+    form.SetPosition(ui::poDesigned);
+    form.SetBounds(std::max(0, active->Left() + (active->Width() - form.Width()) / 2),
+                   std::max(0, active->Top() + (active->Height() - form.Height()) / 2), form.Width(), form.Height());
+}
+}  // namespace
+
+TReadWaitForm::TReadWaitForm(ui::Component* owner, const std::string& what, std::function<int()> rowsRead)
+    : ui::Form(owner),
+      LB_Prompt(new ui::Label(this)),
+      LB_Rows(new ui::Label(this)),
+      ProgressBar1(new ui::ProgressBar(this)),
+      StopButton(new ui::Button(this)),
+      Timer1(new ui::Timer(this)),
+      rowsRead_(std::move(rowsRead)) {
+    SetName("ReadWaitForm");
+    SetCaption("Please Wait...");
+    SetBorderStyle(ui::bsDialog);
+    SetKeepsCaptionWhole(true);
+
+    LB_Prompt->SetName("LB_Prompt");
+    LB_Prompt->SetParent(this);
+    ui::Font bold = LB_Prompt->Font();
+    bold.Bold = true;
+    LB_Prompt->SetFont(bold);
+    LB_Prompt->SetCaption("Reading " + what);
+
+    LB_Rows->SetName("LB_Rows");
+    LB_Rows->SetParent(this);
+
+    ProgressBar1->SetName("ProgressBar1");
+    ProgressBar1->SetParent(this);
+    ProgressBar1->SetRange(0, 600);
+    ProgressBar1->SetSmooth(true);
+
+    StopButton->SetName("StopButton");
+    StopButton->SetParent(this);
+    StopButton->SetCaption("Stop");
+    StopButton->OnClick = [this](ui::Component*) { StopButtonClick(); };
+    const ui::KeyEvent escape = [this](ui::Component*, int& key, ui::ShiftState) {
+        if (key != ui::VK_ESCAPE) return;
+        key = 0;
+        AskStop();
+        Close();
+    };
+    StopButton->OnKeyDown = escape;
+    OnKeyDown = escape;
+
+    Timer1->SetName("Timer1");
+    Timer1->SetInterval(100);
+    Timer1->OnTimer = [this](ui::Component* sender) { Timer1Timer(sender); };
+    OnClose = [this](ui::Component* sender, ui::CloseAction& action) { FormClose(sender, action); };
+
+    ShowRows();
+    PlaceControls();
+    DoCreate();
+}
+
+// Top to bottom: prompt, rows, bar, Stop; as wide as the prompt needs, at least the design width.
+void TReadWaitForm::PlaceControls() {
+    LB_Prompt->SetBounds(margin, 10, LB_Prompt->Width(), LB_Prompt->Height());
+    LB_Rows->SetBounds(margin, LB_Prompt->Top() + LB_Prompt->Height() + 6, LB_Rows->Width(), LB_Rows->Height());
+    const int width = std::max(designWidth, LB_Prompt->Width() + 2 * margin);
+    SetClientWidth(width);
+    ProgressBar1->SetBounds(margin, LB_Rows->Top() + LB_Rows->Height() + 8, width - 2 * margin, barHeight);
+    const int stopWidth = ButtonWidthFor(*StopButton, buttonWidth);
+    StopButton->SetBounds((width - stopWidth) / 2, ProgressBar1->Top() + barHeight + 10, stopWidth, buttonHeight);
+    SetClientHeight(StopButton->Top() + buttonHeight + 10);
+    PlaceOverActiveForm(*this);
+}
+
+void TReadWaitForm::ShowRows() {
+    if (rowsRead_) LB_Rows->SetCaption(RowsText(rowsRead_()));
+}
+
+void TReadWaitForm::Timer1Timer(ui::Component*) {
+    ShowRows();
+    AdvanceWrapping(*ProgressBar1, 20);
+}
+
+void TReadWaitForm::AskStop() {
+    if (stopAsked_) return;
+    stopAsked_ = true;
+    Timer1->SetEnabled(false);
+    if (OnStop) OnStop();
+}
+
+void TReadWaitForm::StopButtonClick() {
+    AskStop();
+    Close();
+}
+
+void TReadWaitForm::FormClose(ui::Component*, ui::CloseAction&) { AskStop(); }
+
+ReadWaitBox::ReadWaitBox(std::string what, std::function<int()> rowsRead, std::function<void()> stop)
+    : what_(std::move(what)), rowsRead_(std::move(rowsRead)), stop_(std::move(stop)) {
+    due_.setSingleShot(true);
+    QObject::connect(&due_, &QTimer::timeout, [this] {
+        try {
+            ShowBox();
+        } catch (...) {
+            ui::Application::Instance().HandleException();
+        }
+    });
+    due_.start(ReadWaitDelayMs);
+}
+
+ReadWaitBox::~ReadWaitBox() {
+    due_.stop();
+    if (!box_) return;
+    ReadWaitForm = nullptr;
+    box_->SetVisible(false);
+    box_.reset();
+    if (before_ && !beforeLife_.expired() && before_->Showing()) before_->Activate();
+}
+
+void ReadWaitBox::ShowBox() {
+    const ui::Application* app = ui::Application::InstanceOrNull();
+    before_ = app ? app->ActiveForm() : nullptr;
+    if (before_) beforeLife_ = before_->LifeToken();
+    box_ = std::make_unique<TReadWaitForm>(nullptr, what_, rowsRead_);
+    box_->OnStop = [this] {
+        stopped_ = true;
+        if (stop_) stop_();
+    };
+    // The read runs on under the box; until it ends, the box alone takes the user's input.
+    box_->Widget()->setWindowModality(Qt::ApplicationModal);
+    ReadWaitForm = box_.get();
+    box_->SetVisible(true);
+    box_->StopButton->SetFocus();
+}

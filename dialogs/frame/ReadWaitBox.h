@@ -1,0 +1,80 @@
+#pragma once
+// The box a blocking table read shows when it has not ended after a moment (ReadWaitDelayMs): what is read, the rows
+// read so far and Stop. A blocking walk lets events run between rows; that is when the box shows, counts and takes
+// the user's stop. Stop, the box's close button and Escape ask the read to stop, and it ends once the answer in flight
+// is in. A read that ends within the moment shows no box.
+//
+// TReadWaitForm is the box, a window of its own that alone takes the user's input while it shows; it stands in
+// ReadWaitForm while it shows. ReadWaitBox is the scope of one read: it shows the box when it is due and frees it
+// when the read has ended; the form that was active before is active again.
+#include "Form.h"
+
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace ui {
+class Button;
+class Label;
+class ProgressBar;
+class Timer;
+}  // namespace ui
+
+// How long a blocking read runs before its box shows, ms.
+inline constexpr int ReadWaitDelayMs = 1000;
+
+class TReadWaitForm : public ui::Form {
+public:
+    // what: the name of what is read (the dialog's caption); rowsRead gives the rows read so far.
+    TReadWaitForm(ui::Component* owner, const std::string& what, std::function<int()> rowsRead);
+
+    ui::Label* LB_Prompt;
+    ui::Label* LB_Rows;
+    ui::ProgressBar* ProgressBar1;
+    ui::Button* StopButton;
+    ui::Timer* Timer1;  // counts the rows and moves the bar while the box shows
+
+    // The user's stop (Stop, the close button, Escape); runs once.
+    std::function<void()> OnStop;
+
+    void StopButtonClick();
+    void Timer1Timer(ui::Component* sender);
+    void FormClose(ui::Component* sender, ui::CloseAction& action);
+    void ShowRows();
+
+private:
+    void PlaceControls();
+    void KeyDown(unsigned short& key);
+    void AskStop();
+
+    std::function<int()> rowsRead_;
+    bool stopAsked_ = false;
+};
+
+extern TReadWaitForm* ReadWaitForm;
+
+class ReadWaitBox {
+public:
+    // stop asks the read to stop (its next step sends nothing more).
+    ReadWaitBox(std::string what, std::function<int()> rowsRead, std::function<void()> stop);
+    ~ReadWaitBox();
+    ReadWaitBox(const ReadWaitBox&) = delete;
+    ReadWaitBox& operator=(const ReadWaitBox&) = delete;
+
+    // The user stopped the read.
+    bool Stopped() const { return stopped_; }
+
+private:
+    void ShowBox();
+
+    std::string what_;
+    std::function<int()> rowsRead_;
+    std::function<void()> stop_;
+    QTimer due_;
+    std::unique_ptr<TReadWaitForm> box_;
+    ui::Form* before_ = nullptr;  // the form active before the box showed
+    std::weak_ptr<void> beforeLife_;
+    bool stopped_ = false;
+};
