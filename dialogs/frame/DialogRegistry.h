@@ -4,8 +4,9 @@
 // once at start-up; registering a form class again replaces its entry.
 //
 // A dedicated dialog is registered by its form class's identity (DedicatedFormClass) with a factory that builds
-// the form with its owner, and the setter of the unit's global instance pointer, which the command sets while the
-// dialog is open and clears afterwards.
+// the form with its owner and the caption the command gives it (before the dialog's FormCreate, so that what its
+// opening reads shows is named as the window will be), and the setter of the unit's global instance pointer, which
+// the command sets while the dialog is open and clears afterwards.
 #include "DedicatedFormClass.h"
 
 #include <functional>
@@ -16,7 +17,7 @@ class Component;
 class Form;
 }  // namespace ui
 
-using DedicatedDialogFactory = std::function<ui::Form*(ui::Component* owner)>;
+using DedicatedDialogFactory = std::function<ui::Form*(ui::Component* owner, const std::string& caption)>;
 // Stores the open form in the unit's global instance pointer; null when the dialog is gone.
 using InstancePointerSetter = std::function<void(ui::Form* form)>;
 
@@ -31,7 +32,8 @@ void UnregisterDedicatedDialog(const DedicatedFormClass* formClass);
 // The entry of a registered form class, else null.
 const DedicatedDialogEntry* FindDedicatedDialog(const DedicatedFormClass* formClass);
 
-// Form class T, built as new T(owner) and created (OnCreate run), with the unit's global instance pointer (null: none).
+// Form class T, built as new T(owner), captioned and created (OnCreate run), with the unit's global instance pointer
+// (null: none).
 template <typename T>
 void RegisterDedicatedForm(const DedicatedFormClass& formClass, T** instancePointer) {
     InstancePointerSetter publish;
@@ -39,8 +41,9 @@ void RegisterDedicatedForm(const DedicatedFormClass& formClass, T** instancePoin
         publish = [instancePointer](ui::Form* form) { *instancePointer = static_cast<T*>(form); };
     RegisterDedicatedDialog(
         &formClass,
-        [](ui::Component* owner) -> ui::Form* {
+        [](ui::Component* owner, const std::string& caption) -> ui::Form* {
             T* form = new T(owner);
+            form->SetCaption(caption);
             form->DoCreate();  // the form's FormCreate, once it is built
             return form;
         },

@@ -78,10 +78,15 @@ bool DialogTable::Open(const CatalogTable& table, NxVarListKind kind, int keyCou
 
 void DialogTable::WalkEnded() {
     if (options_.KeepsFlag) complete_ = true;
-    // The read again after a failed write ends with the write's failure, never with the read's "Ok!".
-    if (!lineAfterRead_.empty()) ShowStatusLine(std::exchange(lineAfterRead_, {}));
-    // A read the user stopped says so, as a walk cut at its row limit does.
-    if (!stopLine_.empty()) ShowError(std::exchange(stopLine_, {}), ErrorText::Template);
+    // The read again after a failed write ends with the write's failure, never with the read's "Ok!"; a read the
+    // user stopped says so (after that failure), as a walk cut at its row limit does.
+    const std::string kept = std::exchange(lineAfterRead_, {});
+    if (const std::string stopped = std::exchange(stopLine_, {}); !stopped.empty()) {
+        ShowError(stopped, ErrorText::Template);
+        if (!kept.empty()) ShowStatusLine(kept + " " + StatusLine());
+    } else if (!kept.empty()) {
+        ShowStatusLine(kept);
+    }
     if (OnWalkEnded) OnWalkEnded();
     if (afterStop_) std::exchange(afterStop_, {})();
 }

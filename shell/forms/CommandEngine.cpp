@@ -65,12 +65,14 @@ void RunDedicatedDialog(const MenuCommand& command, const CommandContext& contex
     ui::Component* owner = command.Extras.OwnerMainWindow && context.MainWindow
                                ? context.MainWindow
                                : static_cast<ui::Component*>(&ui::Application::Instance());
-    std::unique_ptr<ui::Form> form(entry->Create(owner));
+    const std::string caption = CommandDialogCaption(command, context.DeviceAddress);
+    std::unique_ptr<ui::Form> form(entry->Create(owner, caption));
     if (!form) return;
     const bool kept = !command.Extras.NoInstancePointer;
     const InstancePointerScope pointer(kept ? command.InstancePointer : nullptr, kept ? &entry->Publish : nullptr,
                                        form.get());
-    form->SetCaption(CommandDialogCaption(command, context.DeviceAddress));
+    // Also over a caption the dialog gave itself while it was created.
+    form->SetCaption(caption);
     form->ShowModal();
     form.reset();
 }

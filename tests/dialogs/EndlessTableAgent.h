@@ -1,9 +1,11 @@
 #pragma once
 // An agent whose table never ends, on the tests' hostile responder: each GET-NEXT on a column of the table is
 // answered with the next row, every value of the column's type; everything else lies beyond the agent's view. The
-// instance keeps the key columns' shapes (an IpAddress key is four arcs): the last key counts up (an address as its
-// four octets), the others are 1 (1.1.1.1). It counts the steps inside the table and the SETs it was sent, and may
-// answer each request late. EndlessTableDialogTest opens a dialog against it.
+// instance keeps the key columns' shapes (an IpAddress key is four arcs, a MAC address six, an IPv6 address sixteen,
+// a name its length and its characters): the last key counts up (an address as its octets, a name as the row's
+// number in digits), the others are 1 (1.1.1.1, the name "1"). It counts the steps inside the table and the SETs it
+// was sent, may answer each request late, and ends its table when told (EndTable), so that a test that waits in
+// vain for a read to stop can end it. EndlessTableDialogTest opens a dialog against it.
 #include "Catalog.h"
 #include "DedicatedDialogFixture.h"
 #include "HostileAgent.h"
@@ -39,6 +41,8 @@ public:
     uint16_t Port() const { return agent_.Port(); }
     int Steps() const { return steps_; }
     int Sets() const { return sets_; }
+    // From the next request on, the table has no further row.
+    void EndTable() { ended_ = true; }
 
     // A value of the column's type, so that the walk takes every row.
     static testsupport::HostileVarBind ValueFor(const NxSNMPVar& column, const testsupport::OidArcs& oid) {
@@ -70,28 +74,63 @@ public:
     }
 
 private:
-    // The arcs each key column takes in an instance: four for an address, one otherwise.
+    // A key column's shape in an instance: a fixed count of arcs, or a name (0: its length, then its characters).
+    static constexpr size_t NameKey = 0;
     static std::vector<size_t> KeyArcCounts(const CatalogTable& table, int keyCount) {
         std::vector<size_t> arcs;
-        for (int key = 0; key < keyCount; ++key) arcs.push_back(table.Table[key].Syntax == sxIpAddress ? 4 : 1);
+        for (int key = 0; key < keyCount; ++key) {
+            switch (table.Table[key].Syntax) {
+            case sxIpAddress: arcs.push_back(4); break;
+            case sxMacAddress: arcs.push_back(6); break;
+            case sxIpv6Address: arcs.push_back(16); break;
+            case sxDisplayStr:
+            case sxOctetStr: arcs.push_back(NameKey); break;
+            default: arcs.push_back(1); break;
+            }
+        }
         return arcs;
+    }
+    static void AppendName(testsupport::OidArcs& instance, const std::string& name) {
+        instance.push_back(static_cast<uint32_t>(name.size()));
+        for (char ch : name) instance.push_back(static_cast<unsigned char>(ch));
     }
     // The instance of row (from 1): the last key is row, the others 1.
     testsupport::OidArcs Instance(uint32_t row) const {
         testsupport::OidArcs instance;
-        for (size_t key = 0; key + 1 < keyArcs_.size(); ++key) instance.insert(instance.end(), keyArcs_[key], 1);
-        if (keyArcs_.back() == 1) instance.push_back(row);
-        else for (int shift = 24; shift >= 0; shift -= 8) instance.push_back((row >> shift) & 0xFF);
+        for (size_t key = 0; key + 1 < keyArcs_.size(); ++key) {
+            if (keyArcs_[key] == NameKey) AppendName(instance, "1");
+            else instance.insert(instance.end(), keyArcs_[key], 1);
+        }
+        const size_t last = keyArcs_.back();
+        if (last == NameKey) AppendName(instance, std::to_string(row));
+        else if (last == 1) instance.push_back(row);
+        // An address: the row in its last four octets.
+        else for (size_t arc = last; arc-- > 0;) instance.push_back(arc < 4 ? (row >> (8 * arc)) & 0xFF : 0);
         return instance;
     }
-    // The row an instance of the table's full length names (its last key), else 0.
+    // The row an instance after columnLength arcs names (its last key), else 0 (the bare column, or no instance of
+    // this table's shape).
     uint32_t RowOf(const testsupport::OidArcs& oid, size_t columnLength) const {
-        size_t length = 0;
-        for (size_t arcs : keyArcs_) length += arcs;
-        if (oid.size() != columnLength + length) return 0;
+        size_t at = columnLength;
+        for (size_t key = 0; key + 1 < keyArcs_.size(); ++key) {
+            if (at >= oid.size()) return 0;
+            at += keyArcs_[key] == NameKey ? oid[at] + 1 : keyArcs_[key];
+        }
+        const size_t last = keyArcs_.back();
+        if (at >= oid.size()) return 0;
         uint32_t row = 0;
-        for (size_t arc = oid.size() - keyArcs_.back(); arc < oid.size(); ++arc) row = (row << 8) | oid[arc];
-        return keyArcs_.back() == 1 ? oid.back() : row;
+        if (last == NameKey) {
+            if (oid.size() != at + 1 + oid[at]) return 0;
+            for (size_t arc = at + 1; arc < oid.size(); ++arc) {
+                if (oid[arc] < '0' || oid[arc] > '9') return 0;
+                row = row * 10 + (oid[arc] - '0');
+            }
+            return row;
+        }
+        if (oid.size() != at + last) return 0;
+        if (last == 1) return oid.back();
+        for (size_t arc = at; arc < oid.size(); ++arc) row = (row << 8) | (oid[arc] & 0xFF);
+        return row;
     }
 
     testsupport::HostileReply Answer(const CatalogTable& table, const testsupport::HostileRequest& request) {
@@ -102,7 +141,7 @@ private:
         bool inTable = false;
         for (const testsupport::OidArcs& oid : request.oids) {
             const NxSNMPVar* column = ColumnOf(table, oid);
-            if (request.pduType != 0xA1 || !column) {
+            if (request.pduType != 0xA1 || !column || ended_) {
                 reply.varbinds.push_back(HostileVarBind::Exception(oid, request.pduType == 0xA1 ? 0x82 : 0x81));
                 continue;
             }
@@ -120,6 +159,7 @@ private:
     const std::chrono::milliseconds answerDelay_;
     std::atomic<int> steps_{0};
     std::atomic<int> sets_{0};
+    std::atomic<bool> ended_{false};
     testsupport::HostileAgent agent_;
 };
 

@@ -8,6 +8,7 @@
 #include "DialogMessages.h"
 #include "DialogRegistry.h"
 #include "LayoutFaults.h"
+#include "ReadWaitBox.h"
 
 #include "Application.h"
 #include "DeviceWindow.h"
@@ -182,6 +183,24 @@ TEST_P(DialogLayoutTest, AMessageBoxLeavesItsTitleRoomBesideTheTitleBarsIconAndB
         }
     }
     ui::TestHooks::SetMessageBoxHook(recorder);
+}
+
+// The box of a blocking read that keeps the user waiting, read once the window manager has framed it and it has
+// settled: its title whole, and its prompt (what is read, a dialog's title, short or long), its rows and Stop whole
+// inside it.
+TEST_P(DialogLayoutTest, AReadWaitBoxShowsItsTitleAndPromptWhole) {
+    for (const char* what : {"ACL IP Rule: 127.0.0.1", "IP-MAC-Port Binding IPv6 DHCP Snooping Table: 192.168.100.200"}) {
+        SCOPED_TRACE(what);
+        TReadWaitForm box(nullptr, what, [] { return TableRowCap; });
+        box.SetVisible(true);
+        const testsupport::SeenWindow seen = testsupport::SeeWhenSettled(*box.Widget());
+        ASSERT_TRUE(seen.Appeared);
+        EXPECT_GE(seen.Geometry.width(), testsupport::TitleBarNeeds(QString::fromStdString(box.Caption()),
+                                                                    seen.TitleBarHeight));
+        ExpectNoFaults(what, box);
+        ExpectWholeTexts(what, box);
+        box.SetVisible(false);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Dpi, DialogLayoutTest, testing::Values(96, 120),

@@ -206,7 +206,7 @@ public:
             if (command.Kind != CommandKind::DedicatedDialog || !entry || saved_.count(command.FormClass)) continue;
             saved_[command.FormClass] = *entry;
             const DedicatedFormClass* formClass = command.FormClass;
-            RegisterDedicatedDialog(formClass, [this, formClass](ui::Component* owner) {
+            RegisterDedicatedDialog(formClass, [this, formClass](ui::Component* owner, const std::string&) {
                 opened.push_back(formClass);
                 auto* form = new ui::Form(owner);
                 ui::TestHooks::RunInNextModal([](ui::Form& shown) { shown.Close(); });
@@ -394,7 +394,7 @@ TEST_F(EngineTest, DedicatedDialogPointerNamesTheOpenFormOnlyWhileItLives) {
         const DedicatedDialogEntry* registered = FindDedicatedDialog(command.FormClass);
         const std::optional<DedicatedDialogEntry> saved =
             registered ? std::optional<DedicatedDialogEntry>(*registered) : std::nullopt;
-        RegisterDedicatedDialog(command.FormClass, [&](ui::Component* formOwner) {
+        RegisterDedicatedDialog(command.FormClass, [&](ui::Component* formOwner, const std::string&) {
             owner = formOwner;
             auto* form = new ProbeForm(formOwner, 0);
             ui::TestHooks::RunInNextModal([&](ui::Form& shown) {
