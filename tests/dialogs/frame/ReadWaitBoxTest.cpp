@@ -68,7 +68,7 @@ private:
     void Tick() {
         if (tableEnded_) return;
         if (stepsAtStop_ >= 0) {
-            if (agent_.Steps() > stepsAtStop_ + EndlessTableDialogTest::FewAnswers) EndTable();
+            if (agent_.Steps() > stepsAtStop_ + AnswersAfterStop) EndTable();
             return;
         }
         if (clock_.elapsed() > BoxWaitMs) return EndTable();
@@ -97,6 +97,8 @@ private:
     }
 
     static constexpr qint64 BoxWaitMs = 5000;
+    // The answer outstanding at the stop, and one counted late (the agent counts a step as it answers).
+    static constexpr int AnswersAfterStop = 2;
     EndlessTable& agent_;
     StopBy by_;
     QTimer tick_;
@@ -105,6 +107,23 @@ private:
     std::string prompt_;
     int stepsAtStop_ = -1;
     bool tableEnded_ = false;
+};
+
+// Counts the wait boxes that showed, however briefly.
+class BoxShowings : public QObject {
+public:
+    BoxShowings() { QApplication::instance()->installEventFilter(this); }
+    ~BoxShowings() override { QApplication::instance()->removeEventFilter(this); }
+    int Count() const { return count_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && ReadWaitForm && watched == ReadWaitForm->Widget()) ++count_;
+        return false;
+    }
+
+private:
+    int count_ = 0;
 };
 
 // What the dialog showed when it opened.
@@ -132,7 +151,9 @@ protected:
             EXPECT_TRUE(watch.Shown()) << "no box within the wait";
             EXPECT_THAT(watch.Prompt(), HasSubstr(title));
             EXPECT_FALSE(watch.TableEnded() && watch.Shown()) << "the read went on after the stop";
-            if (watch.StepsAtStop() >= 0) EXPECT_LE(opened.Steps, watch.StepsAtStop() + FewAnswers);
+            if (watch.StepsAtStop() >= 0) {
+                EXPECT_LE(opened.Steps, watch.StepsAtStop() + FewAnswers);
+            }
         }
         ASSERT_TRUE(opened.Ran);
         EXPECT_GT(opened.Rows, 0);
@@ -189,7 +210,9 @@ TEST_F(ReadWaitBoxTest, AMethodListsRefreshShowsItsBoxAndStopsThere) {
         });
     }
     EXPECT_TRUE(shown) << "no box within the wait";
-    if (stepsAtStop >= 0) EXPECT_LE(refreshed.Steps, stepsAtStop + FewAnswers);
+    if (stepsAtStop >= 0) {
+        EXPECT_LE(refreshed.Steps, stepsAtStop + FewAnswers);
+    }
     EXPECT_GT(refreshed.Rows, 0);
     EXPECT_THAT(refreshed.Status, HasSubstr(ReadStoppedText(refreshed.Rows)));
     EXPECT_TRUE(boxes.Calls().empty()) << ::testing::PrintToString(BoxTexts(boxes));
@@ -199,17 +222,14 @@ TEST_F(ReadWaitBoxTest, AMethodListsRefreshShowsItsBoxAndStopsThere) {
 // The simulator's few method lists are read within the moment: the dialog opens, and reads again, without a box.
 TEST_F(ReadWaitBoxTest, AQuickReadShowsNoBox) {
     SeedRows("1.3.6.1.4.1.32473.12.5.3.1", "7.100.101.102.97.117.108.116 3.108.97.98");  // "default", "lab"
-    bool boxSeen = false;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] { boxSeen = boxSeen || ReadWaitForm != nullptr; });
-    watch.start(5);
+    const BoxShowings boxes;
     RunCommand<TLoginMethodListForm>("LoginMethodControl1Click", [&](TLoginMethodListForm& form) {
         EXPECT_GT(form.ListView1->Items().Count(), 0);
         ASSERT_TRUE(UserClick(form.GetButton));
         EXPECT_GT(form.ListView1->Items().Count(), 0);
         EXPECT_THAT(Status(form), HasSubstr("Ok!"));
     });
-    EXPECT_FALSE(boxSeen);
+    EXPECT_EQ(boxes.Count(), 0);
 }
 
 }  // namespace
