@@ -189,14 +189,15 @@ TEST_P(DialogLayoutTest, AMessageBoxLeavesItsTitleRoomBesideTheTitleBarsIconAndB
 // settled: its title whole, and its prompt (what is read, a dialog's title, short or long), its rows and Stop whole
 // inside it.
 TEST_P(DialogLayoutTest, AReadWaitBoxShowsItsTitleAndPromptWhole) {
-    for (const char* what : {"ACL IP Rule: 127.0.0.1", "IP-MAC-Port Binding IPv6 DHCP Snooping Table: 192.168.100.200"}) {
+    for (const char* what :
+         {"ACL IP Rule: 127.0.0.1", "IP-MAC-Port Binding IPv6 DHCP Snooping Table: 192.168.100.200"}) {
         SCOPED_TRACE(what);
         TReadWaitForm box(nullptr, what, [] { return TableRowCap; });
         box.SetVisible(true);
         const testsupport::SeenWindow seen = testsupport::SeeWhenSettled(*box.Widget());
         ASSERT_TRUE(seen.Appeared);
-        EXPECT_GE(seen.Geometry.width(), testsupport::TitleBarNeeds(QString::fromStdString(box.Caption()),
-                                                                    seen.TitleBarHeight));
+        EXPECT_GE(seen.Geometry.width(),
+                  testsupport::TitleBarNeeds(QString::fromStdString(box.Caption()), seen.TitleBarHeight));
         ExpectNoFaults(what, box);
         ExpectWholeTexts(what, box);
         box.SetVisible(false);
