@@ -2,7 +2,8 @@
 // security table against an agent whose table never ends and that answers late: after a moment the read's box shows
 // what is read and the rows so far; the user stops the read there (Stop, the box's close button, Escape), the read
 // ends within the answer in flight, and the dialog opens with the rows read and says the read was stopped after
-// them; nothing is written. The same for the method list's Refresh. A quick read shows no box.
+// them; nothing is written. The same for the method list's Refresh, and after a refused write, whose failure stays in
+// sight before the stop. A quick read shows no box.
 //
 // Should no box show, or a stopped read go on, the agent ends its table: the read ends and the test fails within
 // seconds.
@@ -217,6 +218,34 @@ TEST_F(ReadWaitBoxTest, AMethodListsRefreshShowsItsBoxAndStopsThere) {
     EXPECT_THAT(refreshed.Status, HasSubstr(ReadStoppedText(refreshed.Rows)));
     EXPECT_TRUE(boxes.Calls().empty()) << ::testing::PrintToString(BoxTexts(boxes));
     EXPECT_EQ(agent.Sets(), 0);
+}
+
+// The read after a refused write keeps the write's failure line in sight, and says after it that it was stopped.
+TEST_F(ReadWaitBoxTest, AReadStoppedAfterARefusedWriteSaysSoAfterTheWritesFailure) {
+    EndlessTable agent(Oid_security::E_12_5_3_1, 1, SlowAnswer);
+    DefaultSNMPDevice.Port = agent.Port();
+    ui::MessageBoxRecorder boxes;
+    Opened afterDelete;
+    bool shown = false;
+    {
+        BoxWatch opening(agent, StopBy::StopButton);
+        RunCommand<TLoginMethodListForm>("LoginMethodControl1Click", [&](TLoginMethodListForm& form) {
+            opening.Finish();
+            ASSERT_TRUE(opening.Shown());
+            form.ListView1->SetItemIndex(0);
+            const BoxWatch again(agent, StopBy::StopButton);
+            ASSERT_TRUE(UserClick(form.DeleteButton));
+            afterDelete = Seen(form, agent);
+            shown = again.Shown();
+        });
+    }
+    EXPECT_TRUE(shown) << "no box within the wait";
+    EXPECT_EQ(agent.Sets(), 1);
+    ASSERT_EQ(boxes.Calls().size(), 1u) << ::testing::PrintToString(BoxTexts(boxes));
+    const std::string refused = "Set: " + boxes.Calls()[0].Text;
+    const std::string stopped = "Get: " + ReadStoppedText(afterDelete.Rows);
+    EXPECT_THAT(afterDelete.Status, ::testing::StartsWith(refused));
+    EXPECT_THAT(afterDelete.Status, HasSubstr(stopped));
 }
 
 // The simulator's few method lists are read within the moment: the dialog opens, and reads again, without a box.
