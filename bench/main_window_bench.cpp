@@ -319,8 +319,8 @@ void MeasureStartup(const std::string& self, const testsupport::TempDir& work, i
     }
     std::printf(
         "  callgrind, whole process: module %.1f M instructions, plain window %.1f M, ratio %.2fx "
-        "(target: at most 2.0x); fonts installed (fontconfig, whose start the module pays and the plain window "
-        "does not): %s\n",
+        "(target: at most 2.0x); fonts installed: %s (both pay fontconfig's start; the module alone, drawing "
+        "text, fills Qt's font database from every font)\n",
         *moduleIns / 1e6, *bareIns / 1e6, static_cast<double>(*moduleIns) / *bareIns, InstalledFontCount().c_str());
     std::fflush(stdout);
 }

@@ -167,12 +167,14 @@ void TMainForm::CreateComponents() {
     };
 }
 
-// The device-state texts: never shown, read by the menus, views and dialogs.
+// The device-state texts and the unit list: never shown, read by the menus, views and dialogs.
 void TMainForm::CreateHiddenTexts() {
     ST_StackMode = new ui::Label(this);
     HideInScrollBox(ST_StackMode, "ST_StackMode");
     ST_StackMode->SetAutoSize(false);  // never shown: the texts read into these need no measuring
     ST_StackMode->SetCaption("ST_StackMode");
+    UnitListView = new ui::ListView(this);
+    HideInScrollBox(UnitListView, "UnitListView");
     ST_StackNum = new ui::StaticText(this);
     HideInScrollBox(ST_StackNum, "ST_StackNum");
     ST_RmonState = new ui::StaticText(this);
@@ -191,14 +193,6 @@ void TMainForm::HideInScrollBox(ui::Control* control, const char* name) {
     control->SetName(name);
     control->SetParent(ScrollBox1);
     control->SetVisible(false);
-}
-
-ui::ListView* TMainForm::UnitList() {
-    if (!UnitListView) {
-        UnitListView = new ui::ListView(this);
-        HideInScrollBox(UnitListView, "UnitListView");
-    }
-    return UnitListView;
 }
 
 ui::ListView* TMainForm::PortInfoListView() {
@@ -344,7 +338,7 @@ int TMainForm::StackUnitCount() const { return ::StackUnitCount; }
 
 std::vector<StackUnitRow> TMainForm::StackUnitRows() const {
     std::vector<StackUnitRow> rows;
-    if (!StackUnitListView || !UnitListView) return rows;
+    if (!StackUnitListView) return rows;
     for (int i = 0; i < UnitListView->Items().Count(); ++i) {
         const ui::ListItem& item = *UnitListView->Items()[i];
         rows.push_back({item.Caption(), SubItem(item, ucStartPort), SubItem(item, ucModelName),
@@ -379,7 +373,7 @@ DeviceWindow::UnitTableRead TMainForm::RereadUnitTable() {
         result.Failure = error.what();
         ShowMainStatus(result.Failure);
     }
-    ::StackUnitCount = UnitList()->Items().Count();
+    ::StackUnitCount = UnitListView->Items().Count();
     return result;
 }
 
@@ -392,7 +386,7 @@ bool TMainForm::InitUnitInformation() {
             request->Mode = NxSNMPRequest2Controls::ModeSync;
             request->MaxRows = MaxStackUnits;  // an agent that never ends the table cannot hold the start
             request->SetStatusPanel(StatusBar->Panels()[0]);
-            request->BindListView(UnitList());
+            request->BindListView(UnitListView);
         } catch (const std::exception&) {
             FreeUnitRequest();
             ShowMainStatus("Initial  Unit Information Failed");
@@ -423,8 +417,8 @@ bool TMainForm::InitUnitInformation() {
         ::StackModeText = ST_StackMode->Caption();
         // A rebuild reads the rows again too, so that added and removed units show.
         if (!deviceSilent_ && (::StackUnitCount == 0 || !firstInit_)) ReadUnitTable();
-        ::StackUnitCount = UnitList()->Items().Count();
-        StackUnitListView = UnitList();
+        ::StackUnitCount = UnitListView->Items().Count();
+        StackUnitListView = UnitListView;
         while (UnitRequest->Busy) ui::Application::Instance().ProcessMessages();
         if (deviceSilent_) ShowMainStatus(SilentDeviceStatus());
     } catch (const std::exception&) {
@@ -493,8 +487,8 @@ void TMainForm::BuildPanels() {
         return;
     }
     try {
-        for (int i = 0; i < UnitList()->Items().Count(); ++i) {
-            const ui::ListItem& row = *UnitList()->Items()[i];
+        for (int i = 0; i < UnitListView->Items().Count(); ++i) {
+            const ui::ListItem& row = *UnitListView->Items()[i];
             if (!UnitPresent(row)) continue;
             CellNumber(SubItem(row, ucStartPort));
             CellNumber(SubItem(row, ucPortRange));

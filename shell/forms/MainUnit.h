@@ -71,7 +71,7 @@ public:
     ui::StatusBar* StatusBar = nullptr;
     ui::ScrollBox* ScrollBox1 = nullptr;
     ui::Label* ST_StackMode = nullptr;
-    ui::ListView* UnitListView = nullptr;  // the stack-unit list, hidden: made at first use (UnitList)
+    ui::ListView* UnitListView = nullptr;
     ui::StaticText* ST_StackNum = nullptr;
     ui::StaticText* ST_RmonState = nullptr;
     ui::StaticText* ST_STPVersion = nullptr;
@@ -79,8 +79,6 @@ public:
     ui::PopupMenu* PortInfoPopupMenu = nullptr;
     // Hidden and read by nothing at start-up: made when first asked for.
     ui::ListView* PortInfoListView();
-    // Hidden, filled by the unit-table read: made when first asked for, after the window shows.
-    ui::ListView* UnitList();
 
     NxSNMPRequest2Edits* UnitRequest = nullptr;
     NxSNMPRequest2Edits* StackModeRequest = nullptr;
