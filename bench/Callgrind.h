@@ -15,6 +15,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace bench {
 
@@ -52,16 +53,22 @@ public:
         return TotalOf(path);
     }
 
-    // The first event's total of a callgrind output file: its "totals:" line, or "summary:" in older formats.
+    // The first event's total of a callgrind output file: its "summary:" line, callgrind's own count of the dump
+    // (what callgrind_annotate prints as the program's total). The "totals:" line at the end, the sum of the cost
+    // lines written, can be a few percent apart from it; it is read only from a file without a summary.
     static std::optional<long long> TotalOf(const std::string& path) {
+        std::optional<long long> totals;
         std::ifstream in(path);
-        for (std::string line; std::getline(in, line);)
-            for (const char* key : {"totals:", "summary:"})
-                if (line.rfind(key, 0) == 0) return std::atoll(line.c_str() + std::string(key).size());
-        return std::nullopt;
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind(SummaryKey, 0) == 0) return std::atoll(line.c_str() + SummaryKey.size());
+            if (line.rfind(TotalsKey, 0) == 0) totals = std::atoll(line.c_str() + TotalsKey.size());
+        }
+        return totals;
     }
 
 private:
+    static constexpr std::string_view SummaryKey = "summary:";
+    static constexpr std::string_view TotalsKey = "totals:";
     static std::string& StartDirectory() {
         static std::string directory = std::filesystem::current_path().string();
         return directory;

@@ -3,9 +3,9 @@
 // IPv4 access-rule dialog (1,000 and 1,792 rules, 12 units). For each: wall time from the command to the painted table
 // (median of the runs), paint events in all and per row, the plain walk of the same table beside it, and for the
 // access-rule dialog heap in use and the pixmap cache's share of it after the 1st, 10th and 100th open. The access-rule
-// dialog reads its table blocking (one GET-NEXT after the other, the event loop run once per row), the VLAN dialog
-// asynchronously; for a blocking dialog a plain blocking walk of the same table is printed as well, beside the
-// plain (asynchronous) walk, so that its open can be compared like with like.
+// dialog reads its table blocking (one GET-NEXT after the other, the event loop let run between rows as the request
+// lets it), the VLAN dialog asynchronously; for a blocking dialog a plain blocking walk of the same table is printed
+// as well, beside the plain (asynchronous) walk, so that its open can be compared like with like.
 //
 // Instructions: under callgrind the program prints the instructions of each open (menu command to the painted
 // table), each close (from the close to the dialog destroyed, the command returned) and each plain walk itself, from
@@ -24,16 +24,18 @@
 // Every table dialog of the menus: dialog_bench tables [row counts, default 1000] [filter] [runs, default 3]
 // opens each dedicated dialog, dialog function and generic table dialog through its command against the 12-unit
 // simulator, its table (the one its largest list is bound to, found by a first open) seeded to each row count (a
-// comma list such as 1000,4000, in any order), and walks the same variables plainly beside it. A tabbed generic
+// comma list such as 1000,4000, in any order), and walks the same variables plainly beside it: blocking for a dialog
+// whose read of that table was blocking, asynchronously for the others (the first open finds which; the line says
+// "blocking" or "async"), so that each open is compared with the walk of its own kind. A tabbed generic
 // dialog reads a page's list only when its tab is chosen: its tab is clicked, and its open is measured from that
 // click. A dialog whose walk stops at its key range is seeded to that range where it is smaller (the line says
 // "key range N"). A line per dialog and row count: rows shown and walked, paint events, wall time of open and plain
 // walk and their ratio, and under callgrind the instructions of both, their ratio and the extra per row (medians of
 // the runs); with two row counts the extra per row between them. A line whose dialog did not show the rows walked (or
-// whose walk did not read the rows seeded) says NOT MEASURED and why; such a dialog is left out of the summary and
-// listed apart. The summary gives the median and the worst of each figure over the measured dialogs. The filter
-// picks dialogs by handler or a part of their title, comma-separated ("RemoteTAble1Click,DDM"). Under callgrind,
-// collecting everything from a writable directory:
+// whose walk did not read the rows seeded) in any of its runs says NOT MEASURED and why; such a dialog is left out of
+// the summary and listed apart. The summary gives the median and the worst of each figure over the measured dialogs.
+// The filter picks dialogs by handler or a part of their title, comma-separated ("RemoteTAble1Click,DDM"). Under
+// callgrind, collecting everything from a writable directory:
 //   valgrind --tool=callgrind dialog_bench tables 1000,4000 RemoteTAble1Click
 #include "BenchModule.h"
 #include "BenchSupport.h"
@@ -235,15 +237,12 @@ struct PlainWalk {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// The walk a blocking dialog's request makes, without the dialog: one blocking GET-NEXT after the other and the event
-// loop run once per row, as the request does between two rows.
+// The walk a blocking dialog's request makes, without the dialog: one blocking GET-NEXT after the other, the event
+// loop let run between rows as the request lets it.
 [[gnu::noinline]] double MeasuredPlainBlockingWalk(NxSNMPRequest& request, int& rows) {
     const auto start = Clock::now();
     bool ok = false;
-    for (bool first = true; request.Get(ok, first) && ok; first = false) {
-        ++rows;
-        QCoreApplication::processEvents();
-    }
+    for (bool first = true; request.Get(ok, first) && ok; first = false) NxSNMPRequest2Edits::LetTheWindowLive(rows++);
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
@@ -259,23 +258,27 @@ struct WalkFigures {
     std::optional<long long> instructions;  // under callgrind
 };
 
-WalkFigures PlainWalkOf(const Case& c) {
+WalkFigures PlainWalkOf(const NxSNMPVarList& vars) {
     PlainWalk walk;
-    walk.request.Vars = TableVars(c);
+    walk.request.Vars = vars;
     bench::Callgrind::Start();
     WalkFigures figures{MeasuredPlainWalk(walk), walk.rows, {}};
     figures.instructions = bench::Callgrind::Dump("plain walk");
     return figures;
 }
 
-WalkFigures PlainBlockingWalkOf(const Case& c) {
+WalkFigures PlainBlockingWalkOf(const NxSNMPVarList& vars) {
     NxSNMPRequest request;
-    request.Vars = TableVars(c);
+    request.Vars = vars;
     WalkFigures figures;
     bench::Callgrind::Start();
     figures.wall = MeasuredPlainBlockingWalk(request, figures.rows);
     figures.instructions = bench::Callgrind::Dump("plain blocking walk");
     return figures;
+}
+
+WalkFigures PlainWalkOfKind(const NxSNMPVarList& vars, bool blocking) {
+    return blocking ? PlainBlockingWalkOf(vars) : PlainWalkOf(vars);
 }
 
 double HeapMb() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
@@ -304,12 +307,12 @@ void RunCase(const Case& c, int runs, const fs::path& work) {
         open.Add(last.wall);
         if (last.openInstructions) openInstructions.Add(static_cast<double>(*last.openInstructions));
         if (last.closeInstructions) closeInstructions.Add(static_cast<double>(*last.closeInstructions));
-        const WalkFigures walk = PlainWalkOf(c);
+        const WalkFigures walk = PlainWalkOf(TableVars(c));
         plain.Add(walk.wall);
         plainRows = walk.rows;
         if (walk.instructions) plainInstructions.Add(static_cast<double>(*walk.instructions));
         if (!c.blocking) continue;
-        const WalkFigures blockingWalk = PlainBlockingWalkOf(c);
+        const WalkFigures blockingWalk = PlainBlockingWalkOf(TableVars(c));
         blocking.Add(blockingWalk.wall);
         if (blockingWalk.instructions) blockingInstructions.Add(static_cast<double>(*blockingWalk.instructions));
     }
@@ -374,24 +377,39 @@ std::vector<BoundTable> BoundTablesOf(const ui::Form& form) {
     return tables;
 }
 
-// True while a request of the form is busy or an exchange is outstanding, over a few passes (a read may start from a
-// queued step).
-bool Reading(const ui::Form& form) {
+// The mode of each request whose read the event loop found under way. A read that was over before the event loop ran
+// again (one made within the dialog's show or the click on a tab) was blocking.
+struct ReadModes {
+    std::map<const NxSNMPRequest2Edits*, uint8_t> seen;
+    bool Blocking(const NxSNMPRequest2Edits* request) const {
+        const auto found = seen.find(request);
+        return found == seen.end() || found->second == NxSNMPRequest2Controls::ModeSync;
+    }
+};
+
+// True while a request of the tables is busy or an exchange is outstanding, over a few passes (a read may start from
+// a queued step). Notes the mode of the reads under way in modes when given.
+bool Reading(const std::vector<BoundTable>& tables, ReadModes* modes) {
     for (int pass = 0; pass < 3; ++pass) {
-        if (GlobalSnmpSession->Outstanding() != 0) return true;
-        for (const BoundTable& table : BoundTablesOf(form))
-            if (table.request->Busy) return true;
+        bool busy = GlobalSnmpSession->Outstanding() != 0;
+        for (const BoundTable& table : tables) {
+            if (modes && table.request->Reading()) modes->seen[table.request] = table.request->Mode;
+            busy = busy || table.request->Busy;
+        }
+        if (busy) return true;
         QCoreApplication::processEvents();
     }
     return false;
 }
 
-// Runs the event loop until the form's reads have ended (at most limitMs).
-void WaitForReads(const ui::Form& form, int limitMs = 120000) {
+// Runs the event loop until the form's reads have ended (at most limitMs). The form's tables are looked up once: a
+// look-up walks all its components, which at every pass of a long walk's loop would count in the open.
+void WaitForReads(const ui::Form& form, ReadModes* modes = nullptr, int limitMs = 120000) {
+    const std::vector<BoundTable> tables = BoundTablesOf(form);
     const auto end = Clock::now() + std::chrono::milliseconds(limitMs);
     QTimer wake;  // WaitForMoreEvents returns at least this often
     wake.start(20);
-    while (Reading(form) && Clock::now() < end) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (Reading(tables, modes) && Clock::now() < end) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 // Closes the form, asking again while it refuses (a dialog may guard its close until a step has ended).
@@ -439,6 +457,7 @@ struct TableDialog {
     int table = -1;                      // index among the form's bound tables
     int tab = -1;                        // a tabbed dialog: the tab of the list's page, chosen to read it
     int keyRange = 0;                    // the most rows the dialog's walk takes (its key range), 0 for no range
+    bool blocking = false;               // the dialog read the table blocking
     std::string entry;                   // the table's entry OID
     std::vector<std::string> instances;  // the rows the simulator had, restored after each open
 };
@@ -526,13 +545,14 @@ std::vector<std::string> RowInstances(const NxSNMPVarList& vars, std::string& en
 std::optional<TableDialog> FindTableDialog(const MenuCommand& command, bench::Module& module, std::string& why) {
     std::optional<TableDialog> found;
     ui::MessageBoxRecorder boxes;
+    ReadModes modes;
     ui::TestHooks::RunInNextModal([&](ui::Form& form) {
-        WaitForReads(form);
+        WaitForReads(form, &modes);
         // A tabbed dialog reads a page's list when its tab is chosen: each tab is chosen once.
         ui::PageControl* pages = PagesOf(form);
         for (int tab = 0; pages && tab < TabCount(*pages); ++tab) {
             ChooseTab(*pages, tab);
-            WaitForReads(form);
+            WaitForReads(form, &modes);
         }
         const std::vector<BoundTable> tables = BoundTablesOf(form);
         int best = -1;
@@ -548,6 +568,7 @@ std::optional<TableDialog> FindTableDialog(const MenuCommand& command, bench::Mo
             if (pages) found->tab = TabHolding(*table.list, *pages);
             if (table.request->MaxRows > 0 && table.request->MaxRows < TableRowCap)
                 found->keyRange = table.request->MaxRows;
+            found->blocking = modes.Blocking(table.request);
         }
         CloseWhenAllowed(form);
     });
@@ -618,20 +639,33 @@ bool SetRows(simtest::SimAgent& sim, const std::string& entry, const std::vector
 struct TableFigures {
     int asked = 0;      // the row count asked for
     int seeded = 0;     // the rows seeded: the count asked for, or the dialog's key range when that is smaller
-    int rows = 0;       // shown by the dialog
-    int plainRows = 0;  // read by the plain walk
+    int rows = 0;       // shown by the dialog (the last run)
+    int plainRows = 0;  // read by the plain walk (the last run)
+    bool blocking = false;    // compared with a plain blocking walk
+    std::string notMeasured;  // the first run that judged nothing, and why
     int paints = 0;
     std::string most;
     bench::Series open, plain;
     std::optional<double> openInstructions, plainInstructions;  // medians, under callgrind
-    // Why the line judges nothing: its dialog did not show the rows walked, or the walk did not read the rows seeded.
-    std::string NotMeasured() const {
-        if (plainRows != seeded)
-            return "the plain walk read " + std::to_string(plainRows) + " of " + std::to_string(seeded) + " rows seeded";
-        if (rows != plainRows)
-            return "shows " + std::to_string(rows) + " of the " + std::to_string(plainRows) + " rows walked";
+    // Why a run judges nothing: its dialog did not show the rows walked, or the walk did not read the rows seeded.
+    std::string RunNotMeasured(int shown, int walked) const {
+        if (walked != seeded)
+            return "the plain walk read " + std::to_string(walked) + " of " + std::to_string(seeded) + " rows seeded";
+        if (shown != walked)
+            return "shows " + std::to_string(shown) + " of the " + std::to_string(walked) + " rows walked";
         return {};
     }
+    // Notes the rows of one run; the first run that judged nothing makes the line judge nothing.
+    void AddRun(int shown, int walked) {
+        rows = shown;
+        plainRows = walked;
+        if (notMeasured.empty()) {
+            if (std::string why = RunNotMeasured(shown, walked); !why.empty())
+                notMeasured = "run " + std::to_string(open.values.size()) + " " + why;
+        }
+    }
+    // Why the line judges nothing, empty when every run measured.
+    std::string NotMeasured() const { return notMeasured; }
     double WallRatio() const { return plain.Median() > 0 ? open.Median() / plain.Median() : 0; }
     double Ratio() const {
         if (openInstructions && plainInstructions && *plainInstructions > 0)
@@ -686,22 +720,20 @@ TableFigures MeasureTable(const TableDialog& dialog, int rows, int runs, simtest
     TableFigures figures;
     figures.asked = rows;
     figures.seeded = dialog.keyRange ? std::min(rows, dialog.keyRange) : rows;
+    figures.blocking = dialog.blocking;
     const bool seeded = SetRows(sim, dialog.entry, SeedInstances(dialog.instances, figures.seeded));
+    if (!seeded) figures.notMeasured = "the simulator refused the rows";
     bench::Series openInstructions, plainInstructions;
     for (int run = 0; seeded && run < runs; ++run) {
         const OpenFigures open = MeasuredTableOpen(dialog, module);
-        figures.rows = open.rows;
         figures.paints = open.paints;
         figures.most = open.most;
         figures.open.Add(open.wall);
         if (open.openInstructions) openInstructions.Add(static_cast<double>(*open.openInstructions));
-        PlainWalk walk;
-        walk.request.Vars = dialog.vars;
-        bench::Callgrind::Start();
-        figures.plain.Add(MeasuredPlainWalk(walk));
-        if (auto instructions = bench::Callgrind::Dump("plain walk"))
-            plainInstructions.Add(static_cast<double>(*instructions));
-        figures.plainRows = walk.rows;
+        const WalkFigures walk = PlainWalkOfKind(dialog.vars, dialog.blocking);
+        figures.plain.Add(walk.wall);
+        if (walk.instructions) plainInstructions.Add(static_cast<double>(*walk.instructions));
+        figures.AddRun(open.rows, walk.rows);
     }
     if (!openInstructions.values.empty()) figures.openInstructions = openInstructions.Median();
     if (!plainInstructions.values.empty()) figures.plainInstructions = plainInstructions.Median();
@@ -743,8 +775,8 @@ struct TableResult {
 };
 
 void PrintTableLine(const std::string& name, const TableFigures& f) {
-    std::printf("%-46s %6d %6d %6d %9.1f %9.1f %6.2f", name.c_str(), f.rows, f.plainRows, f.paints,
-                f.open.Median() * 1000, f.plain.Median() * 1000, f.WallRatio());
+    std::printf("%-46s %-8s %6d %6d %6d %9.1f %9.1f %6.2f", name.c_str(), f.blocking ? "blocking" : "async", f.rows,
+                f.plainRows, f.paints, f.open.Median() * 1000, f.plain.Median() * 1000, f.WallRatio());
     if (f.openInstructions && f.plainInstructions)
         std::printf(" %9.1f %9.1f %6.2f %7.1f", *f.openInstructions / 1e6, *f.plainInstructions / 1e6, f.Ratio(),
                     f.rows ? *f.Extra() / f.rows / 1e3 : 0.0);
@@ -765,7 +797,8 @@ void PrintExtraPerRow(const TableResult& result) {
                     low.rows, high.rows, *wallPerRow * 1e6);
 }
 
-// The median of a figure over results and the worst few (largest first), key absent for a result to leave it out.
+// The median of a figure over results, the worst few (largest first) and the lowest, key absent for a result to leave
+// it out.
 void PrintSpread(const char* title, const std::vector<TableResult>& results,
                  const std::function<std::optional<double>(const TableResult&)>& key, const char* format) {
     std::vector<std::pair<double, std::string>> keyed;
@@ -783,13 +816,28 @@ void PrintSpread(const char* title, const std::vector<TableResult>& results,
         std::printf(i ? ", %s " : " %s ", keyed[i].second.c_str());
         std::printf(format, keyed[i].first);
     }
-    std::printf("%s\n", keyed.empty() ? " -" : "");
+    if (keyed.empty()) {
+        std::printf(" -\n");
+        return;
+    }
+    std::printf("; lowest: %s ", keyed.back().second.c_str());
+    std::printf(format, keyed.back().first);
+    std::printf("\n");
 }
 
 void PrintSummary(const std::vector<TableResult>& measured, bool instructions) {
     const char* ratio = instructions ? "open / plain walk, instructions" : "open / plain walk, wall time";
     PrintSpread(ratio, measured, [](const TableResult& r) -> std::optional<double> { return r.Most().Ratio(); },
                 "%.2fx");
+    for (const bool blocking : {true, false})
+        PrintSpread(
+            blocking ? "  of which against a plain blocking walk" : "  of which against an asynchronous plain walk",
+            measured,
+            [blocking](const TableResult& r) -> std::optional<double> {
+                if (r.Most().blocking != blocking) return std::nullopt;
+                return r.Most().Ratio();
+            },
+            "%.2fx");
     if (instructions)
         PrintSpread(
             "extra instructions per row over the plain walk (k)", measured,
@@ -824,9 +872,13 @@ void RunTables(const std::vector<int>& rowCounts, const std::string& filter, int
     bench::PointAt(sim, (work / "tables").string(), 1);
     bench::Module module;
     bench::Pump(2000);  // the start-up reads and the first LED poll
-    std::printf("runs per line: %d (times and instructions are their medians)\n", runs);
-    std::printf("%-46s %6s %6s %6s %9s %9s %6s %9s %9s %6s %7s\n", "dialog (handler)", "rows", "plain", "paints",
-                "open ms", "plain ms", "wall x", "open M", "plain M", "instr x", "extra/r");
+    const std::string perLine = runs == 1 ? "one run" : "medians of " + std::to_string(runs) + " runs";
+    std::printf(
+        "runs per line: %d (times and instructions: %s); each open is compared with a plain walk of its own "
+        "kind (walk: blocking or async, as the dialog's read of the table)\n",
+        runs, perLine.c_str());
+    std::printf("%-46s %-8s %6s %6s %6s %9s %9s %6s %9s %9s %6s %7s\n", "dialog (handler)", "walk", "rows", "plain",
+                "paints", "open ms", "plain ms", "wall x", "open M", "plain M", "instr x", "extra/r");
     std::vector<TableResult> measured, notMeasured;
     std::vector<std::string> skipped;
     std::set<std::string> seen;  // a handler some menus share is measured once
@@ -861,8 +913,8 @@ void RunTables(const std::vector<int>& rowCounts, const std::string& filter, int
     std::vector<TableResult> full, capped;
     for (TableResult& r : measured) (r.Most().seeded < r.Most().asked ? capped : full).push_back(std::move(r));
     const bool instructions = !full.empty() && full.front().Most().openInstructions.has_value();
-    std::printf("the measured dialogs at %d rows (medians of %d runs per line):\n",
-                *std::max_element(rowCounts.begin(), rowCounts.end()), runs);
+    std::printf("the measured dialogs at %d rows (%s per line):\n",
+                *std::max_element(rowCounts.begin(), rowCounts.end()), perLine.c_str());
     PrintSummary(full, instructions);
     std::printf("the measured dialogs capped by their key range, at their range:\n");
     PrintSummary(capped, instructions);

@@ -45,6 +45,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -271,6 +272,18 @@ std::optional<long long> WholeProcessInstructions(const StartupChildCommand& chi
     return bench::Callgrind::TotalOf(outFile);
 }
 
+// The fonts fontconfig lists, as fc-list counts them; "unknown" without it.
+std::string InstalledFontCount() {
+    std::string count;
+    if (FILE* pipe = popen("fc-list 2>/dev/null | wc -l", "r")) {
+        char line[32] = {};
+        if (std::fgets(line, sizeof line, pipe)) count = line;
+        pclose(pipe);
+    }
+    while (!count.empty() && std::isspace(static_cast<unsigned char>(count.back()))) count.pop_back();
+    return count.empty() || count == "0" ? "unknown" : count;
+}
+
 bool ValgrindOnPath() { return std::system("valgrind --version > /dev/null 2>&1") == 0; }
 
 // The module's start-up against the plain window's, both in processes of their own, started in turn.
@@ -295,16 +308,20 @@ void MeasureStartup(const std::string& self, const testsupport::TempDir& work, i
     bench::PrintSeries("plain Qt window, to its first paint", bareMs, 1, "ms");
     bench::PrintSeries("module / plain window, each pair", ratios, 1, "");
     if (!callgrind) return;
-    const std::optional<long long> moduleIns = WholeProcessInstructions(module, work.File("startup-module.cg"));
-    const std::optional<long long> bareIns = WholeProcessInstructions(bare, work.File("startup-bare.cg"));
+    // QSW_BENCH_PROFILES=<directory> keeps the two profiles there, for callgrind_annotate.
+    const char* keep = std::getenv("QSW_BENCH_PROFILES");
+    const auto profile = [&](const char* name) { return keep ? std::string(keep) + "/" + name : work.File(name); };
+    const std::optional<long long> moduleIns = WholeProcessInstructions(module, profile("startup-module.cg"));
+    const std::optional<long long> bareIns = WholeProcessInstructions(bare, profile("startup-bare.cg"));
     if (!moduleIns || !bareIns) {
         std::printf("  callgrind: a run failed\n");
         return;
     }
     std::printf(
         "  callgrind, whole process: module %.1f M instructions, plain window %.1f M, ratio %.2fx "
-        "(target: at most 2.0x)\n",
-        *moduleIns / 1e6, *bareIns / 1e6, static_cast<double>(*moduleIns) / *bareIns);
+        "(target: at most 2.0x); fonts installed: %s (both pay fontconfig's start; the module alone, drawing "
+        "text, fills Qt's font database from every font)\n",
+        *moduleIns / 1e6, *bareIns / 1e6, static_cast<double>(*moduleIns) / *bareIns, InstalledFontCount().c_str());
     std::fflush(stdout);
 }
 

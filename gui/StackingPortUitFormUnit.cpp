@@ -6,11 +6,15 @@
 #include "ScrollBox.h"
 #include "StackState.h"
 
+#include <QEvent>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <utility>
 
 const std::string DefaultModelName = "QSW-2126P";
 
@@ -45,6 +49,22 @@ bool DeviceInfoFilePresent() {
     std::error_code error;
     return std::filesystem::exists("DeviceInfo.ini", error);
 }
+
+// A unit page's scroll box: runs its step when it first shows (a dialog shows one page of twelve at a time).
+class UnitPageBox : public ui::ScrollBox {
+public:
+    UnitPageBox(ui::Component* owner, std::function<void()> firstShown)
+        : ui::ScrollBox(owner), firstShown_(std::move(firstShown)) {}
+
+protected:
+    bool WidgetEvent(QEvent* event) override {
+        if (event->type() == QEvent::Show && firstShown_) std::exchange(firstShown_, nullptr)();
+        return ui::ScrollBox::WidgetEvent(event);
+    }
+
+private:
+    std::function<void()> firstShown_;
+};
 }  // namespace
 
 std::string BitNumbersText(int count) {
@@ -100,7 +120,10 @@ void TStackingPortUitForm::AddUnitPage(const std::string& title, int, int portCo
     sheet->SetTabVisible(false);  // before it joins the page control: no tab added only to be taken away
     sheet->SetCaption(title);
     sheet->SetPageControl(UnitPageControl);
-    auto* scrollBox = new ui::ScrollBox(this);
+    const size_t index = pages_.size();
+    auto* scrollBox = new UnitPageBox(this, [this, index] {
+        if (!pages_[index].Grid) BuildPortCheckBoxes(pages_[index]);
+    });
     scrollBox->SetParent(sheet);
     scrollBox->SetAlign(ui::alClient);
     if (DeviceInfoFilePresent()) columns = StackPortColumns;
@@ -132,7 +155,14 @@ void TStackingPortUitForm::BuildPortCheckBoxes(UnitPage& page) {
     grid->OnBoxClick = [this, first = page.FirstBox](ui::GridCheckBox* box) {
         PortCheckBoxes.BoxClicked(first + static_cast<size_t>(box->Index()));
     };
+    ShowBoxes(page);
     grid->Show();
+}
+
+void TStackingPortUitForm::ShowBoxes(UnitPage& page) {
+    page.Grid->BeginUpdate();  // sized once, after the last box shown
+    for (int i = 0; i < page.Shown; ++i) PortCheckBoxes.Box(page.FirstBox + static_cast<size_t>(i))->Show();
+    page.Grid->EndUpdate();
 }
 
 void TStackingPortUitForm::ShowUnitPage(const std::string& unitIdText, const std::string& modelName, int, int portCount,
@@ -146,14 +176,8 @@ void TStackingPortUitForm::ShowUnitPage(const std::string& unitIdText, const std
     else
         sheet->Show();
     UnitPage& page = pages_[static_cast<size_t>(*unit - 1)];
-    const size_t first = static_cast<size_t>(*unit - 1) * PortsPerUnit;
-    BuildPageOf(first);  // a shown unit's boxes are built with it, its hidden ones too
-    const size_t last =
-        std::min(first + static_cast<size_t>(std::clamp(portCount, 0, PortsPerUnit)), PortCheckBoxes.Count());
-    if (!page.Grid) return;
-    page.Grid->BeginUpdate();  // sized once, after the last box shown
-    for (size_t k = first; k < last; ++k) PortCheckBoxes.Box(k)->Show();
-    page.Grid->EndUpdate();
+    page.Shown = std::clamp(portCount, 0, std::min(PortsPerUnit, page.BoxCount));
+    if (page.Grid) ShowBoxes(page);
 }
 
 void TStackingPortUitForm::UncheckAllPorts() {

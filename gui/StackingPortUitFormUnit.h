@@ -34,7 +34,7 @@ public:
     explicit TStackingPortUitForm(ui::Component* owner);
 
     ui::PageControl* UnitPageControl;
-    // Every port check box in creation order. A page's boxes are built when the page is shown or one of them is
+    // Every port check box in creation order. A page's boxes are built when the page first shows or one of them is
     // first asked for (PortCheckBoxes.Box); until then each entry keeps its state in the list.
     NxCheckBoxList PortCheckBoxes;
     std::vector<ui::TabSheet*> UnitTabs;  // entry u - 1 for unit u
@@ -45,8 +45,8 @@ public:
     // shown or one of its boxes is asked for. firstPort and singlePage are carried for the callers' sake.
     void AddUnitPage(const std::string& title, int firstPort, int portCount, int columns, int singlePage);
     // Shows unit unitIdText's page, its caption followed by a blank and modelName, and its first
-    // portCount check boxes; not stacked, the page shows without a tab. A unit ID that is not a number
-    // or has no page leaves the selector as it was. startPort and columns are carried, not used.
+    // portCount check boxes (as they are built); not stacked, the page shows without a tab. A unit ID that is not
+    // a number or has no page leaves the selector as it was. startPort and columns are carried, not used.
     void ShowUnitPage(const std::string& unitIdText, const std::string& modelName, int startPort, int portCount,
                       int columns);
     // Every check box, visible or not.
@@ -61,11 +61,13 @@ private:
         size_t FirstBox;
         int BoxCount;
         int Columns;
+        int Shown = 0;  // the first boxes that show
     };
     std::vector<UnitPage> pages_;
 
     void BuildPageOf(size_t box);
     void BuildPortCheckBoxes(UnitPage& page);
+    void ShowBoxes(UnitPage& page);
 };
 
 // Puts selector on sheet, filling it, and builds its unit pages from the main window's stack state.

@@ -519,22 +519,18 @@ void NxSNMPRequest2Edits::BeforeGet() {
 
 namespace {
 
-// A blocking walk lets the window live between rows (and a Stop button clear Active): at its first row, every
-// RowsPerEventLoop rows after it, and at any row that comes EventLoopIntervalMs or more after the event loop last
-// ran here, so that a slow agent's walk stays as live as at every row. An event loop run with nothing to do costs
-// more than taking a row in.
 constexpr int RowsPerEventLoop = 16;
 constexpr qint64 EventLoopIntervalMs = 50;  // as often as a list view hands rows over
 
-void LetTheWindowLive(int rowsBefore) {
+}  // namespace
+
+void NxSNMPRequest2Edits::LetTheWindowLive(int rowsBefore) {
     static QElapsedTimer sinceLastRun;
     if (rowsBefore % RowsPerEventLoop != 0 && sinceLastRun.isValid() && !sinceLastRun.hasExpired(EventLoopIntervalMs))
         return;
     QCoreApplication::processEvents();
     sinceLastRun.start();
 }
-
-}  // namespace
 
 void NxSNMPRequest2Edits::RowReceived() {
     if (!ListView) {

@@ -7,6 +7,9 @@
 #include "ScrollBox.h"
 #include "StackStateScope.h"
 #include "StdCtrls.h"
+#include "UserInput.h"
+
+#include <QTabBar>
 
 #include <gtest/gtest.h>
 
@@ -140,6 +143,35 @@ TEST_F(PortSelector, ThreeUnitStackShowsOnePagePerUnitWithItsModelsPorts) {
     EXPECT_EQ(selector->PortCheckBoxes.Box(128)->Caption(), "1");  // unit 3, port 1: port 129
 }
 
+// A unit's page builds its boxes when it first shows: the tab the user picks shows its model's ports.
+TEST_F(PortSelector, UnitPagePickedByItsTabShowsItsPorts) {
+    StackStateScope state("enabled", {Unit(1, "QSW-2126P"), Unit(2, "QSW-2350"), Unit(3, "QSW-2312")});
+    Build(400);
+    dialog->Show();
+    QTabBar* tabs = selector->UnitPageControl->Widget()->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    testsupport::LeftClickAt(tabs, QPointF(tabs->tabRect(1).center()));
+    ASSERT_EQ(selector->UnitPageControl->ActivePage(), selector->UnitTabs[1]);
+    // The boxes shown on unit's page, read once its grid is there to be seen (asking for a box would build it).
+    const auto shown = [&](int unit) {
+        const ui::TabSheet* page = selector->UnitTabs[static_cast<size_t>(unit - 1)];
+        bool gridShown = false;
+        for (int i = 0; i < selector->ComponentCount(); ++i)
+            if (auto* grid = dynamic_cast<ui::CheckGrid*>(selector->Components(i)))
+                gridShown = gridShown || (grid->Widget()->isVisible() && page->Widget()->isAncestorOf(grid->Widget()));
+        if (!gridShown) return -1;
+        int boxes = 0;
+        for (size_t k = 0; k < PortsPerUnit; ++k)
+            boxes += selector->PortCheckBoxes.Box(static_cast<size_t>(unit - 1) * PortsPerUnit + k)->Visible();
+        return boxes;
+    };
+    EXPECT_EQ(shown(2), 48);  // QSW-2350 stacked
+    testsupport::LeftClickAt(tabs, QPointF(tabs->tabRect(2).center()));
+    EXPECT_EQ(shown(3), 12);
+    testsupport::LeftClickAt(tabs, QPointF(tabs->tabRect(0).center()));
+    EXPECT_EQ(shown(1), 24);
+}
+
 TEST_F(PortSelector, AbsentUnitsGetNoTab) {
     StackStateScope state("enabled", {Unit(1, "QSW-2126"), Unit(2, "QSW-2126", "no-exist"), Unit(3, "QSW-2127")});
     Build();
@@ -253,8 +285,7 @@ TEST_F(PortSelector, AbsentUnitsGetTheirBoxesWhenOneIsAskedFor) {
         for (ui::TabSheet* tab : selector->UnitTabs) pages.push_back(tab->Controls(0)->ControlCount() > 0);
         return pages;
     };
-    std::vector<bool> expected(12, false);
-    expected[0] = expected[2] = true;
+    std::vector<bool> expected(12, false);  // the dialog not shown: no page has shown yet
     EXPECT_EQ(built(), expected);
 
     selector->DisableAllPorts();
