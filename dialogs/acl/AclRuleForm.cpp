@@ -48,4 +48,6 @@ void TAclRuleForm::AfterWrite() {
     ResetAfterWrite();
 }
 
-void AppendColumns(std::vector<int>& to, const std::vector<int>& more) { to.insert(to.end(), more.begin(), more.end()); }
+void AppendColumns(std::vector<int>& to, const std::vector<int>& more) {
+    to.insert(to.end(), more.begin(), more.end());
+}
