@@ -19,9 +19,7 @@ TAclRuleForm::TAclRuleForm(ui::Component* owner, int width, int height, const st
 
 void TAclRuleForm::AddButtonClick() {
     if (!CheckRule()) return;
-    const std::string listed =
-        "Has already a record with the same " + keys_.ProfileName + " and Access ID. Please change eithor of them.";
-    if (!action_.NewRulePasses(*ListView1, keys_.Profile, keys_.Access, listed)) return;
+    if (!action_.NewRulePasses(*ListView1, keys_)) return;
     Rules.SelectRowStatus(RowStatusValue::CreateAndGo);
     WriteRule(RuleWrite::Add);
 }

@@ -19,18 +19,9 @@
 
 namespace ui {
 class Button;
-class Edit;
 class ListView;
 class StaticText;
 }  // namespace ui
-
-// The two keys of a rule as Add tests them: the profile ID and the access ID edits, and the profile ID's name in
-// "Has already a record with the same <name> and Access ID. Please change eithor of them."
-struct AclRuleKeys {
-    ui::Edit* Profile = nullptr;
-    ui::Edit* Access = nullptr;
-    std::string ProfileName;
-};
 
 enum class RuleWrite : uint8_t { Add, Edit };
 
