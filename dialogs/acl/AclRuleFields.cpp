@@ -254,10 +254,13 @@ bool AclRuleAction::RxRateInRange(ui::Control* owner) const {
     return false;
 }
 
-bool AclRuleAction::NewRulePasses(const ui::ListView& rows, ui::Edit* profile, ui::Edit* access,
-                                  const std::string& listedMessage) const {
-    const std::string accessId = access->Text();
-    if (ListHasKey(rows, profile->Text(), &accessId)) return RefuseInput(owner_, listedMessage, profile), false;
+bool AclRuleAction::NewRulePasses(const ui::ListView& rows, const AclRuleKeys& keys) const {
+    const std::string accessId = keys.Access->Text();
+    if (ListHasKey(rows, keys.Profile->Text(), &accessId)) {
+        const std::string listed =
+            "Has already a record with the same " + keys.ProfileName + " and Access ID. Please change eithor of them.";
+        return RefuseInput(owner_, listed, keys.Profile), false;
+    }
     if (!controls_.PermitBox->Checked())
         return RefuseInput(owner_, "Permit option must be checked.", controls_.Permit), false;
     return true;

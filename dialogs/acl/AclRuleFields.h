@@ -106,6 +106,14 @@ enum class AclAction : uint8_t {
     MirrorGroup,
 };
 
+// The two keys of a rule: the profile ID and the access ID edits, and the profile ID's name in Add's refusal of a
+// listed pair.
+struct AclRuleKeys {
+    ui::Edit* Profile = nullptr;
+    ui::Edit* Access = nullptr;
+    std::string ProfileName;
+};
+
 // What a write asks of a ticked action box: nothing, an editor that is not empty, or also an RX rate in range.
 enum class AclTest : uint8_t { None, Empty, Range };
 
@@ -186,10 +194,10 @@ public:
     std::vector<int> PriorityLeftOut(const ui::ListView& rows) const;
     // "RX Rate should between 0-156249" unless the RX rate edit holds 0 to 156249; focus to it.
     bool RxRateInRange(ui::Control* owner) const;
-    // Add's own checks: listedMessage (focus to profile) when rows list the two IDs, then "Permit option must be
-    // checked." (focus to the permit list) unless its box is checked.
-    bool NewRulePasses(const ui::ListView& rows, ui::Edit* profile, ui::Edit* access,
-                       const std::string& listedMessage) const;
+    // Add's own checks: "Has already a record with the same <profile name> and Access ID. Please change eithor of
+    // them." (focus to the profile ID) when rows list the two IDs, then "Permit option must be checked." (focus to the
+    // permit list) unless its box is checked.
+    bool NewRulePasses(const ui::ListView& rows, const AclRuleKeys& keys) const;
 
 private:
     ui::Control* owner_ = nullptr;

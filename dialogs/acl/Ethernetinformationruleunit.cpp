@@ -55,6 +55,7 @@ void TEthernetInformationRuleForm::BuildEditors() {
     EditorGrid grid(this, EditorPanel, 360, 150);
     MaskIDEdit = grid.Edit(0, 0, "MaskIDEdit", "Mask ID", 80);
     AccessEdit = grid.Edit(0, 1, "AccessEdit", "Access ID", 80);
+    keys_ = {MaskIDEdit, AccessEdit, "Mask ID"};
     cbxVlan = grid.ApplyBox(0, 2, "cbxVlan");
     VlanRuleEdit = grid.Edit(0, 2, "VlanRuleEdit", "VLAN Name");
     cbxSource = grid.ApplyBox(0, 3, "cbxSource");
@@ -163,11 +164,8 @@ void TEthernetInformationRuleForm::RowSelectionChanged(bool selected) {
     action_.ActionChanged();
 }
 
-// Edit and Delete disabled, Add and the IDs open again, the editors reset, the action's controls set.
-void TEthernetInformationRuleForm::AfterWrite() {
-    ResetRowButtons();
-    SetEditorEnabled(MaskIDEdit, true);
-    SetEditorEnabled(AccessEdit, true);
+// The editors reset, the action's controls set.
+void TEthernetInformationRuleForm::ResetAfterWrite() {
     ResetEditors();
     action_.ActionChanged();
 }
@@ -198,39 +196,9 @@ bool TEthernetInformationRuleForm::CheckRule() {
 // ------------------------------------------------------------------------------------------------ writes
 
 // The unchecked fields, for an Edit what a "deny" rule cannot carry, and the priority rule's columns.
-std::vector<int> TEthernetInformationRuleForm::ColumnsLeftOut(bool editing) const {
+std::vector<int> TEthernetInformationRuleForm::ColumnsLeftOut(RuleWrite write) const {
     std::vector<int> out = fields_.UncheckedColumns();
-    if (editing) {
-        const std::vector<int> deny = action_.DenyLeftOut();
-        out.insert(out.end(), deny.begin(), deny.end());
-    }
-    const std::vector<int> priority = action_.PriorityLeftOut(*ListView1);
-    out.insert(out.end(), priority.begin(), priority.end());
+    if (write == RuleWrite::Edit) AppendColumns(out, action_.DenyLeftOut());
+    AppendColumns(out, action_.PriorityLeftOut(*ListView1));
     return out;
-}
-
-void TEthernetInformationRuleForm::WriteRule(bool editing) {
-    const std::vector<int> leftOut = ColumnsLeftOut(editing);
-    Rules.Write([&] { Rules.Send(leftOut); });
-    AfterWrite();
-}
-
-void TEthernetInformationRuleForm::AddButtonClick() {
-    if (!CheckRule()) return;
-    if (!action_.NewRulePasses(
-            *ListView1, MaskIDEdit, AccessEdit,
-            "Has already a record with the same Mask ID and Access ID. Please change eithor of them."))
-        return;
-    Rules.SelectRowStatus(RowStatusValue::CreateAndGo);
-    WriteRule(false);
-}
-
-void TEthernetInformationRuleForm::EditButtonClick() {
-    if (!ListView1->Selected() || !CheckRule()) return;
-    WriteRule(true);
-}
-
-void TEthernetInformationRuleForm::DeleteButtonClick() {
-    Rules.DeleteRow();
-    AfterWrite();
 }

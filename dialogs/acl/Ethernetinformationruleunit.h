@@ -72,15 +72,11 @@ protected:
 
 private:
     void GetButtonClick() override;
-    void EditButtonClick() override;
-    void AddButtonClick() override;
-    void DeleteButtonClick() override;
+    bool CheckRule() override;
+    std::vector<int> ColumnsLeftOut(RuleWrite write) const override;
+    void ResetAfterWrite() override;
 
     void BuildEditors();
-    bool CheckRule();
-    std::vector<int> ColumnsLeftOut(bool editing) const;
-    void WriteRule(bool editing);
-    void AfterWrite();
     void ResetEditors();
 };
 

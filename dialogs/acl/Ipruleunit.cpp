@@ -76,6 +76,7 @@ void TIPRuleForm::BuildEditors() {
     EditorGrid grid(this, EditorPanel, 360, 150);
     IPRuleEdit = grid.Edit(0, 0, "IPRuleEdit", "IP Rule ID", 80);
     AccessIDEdit = grid.Edit(0, 1, "AccessIDEdit", "IP Rule Access ID", 80);
+    keys_ = {IPRuleEdit, AccessIDEdit, "IP Rule ID"};
     cbxVlan = grid.ApplyBox(0, 2, "cbxVlan", "VLAN Name");
     VLANEdit = grid.Edit(0, 2, "VLANEdit", "");
     cbxSourceIP = grid.ApplyBox(0, 3, "cbxSourceIP");
@@ -249,60 +250,22 @@ bool TIPRuleForm::CheckRule() {
 
 // ------------------------------------------------------------------------------------------------ writes
 
-std::vector<int> TIPRuleForm::ColumnsLeftOut() const {
+std::vector<int> TIPRuleForm::ColumnsLeftOut(RuleWrite) const {
     std::vector<int> out = fields_.UncheckedColumns();
-    const std::vector<int> deny = action_.DenyLeftOut();
-    out.insert(out.end(), deny.begin(), deny.end());
+    AppendColumns(out, action_.DenyLeftOut());
     if (cbxProtocol->Checked()) {
         const auto foreign = ForeignToProtocol.find(ProtocolComboBox->Text());
-        if (foreign != ForeignToProtocol.end()) out.insert(out.end(), foreign->second.begin(), foreign->second.end());
+        if (foreign != ForeignToProtocol.end()) AppendColumns(out, foreign->second);
     }
-    const std::vector<int> priority = action_.PriorityLeftOut(*ListView1);
-    out.insert(out.end(), priority.begin(), priority.end());
+    AppendColumns(out, action_.PriorityLeftOut(*ListView1));
     return out;
 }
 
-void TIPRuleForm::WriteRule() {
-    const std::vector<int> leftOut = ColumnsLeftOut();
-    Rules.Write([&] { Rules.Send(leftOut); });
-    AfterWrite();
-}
-
-// Edit and Delete disabled, Add and the IDs open again.
-void TIPRuleForm::OpenForAdd() {
-    ResetRowButtons();
-    SetEditorEnabled(IPRuleEdit, true);
-    SetEditorEnabled(AccessIDEdit, true);
-}
-
-void TIPRuleForm::AfterWrite() {
-    OpenForAdd();
-    ResetEditors();
-}
+void TIPRuleForm::ResetAfterWrite() { ResetEditors(); }
 
 void TIPRuleForm::GetButtonClick() {
     Rules.Reread();
-    OpenForAdd();
+    ResetRowButtons();
     action_.ActionChanged();
     ResetEditors();
-}
-
-void TIPRuleForm::AddButtonClick() {
-    if (!CheckRule()) return;
-    if (!action_.NewRulePasses(
-            *ListView1, IPRuleEdit, AccessIDEdit,
-            "Has already a record with the same IP Rule ID and Access ID. Please change eithor of them."))
-        return;
-    Rules.SelectRowStatus(RowStatusValue::CreateAndGo);
-    WriteRule();
-}
-
-void TIPRuleForm::EditButtonClick() {
-    if (!ListView1->Selected() || !CheckRule()) return;
-    WriteRule();
-}
-
-void TIPRuleForm::DeleteButtonClick() {
-    Rules.DeleteRow();
-    AfterWrite();
 }

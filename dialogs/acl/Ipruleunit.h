@@ -88,18 +88,13 @@ protected:
 
 private:
     void GetButtonClick() override;
-    void EditButtonClick() override;
-    void AddButtonClick() override;
-    void DeleteButtonClick() override;
+    bool CheckRule() override;
+    std::vector<int> ColumnsLeftOut(RuleWrite write) const override;
+    void ResetAfterWrite() override;
 
     void BuildEditors();
-    bool CheckRule();
     bool ValidIp(ui::Edit* edit);
     bool ValidUserMask();
-    std::vector<int> ColumnsLeftOut() const;
-    void WriteRule();
-    void OpenForAdd();
-    void AfterWrite();
     void ResetEditors();
 };
 

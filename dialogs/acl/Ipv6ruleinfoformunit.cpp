@@ -53,6 +53,7 @@ void TIpv6RuleForm::BuildEditors() {
     EditorGrid grid(this, EditorPanel, 420, 150);
     edtRuleID = grid.Edit(0, 0, "edtRuleID", "Profile ID", 80);
     edtRuleAccessID = grid.Edit(0, 1, "edtRuleAccessID", "Access ID", 80);
+    keys_ = {edtRuleID, edtRuleAccessID, "IPv6 Rule ID"};
     cbxRuleClass = grid.ApplyBox(0, 2, "cbxRuleClass");
     edtRuleClass = grid.Edit(0, 2, "edtRuleClass", "Class (0-255)", 80);
     cbxRuleFlowlabel = grid.ApplyBox(0, 3, "cbxRuleFlowlabel");
@@ -192,11 +193,8 @@ void TIpv6RuleForm::RowSelectionChanged(bool selected) {
         ResetEditors();
 }
 
-// Edit and Delete disabled, Add and the IDs open again, the editors reset, the action's controls set.
-void TIpv6RuleForm::AfterWrite() {
-    ResetRowButtons();
-    SetEditorEnabled(edtRuleID, true);
-    SetEditorEnabled(edtRuleAccessID, true);
+// The editors reset, the action's controls set.
+void TIpv6RuleForm::ResetAfterWrite() {
     ResetEditors();
     PermitChanged();
 }
@@ -205,8 +203,6 @@ void TIpv6RuleForm::AfterWrite() {
 void TIpv6RuleForm::GetButtonClick() {
     if (Rules.Reread()) return AfterWrite();
     ResetRowButtons();
-    SetEditorEnabled(edtRuleID, true);
-    SetEditorEnabled(edtRuleAccessID, true);
 }
 
 // ------------------------------------------------------------------------------------------------ checks
@@ -235,30 +231,9 @@ bool TIpv6RuleForm::CheckRule() {
 
 // ------------------------------------------------------------------------------------------------ writes
 
-void TIpv6RuleForm::WriteRule() {
-    std::vector<int> leftOut = fields_.UncheckedColumns();
-    const std::vector<int> priority = action_.PriorityLeftOut(*ListView1);
-    leftOut.insert(leftOut.end(), priority.begin(), priority.end());
-    Rules.Write([&] { Rules.Send(leftOut); });
-    AfterWrite();
-}
-
-void TIpv6RuleForm::AddButtonClick() {
-    if (!CheckRule()) return;
-    if (!action_.NewRulePasses(
-            *ListView1, edtRuleID, edtRuleAccessID,
-            "Has already a record with the same IPv6 Rule ID and Access ID. Please change eithor of them."))
-        return;
-    Rules.SelectRowStatus(RowStatusValue::CreateAndGo);
-    WriteRule();
-}
-
-void TIpv6RuleForm::EditButtonClick() {
-    if (!ListView1->Selected() || !CheckRule()) return;
-    WriteRule();
-}
-
-void TIpv6RuleForm::DeleteButtonClick() {
-    Rules.DeleteRow();
-    AfterWrite();
+// The unchecked fields and the priority rule's columns; a "deny" rule sends what is checked.
+std::vector<int> TIpv6RuleForm::ColumnsLeftOut(RuleWrite) const {
+    std::vector<int> out = fields_.UncheckedColumns();
+    AppendColumns(out, action_.PriorityLeftOut(*ListView1));
+    return out;
 }

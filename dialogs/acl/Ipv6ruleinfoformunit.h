@@ -69,19 +69,16 @@ protected:
 
 private:
     void GetButtonClick() override;
-    void EditButtonClick() override;
-    void AddButtonClick() override;
-    void DeleteButtonClick() override;
+    bool CheckRule() override;
+    std::vector<int> ColumnsLeftOut(RuleWrite write) const override;
+    void ResetAfterWrite() override;
 
     void BuildEditors();
     void BuildFields();
     void PermitChanged();
     void ProtocolChanged();
-    bool CheckRule();
     bool ValidFlowLabel();
     bool ValidAddress(ui::Edit* edit);
-    void WriteRule();
-    void AfterWrite();
     void ResetEditors();
 };
 

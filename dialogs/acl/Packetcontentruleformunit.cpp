@@ -53,6 +53,7 @@ void TPktContentRuleForm::BuildEditors() {
     EditorGrid grid(this, EditorPanel, 360, 150);
     edtProfile = grid.Edit(0, 0, "edtProfile", "Profile ID", 80);
     edtAccess = grid.Edit(0, 1, "edtAccess", "Access ID", 80);
+    keys_ = {edtProfile, edtAccess, "IP Rule ID"};
     edtChunk1Value = grid.Edit(0, 2, "edtChunk1Value", "Chunk1 Value", 80);
     cbxChunk1Offset = grid.ApplyBox(0, 3, "cbxChunk1Offset");
     edtChunk1Offset = grid.Edit(0, 3, "edtChunk1Offset", "Chunk1 Offset", 80);
@@ -162,26 +163,18 @@ void TPktContentRuleForm::RowSelectionChanged(bool selected) {
     if (!selected) ClearRuleEditors();
 }
 
-// Edit and Delete disabled, Add and the IDs open again, the editors cleared.
-void TPktContentRuleForm::AfterWrite() {
-    ResetRowButtons();
-    SetEditorEnabled(edtProfile, true);
-    SetEditorEnabled(edtAccess, true);
-    ClearRuleEditors();
-}
+void TPktContentRuleForm::ResetAfterWrite() { ClearRuleEditors(); }
 
 void TPktContentRuleForm::GetButtonClick() {
     Rules.Reread();
     ResetRowButtons();
-    SetEditorEnabled(edtProfile, true);
-    SetEditorEnabled(edtAccess, true);
     action_.ActionChanged();
     ClearRuleEditors();
 }
 
 // ------------------------------------------------------------------------------------------------ checks
 
-bool TPktContentRuleForm::CheckRuleInput() {
+bool TPktContentRuleForm::CheckRule() {
     if (edtProfile->Text().empty()) return RefuseInput(this, "IP Rule ID must be set.", edtProfile), false;
     if (edtAccess->Text().empty()) return RefuseInput(this, "IP Rule Access ID must be set.", edtAccess), false;
     if (!fields_.Boxes().TickedEditorsPass(this, "Some checked field is empty")) return false;
@@ -190,31 +183,9 @@ bool TPktContentRuleForm::CheckRuleInput() {
 
 // ------------------------------------------------------------------------------------------------ writes
 
-// The unchecked fields and the priority rule's columns.
-void TPktContentRuleForm::WriteRule() {
-    std::vector<int> leftOut = fields_.UncheckedColumns();
-    const std::vector<int> priority = action_.PriorityLeftOut(*ListView1);
-    leftOut.insert(leftOut.end(), priority.begin(), priority.end());
-    Rules.Write([&] { Rules.Send(leftOut); });
-    AfterWrite();
-}
-
-void TPktContentRuleForm::AddButtonClick() {
-    if (!CheckRuleInput()) return;
-    if (!action_.NewRulePasses(
-            *ListView1, edtProfile, edtAccess,
-            "Has already a record with the same IP Rule ID and Access ID. Please change eithor of them."))
-        return;
-    Rules.SelectRowStatus(RowStatusValue::CreateAndGo);
-    WriteRule();
-}
-
-void TPktContentRuleForm::EditButtonClick() {
-    if (!ListView1->Selected() || !CheckRuleInput()) return;
-    WriteRule();
-}
-
-void TPktContentRuleForm::DeleteButtonClick() {
-    Rules.DeleteRow();
-    AfterWrite();
+// The unchecked fields and the priority rule's columns, whatever the action.
+std::vector<int> TPktContentRuleForm::ColumnsLeftOut(RuleWrite) const {
+    std::vector<int> out = fields_.UncheckedColumns();
+    AppendColumns(out, action_.PriorityLeftOut(*ListView1));
+    return out;
 }

@@ -71,14 +71,11 @@ protected:
 
 private:
     void GetButtonClick() override;
-    void EditButtonClick() override;
-    void AddButtonClick() override;
-    void DeleteButtonClick() override;
+    bool CheckRule() override;
+    std::vector<int> ColumnsLeftOut(RuleWrite write) const override;
+    void ResetAfterWrite() override;
 
     void BuildEditors();
-    bool CheckRuleInput();
-    void WriteRule();
-    void AfterWrite();
     void ClearRuleEditors();
 };
 

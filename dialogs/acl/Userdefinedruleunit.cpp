@@ -148,11 +148,8 @@ void TUserDefinedInformationRuleForm::RowSelectionChanged(bool selected) {
     SetPriorityGroupEnabled(Lower(permit) != "deny");
 }
 
-// Edit and Delete disabled, Add and the IDs open again, the editors cleared, the priority group as the action has it.
-void TUserDefinedInformationRuleForm::AfterWrite() {
-    ResetRowButtons();
-    SetEditorEnabled(ProfileIDEdit, true);
-    SetEditorEnabled(AccessIDEdit, true);
+// The editors cleared, the priority group as the action has it.
+void TUserDefinedInformationRuleForm::ResetAfterWrite() {
     ClearRuleEditors();
     PermitComboBoxChange();
 }
@@ -164,7 +161,8 @@ void TUserDefinedInformationRuleForm::GetButtonClick() {
 
 // ------------------------------------------------------------------------------------------------ checks
 
-bool TUserDefinedInformationRuleForm::KeysSet() {
+// Both IDs, the first check of Add and Edit.
+bool TUserDefinedInformationRuleForm::CheckRule() {
     if (ProfileIDEdit->Text().empty()) return ShowMessage(this, "Profile ID must be set."), false;
     if (AccessIDEdit->Text().empty()) return ShowMessage(this, "Access ID must be set."), false;
     return true;
@@ -189,33 +187,23 @@ bool TUserDefinedInformationRuleForm::WindowsPass() {
 
 // ------------------------------------------------------------------------------------------------ writes
 
-// The unchecked fields and, for a checked "deny", the five priority fields.
-std::vector<int> TUserDefinedInformationRuleForm::FieldsLeftOut() const {
+// The unchecked fields and, for a checked "deny", the five priority fields; Add always sends the row status.
+std::vector<int> TUserDefinedInformationRuleForm::ColumnsLeftOut(RuleWrite write) const {
     std::vector<int> out = fields_.UncheckedColumns();
-    const std::vector<int> deny = action_.DenyLeftOut();
-    out.insert(out.end(), deny.begin(), deny.end());
+    AppendColumns(out, action_.DenyLeftOut());
+    if (write == RuleWrite::Add) out.erase(std::remove(out.begin(), out.end(), RowStatus), out.end());
     return out;
 }
 
-void TUserDefinedInformationRuleForm::WriteRule(std::vector<int> leftOut) {
-    Rules.Write([&] { Rules.Send(leftOut); });
-    AfterWrite();
-}
-
-void TUserDefinedInformationRuleForm::DestroyRow() {
-    Rules.DeleteRow();
-    AfterWrite();
-}
-
 void TUserDefinedInformationRuleForm::EditButtonClick() {
-    if (!KeysSet()) return;
-    if (RowComboBox->Text() == "destroy" && cbxRow->Checked()) return DestroyRow();
+    if (!CheckRule()) return;
+    if (RowComboBox->Text() == "destroy" && cbxRow->Checked()) return DeleteRule();
     if (!WindowsPass()) return;
-    WriteRule(FieldsLeftOut());
+    WriteRule(RuleWrite::Edit);
 }
 
 void TUserDefinedInformationRuleForm::AddButtonClick() {
-    if (!KeysSet()) return;
+    if (!CheckRule()) return;
     const std::string accessId = AccessIDEdit->Text();
     if (ListHasKey(*ListView1, ProfileIDEdit->Text(), &accessId))
         return RefuseInput(
@@ -224,9 +212,5 @@ void TUserDefinedInformationRuleForm::AddButtonClick() {
     if (cbxRow->Checked() && RowComboBox->Text() != "createAndGo")
         return RefuseInput(this, "Row State must be createAndGo.", RowComboBox);
     if (!WindowsPass()) return;
-    std::vector<int> leftOut = FieldsLeftOut();
-    leftOut.erase(std::remove(leftOut.begin(), leftOut.end(), RowStatus), leftOut.end());  // always sent
-    WriteRule(std::move(leftOut));
+    WriteRule(RuleWrite::Add);
 }
-
-void TUserDefinedInformationRuleForm::DeleteButtonClick() { DestroyRow(); }

@@ -69,17 +69,14 @@ private:
     void GetButtonClick() override;
     void EditButtonClick() override;
     void AddButtonClick() override;
-    void DeleteButtonClick() override;
+    bool CheckRule() override;
+    std::vector<int> ColumnsLeftOut(RuleWrite write) const override;
+    void ResetAfterWrite() override;
 
     void BuildEditors();
     void SetPriorityGroupEnabled(bool enabled);
     void PermitComboBoxChange();
-    bool KeysSet();
     bool WindowsPass();
-    std::vector<int> FieldsLeftOut() const;
-    void WriteRule(std::vector<int> leftOut);
-    void DestroyRow();
-    void AfterWrite();
     void ClearRuleEditors();
 
     std::array<Window, 5> windows_{};

@@ -151,6 +151,14 @@ void TDedicatedForm::BuildTableArea(const std::string& listName, int listHeight,
     BuildEditorArea(withPages, editorRowHeight);
 }
 
+ui::ListView* TDedicatedForm::BuildListArea(const std::string& listName) {
+    TableList = new ui::ListView(this);
+    TableList->SetName(listName);
+    TableList->SetParent(this);
+    TableList->SetAlign(ui::alClient);
+    return TableList;
+}
+
 void TDedicatedForm::BuildEditorArea(bool withPages, int editorRowHeight) {
     EditorPanel = new ui::Panel(this);
     EditorPanel->SetParent(this);
@@ -305,6 +313,15 @@ bool TDedicatedForm::RefreshTables() { return !tables_.empty() && RefreshTables(
 
 void TDedicatedForm::StopTables() {
     for (const auto& table : tables_) table->Stop();
+}
+
+bool TDedicatedForm::DeleteSelectedRow(DialogTable& table) {
+    if (!table.PassGuard()) return false;
+    table.DeleteRow();
+    ShowRowCount();
+    ClearEditors();
+    ResetRowButtons();
+    return true;
 }
 
 bool TDedicatedForm::RefreshTables(DialogTable& table) {

@@ -125,6 +125,9 @@ protected:
     // The list view (named listName) at the top of the client area, the splitter and the editor panel below it;
     // withPages adds PageControl1 filling the editor panel under its first editorRowHeight pixels.
     void BuildTableArea(const std::string& listName, int listHeight, bool withPages, int editorRowHeight = 40);
+    // Without an editor panel (the rows edited on a form of their own): the list view (named listName) filling the
+    // client area.
+    ui::ListView* BuildListArea(const std::string& listName);
     // Without a list (scalar groups with port pages): the editor panel filling the client area, PageControl1 under
     // its first editorRowHeight pixels when withPages.
     void BuildEditorArea(bool withPages, int editorRowHeight = 40);
@@ -173,6 +176,10 @@ protected:
     bool RefreshTables(DialogTable& table);
     // Refresh of the first table added (the frame's Refresh step).
     bool RefreshTables();
+    // Delete of the selected row of a row table: nothing (the table's refusal text) while its guard refuses; else
+    // RowStatus destroy alone (DialogTable::DeleteRow), the row count, the editors cleared and the row buttons
+    // reset. False when refused (nothing changed).
+    bool DeleteSelectedRow(DialogTable& table);
     // Stop of every table (the frame's Stop step).
     void StopTables();
 

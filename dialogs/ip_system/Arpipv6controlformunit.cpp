@@ -24,10 +24,7 @@ TARPIPV6ControlForm::TARPIPV6ControlForm(ui::Component* owner)
     btnAdd = NewPanelButton("btnAdd", "Add", [this] { btnAddClick(); });
     btnDelete = NewRoleButton(ButtonRole::Delete, "btnDelete", [this] { btnDeleteClick(); });
     btnClose = NewRoleButton(ButtonRole::Close, "btnClose");
-    ListView1 = TableList = new ui::ListView(this);
-    ListView1->SetName("ListView1");
-    ListView1->SetParent(this);
-    ListView1->SetAlign(ui::alClient);
+    ListView1 = BuildListArea("ListView1");
 }
 
 void TARPIPV6ControlForm::FormCreate(ui::Component*) {

@@ -29,10 +29,7 @@ TBOOTCtrlTableForm::TBOOTCtrlTableForm(ui::Component* owner) : TDedicatedForm(ow
     ComboBox1->SetName("ComboBox1");
     ComboBox1->SetParent(Panel1);
     ComboBox1->Hide();
-    ListView1 = TableList = new ui::ListView(this);
-    ListView1->SetName("ListView1");
-    ListView1->SetParent(this);
-    ListView1->SetAlign(ui::alClient);
+    ListView1 = BuildListArea("ListView1");
 }
 
 void TBOOTCtrlTableForm::FormCreate(ui::Component*) {

@@ -23,10 +23,7 @@ TDNSCtrlForm::TDNSCtrlForm(ui::Component* owner) : TDedicatedForm(owner, 500, 35
     btnAdd = NewPanelButton("btnAdd", "Add", [this] { btnAddClick(); });
     btnDelete = NewRoleButton(ButtonRole::Delete, "btnDelete", [this] { btnDeleteClick(); });
     btnClose = NewRoleButton(ButtonRole::Close, "btnClose");
-    ListView1 = TableList = new ui::ListView(this);
-    ListView1->SetName("ListView1");
-    ListView1->SetParent(this);
-    ListView1->SetAlign(ui::alClient);
+    ListView1 = BuildListArea("ListView1");
 }
 
 void TDNSCtrlForm::FormCreate(ui::Component*) {

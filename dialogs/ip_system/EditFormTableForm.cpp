@@ -16,10 +16,7 @@ TEditFormTableForm::TEditFormTableForm(ui::Component* owner, EditFormTableLayout
     btnClose = NewRoleButton(ButtonRole::Close, "btnClose");
     btnStop = NewRoleButton(ButtonRole::Stop, "btnStop");
     btnEdit = NewRoleButton(ButtonRole::Set, "btnEdit", "Edit", [this] { btnEditClick(); });
-    ListView1 = TableList = new ui::ListView(this);
-    ListView1->SetName("ListView1");
-    ListView1->SetParent(this);
-    ListView1->SetAlign(ui::alClient);
+    ListView1 = BuildListArea("ListView1");
     ListView1->OnDblClick = [this](ui::Component*) { btnEditClick(); };
 }
 

@@ -25,10 +25,7 @@ TIpStaticRouteForm::TIpStaticRouteForm(ui::Component* owner) : TDedicatedForm(ow
     btnDefaultRoute->SetDefault(true);
     DeleteButton = NewRoleButton(ButtonRole::Delete, "DeleteButton", [this] { DeleteButtonClick(); });
     CloseButton = NewRoleButton(ButtonRole::Close, "CloseButton");
-    ListView1 = TableList = new ui::ListView(this);
-    ListView1->SetName("ListView1");
-    ListView1->SetParent(this);
-    ListView1->SetAlign(ui::alClient);
+    ListView1 = BuildListArea("ListView1");
 }
 
 void TIpStaticRouteForm::FormCreate(ui::Component*) {

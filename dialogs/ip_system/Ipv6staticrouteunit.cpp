@@ -25,10 +25,7 @@ TIpv6StaticRouteForm::TIpv6StaticRouteForm(ui::Component* owner)
     btnAddDefault = NewPanelButton("btnAddDefault", "Add Default", [this] { ShowAddForm(true); });
     btnDelete = NewRoleButton(ButtonRole::Delete, "btnDelete", [this] { btnDeleteClick(); });
     btnClose = NewRoleButton(ButtonRole::Close, "btnClose");
-    ListView1 = TableList = new ui::ListView(this);
-    ListView1->SetName("ListView1");
-    ListView1->SetParent(this);
-    ListView1->SetAlign(ui::alClient);
+    ListView1 = BuildListArea("ListView1");
 }
 
 void TIpv6StaticRouteForm::FormCreate(ui::Component*) {

@@ -23,10 +23,7 @@ TMultipleConfigControlForm::TMultipleConfigControlForm(ui::Component* owner)
     btnEdit = NewRoleButton(ButtonRole::Set, "btnEdit", "Edit", [this] { btnEditClick(); });
     btnGet = NewRoleButton(ButtonRole::Refresh, "btnGet", [this] { btnGetClick(); });
     btnClose = NewRoleButton(ButtonRole::Close, "btnClose");
-    ListView1 = TableList = new ui::ListView(this);
-    ListView1->SetName("ListView1");
-    ListView1->SetParent(this);
-    ListView1->SetAlign(ui::alClient);
+    ListView1 = BuildListArea("ListView1");
     ListView1->OnDblClick = [this](ui::Component*) { btnEditClick(); };
 }
 

@@ -28,10 +28,7 @@ TSystemLogHostForm::TSystemLogHostForm(ui::Component* owner)
     AddButton = NewPanelButton("AddButton", "Add", [this] { AddButtonClick(); });
     DeleteButton = NewRoleButton(ButtonRole::Delete, "DeleteButton", [this] { DeleteButtonClick(); });
     btnClose = NewRoleButton(ButtonRole::Close, "btnClose");
-    ListView1 = TableList = new ui::ListView(this);
-    ListView1->SetName("ListView1");
-    ListView1->SetParent(this);
-    ListView1->SetAlign(ui::alClient);
+    ListView1 = BuildListArea("ListView1");
     ListView1->OnDblClick = [this](ui::Component*) { EditButtonClick(); };
 }
 

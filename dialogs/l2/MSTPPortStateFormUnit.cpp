@@ -32,10 +32,7 @@ TMSTPPortStateForm::TMSTPPortStateForm(ui::Component* owner)
     lblSTPVersion->SetCaption("STP Version");
     lblSTPVersion->SetTop(btnClose->Top() + btnClose->Height() + 8);
     lblSTPVersion->Hide();
-    lvMSTPPortState = TableList = new ui::ListView(this);
-    lvMSTPPortState->SetName("lvMSTPPortState");
-    lvMSTPPortState->SetParent(this);
-    lvMSTPPortState->SetAlign(ui::alClient);
+    lvMSTPPortState = BuildListArea("lvMSTPPortState");
     lvMSTPPortState->OnDblClick = [this](ui::Component*) { btnEditClick(); };
     btnEdit->SetEnabled(false);
 }

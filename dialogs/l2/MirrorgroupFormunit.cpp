@@ -83,12 +83,7 @@ void TMirrorGroupForm::btnAddClick() {
 }
 
 void TMirrorGroupForm::btnDeleteClick() {
-    if (!MirrorTable.PassGuard()) return;
-    MirrorTable.DeleteRow();
-    ShowRowCount();
-    ClearEditors();
-    ResetRowButtons();
-    LockGroupEditors(true);
+    if (DeleteSelectedRow(MirrorTable)) LockGroupEditors(true);
 }
 
 void TMirrorGroupForm::btnSetClick() {

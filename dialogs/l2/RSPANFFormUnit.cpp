@@ -107,12 +107,7 @@ void TRSPANForm::btnAddClick() {
 }
 
 void TRSPANForm::btnDeleteClick() {
-    if (!RspanTable.PassGuard()) return;
-    RspanTable.DeleteRow();
-    ShowRowCount();
-    ClearEditors();
-    ResetRowButtons();
-    LockAll();
+    if (DeleteSelectedRow(RspanTable)) LockAll();
 }
 
 void TRSPANForm::btnSetClick() {

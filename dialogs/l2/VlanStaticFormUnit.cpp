@@ -87,10 +87,4 @@ void TVlanStaticForm::SetBtnClick() {
     ResetRowButtons();
 }
 
-void TVlanStaticForm::DeleteBtnClick() {
-    if (!StaticTable.PassGuard()) return;
-    StaticTable.DeleteRow();
-    ShowRowCount();
-    ClearEditors();
-    ResetRowButtons();
-}
+void TVlanStaticForm::DeleteBtnClick() { DeleteSelectedRow(StaticTable); }

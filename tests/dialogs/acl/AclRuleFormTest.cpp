@@ -23,12 +23,13 @@ namespace {
 
 using namespace dialogtest;
 
-// A rule dialog standing on TAclRuleForm: its menu command, its table and its Permit apply box.
+// A rule dialog standing on TAclRuleForm: its menu command, its table, its Permit apply box and its two key edits.
 struct RuleDialog {
     const char* name;
     const char* handler;
     std::string entry;
     std::function<ui::CheckBox*(TAclRuleForm&)> permitBox;
+    std::vector<const char*> keys;
 };
 
 template <typename Form>
@@ -38,12 +39,31 @@ std::function<ui::CheckBox*(TAclRuleForm&)> PermitOf() {
 
 const std::vector<RuleDialog>& RuleDialogs() {
     static const std::vector<RuleDialog> dialogs{
-        {"IPv4", "IPRule1Click", "1.3.6.1.4.1.32473.12.9.3.2.1", PermitOf<TIPRuleForm>()},
-        {"Ethernet", "RuleOfEthernetInformation1Click", "1.3.6.1.4.1.32473.12.9.3.1.1",
-         PermitOf<TEthernetInformationRuleForm>()},
-        {"IPv6", "IPv6Rule1Click", "1.3.6.1.4.1.32473.12.9.3.4.1", PermitOf<TIpv6RuleForm>()},
-        {"packet content", "PacketContentRule1Click", "1.3.6.1.4.1.32473.12.9.3.7.1", PermitOf<TPktContentRuleForm>()},
-        {"payload", "PayloadRule1Click", "1.3.6.1.4.1.32473.11.5.2.3.1", PermitOf<TUserDefinedInformationRuleForm>()},
+        {"IPv4",
+         "IPRule1Click",
+         "1.3.6.1.4.1.32473.12.9.3.2.1",
+         PermitOf<TIPRuleForm>(),
+         {"IPRuleEdit", "AccessIDEdit"}},
+        {"Ethernet",
+         "RuleOfEthernetInformation1Click",
+         "1.3.6.1.4.1.32473.12.9.3.1.1",
+         PermitOf<TEthernetInformationRuleForm>(),
+         {"MaskIDEdit", "AccessEdit"}},
+        {"IPv6",
+         "IPv6Rule1Click",
+         "1.3.6.1.4.1.32473.12.9.3.4.1",
+         PermitOf<TIpv6RuleForm>(),
+         {"edtRuleID", "edtRuleAccessID"}},
+        {"packet content",
+         "PacketContentRule1Click",
+         "1.3.6.1.4.1.32473.12.9.3.7.1",
+         PermitOf<TPktContentRuleForm>(),
+         {"edtProfile", "edtAccess"}},
+        {"payload",
+         "PayloadRule1Click",
+         "1.3.6.1.4.1.32473.11.5.2.3.1",
+         PermitOf<TUserDefinedInformationRuleForm>(),
+         {"ProfileIDEdit", "AccessIDEdit"}},
     };
     return dialogs;
 }
@@ -317,6 +337,42 @@ TEST_F(AclActionBoxTest, CheckAllClearChecksAndTheResetTouchEachActionBoxByItsRu
                 EXPECT_TRUE(NothingSent("SET"));
             });
     }
+}
+
+// ------------------------------------------------------------------------------------------------ after a write
+
+// An Edit or a Delete that went leaves the form for a new rule: Edit and Delete disabled, Add and the keys open and
+// empty, the Permit box clear.
+TEST_F(AclRuleFormTest, AWriteThatWentLeavesTheFormForANewRule) {
+    ForEachDialog([&](const RuleDialog& dialog, TAclRuleForm& form) {
+        const auto expectNewRule = [&] {
+            ExpectRowButtons(form, false);
+            for (const char* key : dialog.keys) {
+                auto* edit = Named<ui::Edit>(form, key);
+                ASSERT_NE(edit, nullptr) << key;
+                EXPECT_TRUE(edit->Enabled()) << key;
+                EXPECT_EQ(edit->Text(), "") << key;
+            }
+            EXPECT_FALSE(dialog.permitBox(form)->Checked());
+        };
+        ClickRow(form, 1);
+        ASSERT_TRUE(form.EditButton->Enabled());
+        for (TStackingPortUitForm* ports : form.PortSelectors) ports->PortCheckBoxes.Box(0)->SetChecked(true);
+        dialog.permitBox(form)->SetChecked(true);
+        ASSERT_TRUE(UserClick(form.EditButton));
+        EXPECT_EQ(Pdus("SET").size(), 1u);
+        ASSERT_TRUE(WaitIdle(form.Rules));
+        expectNewRule();
+
+        MarkLog();
+        ClickRow(form, 1);
+        ASSERT_TRUE(form.DeleteButton->Enabled());
+        ASSERT_TRUE(UserClick(form.DeleteButton));
+        EXPECT_EQ(Pdus("SET").size(), 1u);
+        ASSERT_TRUE(WaitIdle(form.Rules));
+        expectNewRule();
+        EXPECT_EQ(form.StaticText1->Caption(), "2");
+    });
 }
 
 }  // namespace
