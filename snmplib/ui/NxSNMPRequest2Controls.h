@@ -167,8 +167,10 @@ private:
     bool restartHeld_ = false;  // a Get waits for the outstanding answer of the read it replaces
     int32_t walkRows_ = 0;    // rows the agent delivered in the walk under way
     std::string shownLine_;   // the last status line written
-    std::shared_ptr<const NxFailureLine::Mark> readMark_;  // the read under way
-    std::shared_ptr<const NxFailureLine::Mark> heldMark_;  // the read held back behind a write
-    std::string keptAtEnd_;   // what the read that ended last ends with in place of "Ok!"
+    // The marks of the read under way and of the read held back behind a write (NxFailureLine).
+    std::shared_ptr<const NxFailureLine::Mark> readMark_;
+    std::shared_ptr<const NxFailureLine::Mark> heldMark_;
+    // What the read that ended last ends with in place of "Ok!" (empty: "Ok!").
+    std::string keptAtEnd_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);  // lets a completion see that a callback freed us
 };
