@@ -105,7 +105,10 @@ ui::Button* TDedicatedForm::NewPanelButton(const std::string& name, const std::s
     button->SetBounds((ButtonPanelWidth - ButtonWidth) / 2, nextButtonTop_, column, ButtonHeight);
     WidenButtonPanel(*Panel1, ButtonWidthFor(*button, column));
     nextButtonTop_ += ButtonHeight + ButtonGap;
-    button->OnClick = [click = std::move(click)](ui::Component*) { click(); };
+    button->OnClick = [this, click = std::move(click)](ui::Component*) {
+        failureLine_->NewStep();
+        click();
+    };
     return button;
 }
 
@@ -180,7 +183,7 @@ ui::ComboBox* TDedicatedForm::NewEditorCombo(const std::string& name, const std:
 }
 
 DialogTable& TDedicatedForm::AddTable() {
-    tables_.push_back(std::make_unique<DialogTable>(*this, StatusPanel0()));
+    tables_.push_back(std::make_unique<DialogTable>(*this, StatusPanel0(), failureLine_));
     return *tables_.back();
 }
 

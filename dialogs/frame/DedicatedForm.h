@@ -203,6 +203,8 @@ private:
     // The guarded table's read stopped and the window closed once its walk has ended; the close now refused.
     void StopReadThenClose(bool& canClose);
 
+    // Panel 0's kept failure, shared by the tables' requests.
+    std::shared_ptr<NxFailureLine> failureLine_ = std::make_shared<NxFailureLine>();
     std::vector<std::unique_ptr<DialogTable>> tables_;
     RoleButtons roleButtons_;
     DialogTable* closeGuard_ = nullptr;

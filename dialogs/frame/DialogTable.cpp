@@ -16,8 +16,6 @@
 #include "NxOptionList.h"
 #include "StdCtrls.h"
 
-#include <QTimer>
-
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -33,7 +31,8 @@ void DialogRequest::ListViewSelectItem(ui::Component* sender, ui::ListItem* item
     if (OnRowSelected && !Destroying) OnRowSelected(item, selected);
 }
 
-DialogTable::DialogTable(ui::Form& form, ui::StatusPanel* statusPanel) : form_(form), statusPanel_(statusPanel) {}
+DialogTable::DialogTable(ui::Form& form, ui::StatusPanel* statusPanel, std::shared_ptr<NxFailureLine> failures)
+    : form_(form), statusPanel_(statusPanel), failures_(std::move(failures)) {}
 
 DialogTable::~DialogTable() { Close(); }
 
@@ -54,6 +53,7 @@ bool DialogTable::Open(const CatalogTable& table, NxVarListKind kind, int keyCou
     try {
         request_ = options_.MakeRequest ? options_.MakeRequest(&form_) : std::make_unique<DialogRequest>(&form_);
         request_->StatusCombo = rowStatusCombo_;
+        request_->Failures = failures_;
         if (options_.StatusTarget && options_.StatusBarText) request_->SetStatusBar(options_.StatusBarText);
         else if (options_.StatusTarget) request_->SetStatusPanel(statusPanel_);
         request_->Request.Vars = NxSNMPVarList(table.Table, kind, keyCount);
@@ -69,7 +69,7 @@ bool DialogTable::Open(const CatalogTable& table, NxVarListKind kind, int keyCou
     } catch (const Exception& error) {
         complete_ = true;
         openFailed_ = true;
-        ShowError(error.Message);
+        ShowCaught(error.Message, options_.Errors);
         return false;
     }
     return true;
@@ -77,8 +77,6 @@ bool DialogTable::Open(const CatalogTable& table, NxVarListKind kind, int keyCou
 
 void DialogTable::WalkEnded() {
     if (options_.KeepsFlag) complete_ = true;
-    // The read again after a failed write ends with the write's failure, never with the read's "Ok!".
-    if (!lineAfterRead_.empty()) ShowStatusLine(std::exchange(lineAfterRead_, {}));
     if (OnWalkEnded) OnWalkEnded();
     if (afterStop_) std::exchange(afterStop_, {})();
 }
@@ -88,18 +86,9 @@ std::string DialogTable::StatusLine() const {
     return statusPanel_ ? statusPanel_->Text() : std::string();
 }
 
-void DialogTable::ShowStatusLine(const std::string& line) {
-    if (options_.StatusBarText) options_.StatusBarText->SetSimpleText(line);
-    else if (statusPanel_) statusPanel_->SetText(line);
-}
-
-// A read the dialog starts in the same step as the failed write shows the failure again when it ends; the step
-// over, the failure belongs to no later read.
-void DialogTable::KeepFailedWrite() {
-    failedWriteLine_ = StatusLine();
-    QTimer::singleShot(0, [this, life = std::weak_ptr<int>(life_)] {
-        if (!life.expired()) failedWriteLine_.clear();
-    });
+void DialogTable::ShowCaught(const std::string& message, ErrorText errors) {
+    ShowError(message, errors);
+    if (failures_) failures_->Keep(StatusLine());
 }
 
 namespace {
@@ -129,7 +118,6 @@ private:
 
 bool DialogTable::Get() {
     const bool async = request_->Mode == NxSNMPRequest2Controls::ModeAsync;
-    lineAfterRead_ = std::exchange(failedWriteLine_, {});
     if (options_.KeepsFlag && async) complete_ = false;
     request_->Request.Active = 1;
     const UnseenRowsHold hold(async ? nullptr : request_->ListView);
@@ -170,11 +158,13 @@ bool DialogTable::ReadAgain(std::optional<ErrorText> errors) {
         Get();
     } catch (const Exception& error) {
         complete_ = true;
-        ShowError(error.Message, errors.value_or(options_.Errors));
+        ShowCaught(error.Message, errors.value_or(options_.Errors));
         return false;
     }
     return true;
 }
+
+bool DialogTable::ReadRaising() { return request_ && Get(); }
 
 void DialogTable::Stop() {
     if (!request_) return;
@@ -238,7 +228,7 @@ bool DialogTable::Write(const std::function<void()>& sets) {
         Get();
     } catch (const Exception& error) {
         complete_ = true;
-        ShowError(error.Message);
+        ShowCaught(error.Message, options_.Errors);
         return false;
     }
     return true;
@@ -250,8 +240,7 @@ bool DialogTable::WriteOnly(const std::function<void()>& sets, std::optional<Err
     try {
         sets();
     } catch (const Exception& error) {
-        ShowError(error.Message, errors.value_or(options_.Errors));
-        KeepFailedWrite();
+        ShowCaught(error.Message, errors.value_or(options_.Errors));
         return false;
     }
     return true;

@@ -13,6 +13,8 @@
 // - Tables opened with a walk-end step (OnWalkEnded) run it when each walk ends, whether or not they keep the flag.
 // - Without a request (never opened, or closed) every step does nothing; the guards refuse.
 // - Close stops the request, waits (processing events) until it is idle and frees it; no row arrives afterwards.
+// - The tables of a form share their status line's kept failure (NxFailureLine): a failure shown there, by a
+//   request or as a caught exception, stays in sight through the reads that follow it, whichever table reads.
 #include "Catalog.h"
 #include "OutsideTables.h"
 #include "NxSNMPRequest2Edits.h"
@@ -109,7 +111,7 @@ public:
         int MaxRows = TableRowCap;
     };
 
-    DialogTable(ui::Form& form, ui::StatusPanel* statusPanel);
+    DialogTable(ui::Form& form, ui::StatusPanel* statusPanel, std::shared_ptr<NxFailureLine> failures);
     ~DialogTable();
     DialogTable(const DialogTable&) = delete;
     DialogTable& operator=(const DialogTable&) = delete;
@@ -157,6 +159,8 @@ public:
     // while a SET is in flight (so it follows that SET's answer, refused or not) and which restarts a walk under
     // way (the answers of the walk it replaces are dropped).
     bool ReadAgain(std::optional<ErrorText> errors = {});
+    // ReadAgain whose exception the caller meets (left to the application, say).
+    bool ReadRaising();
     // Stop: the walk asks for no further row and ends at its next answer; rows received stay.
     void Stop();
     // Stop, then the outstanding answer awaited (processing events), so that a write after it meets no walk.
@@ -177,7 +181,8 @@ public:
     int RowStatusColumn() const { return rowStatusColumn_; }
 
     // A write: flag cleared, Active set, sets (the dialog's Send calls), then the table read again. A caught
-    // Exception sets the flag, goes to panel 0 and skips the read; false then.
+    // Exception sets the flag, goes to panel 0 (and stays there through the reads that follow) and skips the read;
+    // false then.
     bool Write(const std::function<void()>& sets);
     // One SET of the controls' values with leftOut marked invalid for it only. A synchronous table answers whether
     // the SET succeeded (a refusal has been reported), so a sequence of SETs can stop after it; an asynchronous one
@@ -194,8 +199,7 @@ public:
     bool Waiting() const { return waiting_; }
     // A write without a read of its own (Send, or SendRefreshing whose answer brings the read): Active set, sets.
     // The flag is left as it is, since no walk of this write will set it. False when an Exception was caught;
-    // it goes to panel 0 as errors says (unset: as the options say), and a read the dialog starts right after it,
-    // in the same step, shows it there again when that read ends.
+    // it goes to panel 0 as errors says (unset: as the options say) and stays through the reads that follow.
     bool WriteOnly(const std::function<void()>& sets, std::optional<ErrorText> errors = {});
     // One SET of the controls' values with leftOut marked invalid for it only; the binding reads the table again
     // when it has answered without error, so a refused SET leaves the list as it was.
@@ -219,8 +223,8 @@ private:
     // Stopped where Stop sets the flag, with the answer of the walk or write it stopped still to come.
     bool StoppedAnswerPending() const;
     std::string StatusLine() const;
-    void ShowStatusLine(const std::string& line);
-    void KeepFailedWrite();
+    // A caught exception: its message in panel 0, kept there through the reads that follow.
+    void ShowCaught(const std::string& message, ErrorText errors);
     bool Refuse(const std::string& text) const;
     // The SET of the controls' values within access, a row action read from the agent left out.
     bool SetControls(AccessScope& access, bool refreshAfter = false);
@@ -239,10 +243,8 @@ private:
     // brings the agent's value back.
     std::optional<int> chosenStatus_;
     uint64_t chosenAtRow_ = 0;
-    std::string failedWriteLine_;  // the status line of a write that failed in the step under way
-    std::string lineAfterRead_;    // shown again when the read under way ends
+    std::shared_ptr<NxFailureLine> failures_;
     std::function<void()> afterStop_;  // StopThen's step
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 // An asynchronous table without the get-complete flag: its guards test busy only.

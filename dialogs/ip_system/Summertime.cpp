@@ -313,9 +313,7 @@ void TSummerTimeForm::SetChecked() {
         write({Offset, AnnualStart, AnnualEnd});
     else
         write({Offset});
-    // No step had a ticked row (Check All also ticks the hidden rules of the other status): the panel's own write,
-    // every row left out, sends nothing and says so in the status line.
-    if (written) return;
-    IncludeOnly({});
-    editorPanel_->SetCheckedClick(set);
+    // No step had a ticked row (Check All also ticks the hidden rules of the other status): nothing is sent, and the
+    // status line says so without a time of receipt.
+    if (!written) request_->ShowStatusText(NothingToSetText);
 }

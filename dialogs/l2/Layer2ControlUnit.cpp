@@ -174,11 +174,7 @@ void TLayer2ControlForm::GetButtonClick() {
 }
 
 // A read whose exception is left to the application.
-void TLayer2ControlForm::ReadAfterWrite(DialogTable& table) {
-    if (!table.HasRequest()) return;
-    table.Request()->Request.Active = 1;
-    table.Request()->Get();
-}
+void TLayer2ControlForm::ReadAfterWrite(DialogTable& table) { table.ReadRaising(); }
 
 void TLayer2ControlForm::SetButtonClick() {
     if (!Idle() || !GlobalRequest.HasRequest()) return;

@@ -108,8 +108,9 @@ void TStaticFilterForm::Add() {
 // Set: the ports of the selected row (its status is left out).
 void TStaticFilterForm::Set() {
     if (!TableList->Selected() || !Table.PassGuard()) return;
+    // A write of nothing (or one stopped before it went out) leaves the row and its editors as they were.
+    if (!Table.WriteOnly([this] { Table.SendRefreshing({Status}); })) return;
     RoleButton(ButtonRole::Set)->SetEnabled(false);
-    Table.WriteOnly([this] { Table.SendRefreshing({Status}); });
     ResetEditors();
 }
 

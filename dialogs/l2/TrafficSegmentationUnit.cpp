@@ -64,7 +64,8 @@ void TTrafficSegmentationForm::RowSelectionChanged(bool selected) {
 
 void TTrafficSegmentationForm::BT_SetClick() {
     if (!SegmentationTable.PassGuard()) return;
-    SegmentationTable.WriteOnly([this] { SegmentationTable.SendRefreshing({PortColumn}); });
+    // A write of nothing (or one stopped before it went out) leaves the row and its editors as they were.
+    if (!SegmentationTable.WriteOnly([this] { SegmentationTable.SendRefreshing({PortColumn}); })) return;
     ClearEditors();
     BT_Set->SetEnabled(false);
 }

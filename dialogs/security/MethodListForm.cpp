@@ -82,6 +82,7 @@ void TMethodListForm::FormCreate(ui::Component*) {
                          .KeepsRowStatus = true,
                          .KeyEdits = {ListNameEdit},
                          .ClearedEdits = {ServerEdits.begin(), ServerEdits.end()}});
+    Lists.OnWalkEnded = [this] { FollowSelectedRow(); };
     ClearListEditors();
     Lists.SelectRowStatus(RowStatusValue::CreateAndGo);
     Lists.Reread();
@@ -114,6 +115,9 @@ void TMethodListForm::RowSelectionChanged(bool selected) {
     OfferDestroy(!defaultList);
     ApplyTypeRules();
 }
+
+// After a read the Row Status list follows the row selected then (none, as a rule), as it does on a selection change.
+void TMethodListForm::FollowSelectedRow() { OfferDestroy(!IsDefaultList(ListView1->Selected())); }
 
 // The Row Status list offers "destroy" only where Edit may destroy the list.
 void TMethodListForm::OfferDestroy(bool offered) {

@@ -80,6 +80,7 @@ private:
     // Enables the server-group edit of method for "server-group"; emptied only when the user chose the type.
     void ApplyTypeRule(int method, bool userChoice);
     void ApplyTypeRules();
+    void FollowSelectedRow();
     void OfferDestroy(bool offered);
     void ClearListEditors();
     void AfterWrite();

@@ -86,7 +86,7 @@ void AddMemoLine(ui::Memo& memo, const std::string& line) {
 }
 
 std::string RowLimitText(int32_t maxRows) {
-    return "Read stopped after " + std::to_string(maxRows) + " rows: the table has more than it can hold";
+    return "Read stopped after " + std::to_string(maxRows) + " rows: the table has more than it can hold.";
 }
 
 NxSNMPRequest2Controls::NxSNMPRequest2Controls(ui::Form* owner) : OwnerForm(owner) {}
@@ -129,6 +129,11 @@ void NxSNMPRequest2Controls::ShowStatus(const std::string& text) {
     }
     line = ReplaceAll(line, "[ERROR]", text);
     line = ReplaceAll(line, "[TIME]", CurrentTimeText());
+    ShowStatusText(line);
+}
+
+void NxSNMPRequest2Controls::ShowStatusText(const std::string& line) {
+    shownLine_ = line;
     if (auto* memo = std::get_if<ui::Memo*>(&StatusTarget)) AddMemoLine(**memo, line);
     else if (auto* bar = std::get_if<ui::StatusBar*>(&StatusTarget)) (*bar)->SetSimpleText(line);
     else if (auto* panel = std::get_if<ui::StatusPanel*>(&StatusTarget)) (*panel)->SetText(line);
@@ -139,8 +144,33 @@ void NxSNMPRequest2Controls::ShowMessage(const std::string& text) {
 }
 
 void NxSNMPRequest2Controls::ShowFailure(const std::string& message) {
-    if (HasStatusTarget()) ShowStatus(message);
-    else ShowMessage(message);
+    if (!HasStatusTarget()) return ShowMessage(message);
+    ShowStatus(message);
+    KeepFailure();
+}
+
+void NxSNMPRequest2Controls::KeepFailure() {
+    if (Failures && HasStatusTarget()) Failures->Keep(shownLine_);
+}
+
+void NxSNMPRequest2Controls::ShowReadSuccess() {
+    if (keptAtEnd_.empty())
+        ShowStatus(NxSNMPErrorText(0));
+    else
+        ShowStatusText(keptAtEnd_);
+}
+
+// A read held back behind a write keeps the mark of when it was asked for.
+void NxSNMPRequest2Controls::MarkReadStart() {
+    if (heldMark_)
+        readMark_ = std::move(heldMark_);
+    else if (!readMark_ && Failures)
+        readMark_ = Failures->ReadAsked();  // a restarted walk keeps its own
+}
+
+void NxSNMPRequest2Controls::ReleaseReadMark() {
+    keptAtEnd_ = readMark_ && Failures ? Failures->LineAtEnd(*readMark_) : std::string();
+    readMark_.reset();
 }
 
 void NxSNMPRequest2Controls::GetFailed(const NxSNMPError& result) {
@@ -152,10 +182,18 @@ void NxSNMPRequest2Controls::SetFinished(const NxSNMPError& result) { ReportSetE
 
 void NxSNMPRequest2Controls::ReportSetError(const NxSNMPError& result) {
     StatusTemplate = StatusTemplateSet;
-    if (result.Code == 0) return ShowFailure(result.Message);
-    // The status line shows the failure too, so that an earlier success does not stay under it.
+    if (result.Code == 0) {
+        if (HasStatusTarget())
+            ShowStatus(result.Message);
+        else
+            ShowMessage(result.Message);
+        return;
+    }
+    // The status line shows the failure too, so that an earlier success does not stay under it, and keeps it
+    // through the read that follows.
     ShowStatus(result.Message);
     ShowMessage(result.Message);
+    KeepFailure();
 }
 
 std::string NxSNMPRequest2Controls::BuildFilter() {
@@ -170,6 +208,7 @@ void NxSNMPRequest2Controls::TestRow() {
 }
 
 void NxSNMPRequest2Controls::ReadEnded() {
+    ReleaseReadMark();
     reading_ = false;
     restartHeld_ = false;
     UpdateBusy();
@@ -201,6 +240,7 @@ void NxSNMPRequest2Controls::StartHeldGet() {
         return;
     }
     reading_ = true;
+    readMark_ = std::move(heldMark_);
     UpdateBusy();
     NxSNMPError stopped;
     stopped.Message = SnmpStopText;
@@ -218,6 +258,7 @@ bool NxSNMPRequest2Controls::Get() {
     }
     if (writing_ > 0 && Mode == ModeAsync) {
         // Read after the SET's answer: a walk sent now could see the row before the SET changed it.
+        if (!heldMark_ && Failures) heldMark_ = Failures->ReadAsked();
         getHeld_ = true;
         UpdateBusy();
         return true;
@@ -232,9 +273,13 @@ bool NxSNMPRequest2Controls::Get() {
 }
 
 bool NxSNMPRequest2Controls::GetBlocking() {
+    MarkReadStart();
     reading_ = true;
     UpdateBusy();
-    RunningGuard guard(reading_, *this, [](NxSNMPRequest2Controls& self) { self.UpdateBusy(); });
+    RunningGuard guard(reading_, *this, [](NxSNMPRequest2Controls& self) {
+        self.ReleaseReadMark();
+        self.UpdateBusy();
+    });
     bool ok = false;
     bool limitPassed = false;
     const uint64_t serial = Request.Serial;
@@ -264,18 +309,28 @@ bool NxSNMPRequest2Controls::GetBlocking() {
         return false;
     }
     const bool failed = Request.Serial != serial;
-    if (HasStatusTarget()) ShowStatus(failed ? Request.LastError.Message : NxSNMPErrorText(0));
+    if (!HasStatusTarget()) return ok;
+    if (!failed) {
+        ShowReadSuccess();
+        return ok;
+    }
+    ShowStatus(Request.LastError.Message);
+    KeepFailure();
     return ok;
 }
 
 bool NxSNMPRequest2Controls::GetAsynchronous() {
+    MarkReadStart();
     reading_ = true;
     UpdateBusy();
     if (!Request.Active) {
         ReadEnded();
         return true;
     }
-    RunningGuard guard(reading_, *this, [](NxSNMPRequest2Controls& self) { self.UpdateBusy(); });
+    RunningGuard guard(reading_, *this, [](NxSNMPRequest2Controls& self) {
+        self.ReleaseReadMark();
+        self.UpdateBusy();
+    });
     const bool sent = SendNextStep(true);
     guard.Release();
     return sent;
@@ -294,7 +349,7 @@ void NxSNMPRequest2Controls::GetStepFailed(const NxSNMPError& result) {
     ReadEnded();
     StatusTemplate = StatusTemplateGet;
     if (OnGetResult) {
-        if (HasStatusTarget()) ShowStatus(result.Message);
+        if (HasStatusTarget()) ShowFailure(result.Message);
         OnGetResult(this, result);
     } else {
         GetFailed(result);
@@ -347,7 +402,7 @@ void NxSNMPRequest2Controls::GetDone(const NxSNMPError& result) {
         StatusTemplate = StatusTemplateGet;
         if (OnGetResult) {
             // The handler takes over the walk's end, not its report: the status keeps no stale "Ok!".
-            if (HasStatusTarget()) ShowStatus(result.Message);
+            if (HasStatusTarget()) ShowFailure(result.Message);
             OnGetResult(this, result);
         } else {
             GetFailed(result);
@@ -378,7 +433,7 @@ void NxSNMPRequest2Controls::EndWalk(const NxSNMPError& result) {
     ReadEnded();
     if (!HasStatusTarget()) return;
     StatusTemplate = StatusTemplateGet;
-    ShowStatus(NxSNMPErrorText(0));
+    ShowReadSuccess();
     if (OnGetResult) OnGetResult(this, result);
 }
 

@@ -11,7 +11,10 @@
 // while SETs of this object are in flight is held back until the last of them has answered (Busy stays set),
 // so a read after a write sees what the write did. With MaxRows set, a walk whose agent offers more rows than that
 // ends after MaxRows with an error (RowLimitText), so a table that never ends cannot hold the module; a blocking
-// walk also ends when its owner form, shown modally, is closed between two rows.
+// walk also ends when its owner form, shown modally, is closed between two rows. With Failures set, every failure
+// this object shows on its status target is kept there, and a read that follows it ends with the failure's line
+// instead of "Ok!" (NxFailureLine says which reads follow it).
+#include "NxFailureLine.h"
 #include "NxSNMPRequest.h"
 
 #include <cstdint>
@@ -67,6 +70,7 @@ public:
     uint8_t RefreshAfterSet = 1;  // a table is read again after a successful Set
     NxSNMPRequest* FilterSource = nullptr;
     std::string FilterTemplate;   // row filter whose "#n" stand for FilterSource's variable n
+    std::shared_ptr<NxFailureLine> Failures;  // the status line's kept failure, shared by the requests writing it
 
     // Each stores its target; null clears it.
     void SetStatusMemo(ui::Memo* memo);
@@ -76,6 +80,8 @@ public:
 
     // Writes one status line with the template of the last operation, text in place of "[ERROR]".
     void ShowStatus(const std::string& text);
+    // Writes text to the status target as it is, without a template (nothing was sent or received).
+    void ShowStatusText(const std::string& text);
 
     // Reads the variable list. Asynchronous: true when the first request went out or nothing was to be sent.
     // Blocking: whether the last exchange succeeded. Local errors raise Exception (Busy cleared). Asked for while
@@ -137,6 +143,12 @@ private:
     void UpdateBusy() { Busy = (reading_ || writing_ > 0 || getHeld_) ? 1 : 0; }
     bool HasAbsentValues() const;
     void ShowFailure(const std::string& message);
+    // A failure was written to the status target: it is kept there.
+    void KeepFailure();
+    // The read's end, "Ok!" unless a failure it follows is kept on the line.
+    void ShowReadSuccess();
+    void MarkReadStart();
+    void ReleaseReadMark();
 
     static void AsyncGetDone(void* context, NxSNMPError* result, NxSNMPVarList* vars);
     static void AsyncSetDone(void* context, NxSNMPError* result, NxSNMPVarList* vars);
@@ -150,5 +162,9 @@ private:
     bool getHeld_ = false;    // a Get waits for the SETs in flight
     bool restartHeld_ = false;  // a Get waits for the outstanding answer of the read it replaces
     int32_t walkRows_ = 0;    // rows the agent delivered in the walk under way
+    std::string shownLine_;   // the last status line written
+    std::shared_ptr<const NxFailureLine::Mark> readMark_;  // the read under way
+    std::shared_ptr<const NxFailureLine::Mark> heldMark_;  // the read held back behind a write
+    std::string keptAtEnd_;   // what the read that ended last ends with in place of "Ok!"
     std::shared_ptr<int> life_ = std::make_shared<int>(0);  // lets a completion see that a callback freed us
 };

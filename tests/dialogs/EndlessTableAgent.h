@@ -112,13 +112,15 @@ private:
             next.insert(next.end(), instance.begin(), instance.end());
             reply.varbinds.push_back(ValueFor(*column, next));
         }
-        if (inTable) ++steps_;
+        // A request sent again after a late answer (the same request ID) is the same step.
+        if (inTable && request.requestId != lastStepId_.exchange(request.requestId)) ++steps_;
         return reply;
     }
 
     const std::vector<size_t> keyArcs_;
     const std::chrono::milliseconds answerDelay_;
     std::atomic<int> steps_{0};
+    std::atomic<int32_t> lastStepId_{0};
     std::atomic<int> sets_{0};
     testsupport::HostileAgent agent_;
 };
@@ -157,7 +159,8 @@ protected:
         ui::MessageBoxRecorder boxes;
         RunCommand<Form>(handler, [&](Form& form) {
             DialogTable& read = tableOf(form);
-            ASSERT_TRUE(RunUntil([&] { return WalkEnded(read) || agent.Steps() > maxRows + 1; }));
+            ASSERT_TRUE(RunWhileAnswered([&] { return WalkEnded(read) || agent.Steps() > maxRows + 1; },
+                                         [&] { return agent.Steps(); }));
             EXPECT_EQ(form.TableList->Items().Count(), maxRows);
             EXPECT_THAT(Status(form), ::testing::HasSubstr(RowLimitText(maxRows)));
             ASSERT_TRUE(UserClick(form.RoleButton(ButtonRole::Close)));

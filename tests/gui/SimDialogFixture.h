@@ -117,6 +117,23 @@ protected:
         }
         return true;
     }
+    // As RunUntil for a wait as long as the answers it counts: it fails once answers() has not moved for stall, so a
+    // long walk on a loaded machine goes on while one that hangs fails within seconds.
+    template <typename Done, typename Answers>
+    static bool RunWhileAnswered(Done done, Answers answers,
+                                 std::chrono::milliseconds stall = std::chrono::seconds(20)) {
+        auto seen = answers();
+        auto end = std::chrono::steady_clock::now() + stall;
+        while (!done()) {
+            if (const auto now = answers(); now != seen) {
+                seen = now;
+                end = std::chrono::steady_clock::now() + stall;
+            }
+            if (std::chrono::steady_clock::now() > end) return false;
+            ui::Application::Instance().ProcessMessages();
+        }
+        return true;
+    }
     static bool WaitIdle(NxSNMPRequest2Controls& request) { return RunUntil([&] { return !request.Busy; }); }
 
     // PDUs the simulator received since the test started, those starting with kind ("SET", "GET", ...) only.

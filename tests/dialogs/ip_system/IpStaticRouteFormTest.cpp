@@ -178,6 +178,23 @@ TEST_F(IpStaticRouteFormTest, AnAddSendsValidWithTheBackupStateAndMetricOnlyWhen
     });
 }
 
+// The add form writes through the dialog's table: a create the agent refuses in its answer is boxed and stays on the
+// dialog's status line after the read again.
+TEST_F(IpStaticRouteFormTest, ARefusedAddStaysOnTheStatusLineAfterTheReadAgain) {
+    ui::MessageBoxRecorder boxes;
+    Open([&](TIpStaticRouteForm& form) {
+        ASSERT_EQ(Control("error " + Entry + ".6 genErr 1"), "ok");
+        RunAddForm(form.AddButton, [&](TIpStaticRouteEditForm& edit) {
+            Type(edit, {"30.0.0.0", "255.0.0.0", "192.168.1.2", ""});
+        });
+        ASSERT_TRUE(WaitWalk(form.RouteTable));
+        EXPECT_EQ(Walks(Entry + ".3"), 1);
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_THAT(Status(form), ::testing::StartsWith("Set: " + boxes.Calls()[0].Text + " Receive at "));
+        EXPECT_EQ(form.ListView1->Items().Count(), 2);
+    });
+}
+
 TEST_F(IpStaticRouteFormTest, AddDefaultRouteChecksTheNextHopAndWritesTheZeroRoute) {
     ui::MessageBoxRecorder boxes;
     Open([&](TIpStaticRouteForm& form) {

@@ -150,7 +150,7 @@ TEST_F(SummerTimeFormTest, NoShownRowTickedSendsNothingAndSaysSo) {
         MarkLog();
         Click(form, &TCtrlBtnPanel::SetCheckedButton);
         EXPECT_TRUE(NothingSent());
-        EXPECT_THAT(form.EditorPanel()->MessagePanel->StatusBar->SimpleText(), HasSubstr(NothingToSetText));
+        EXPECT_EQ(form.EditorPanel()->MessagePanel->StatusBar->SimpleText(), NothingToSetText);
     });
     EXPECT_THAT(BoxTexts(boxes), IsEmpty());
 }

@@ -197,7 +197,8 @@ TEST_F(IGMPSnoopingStaticGroupTest, SetSendsMembersWithActiveAndDeleteSendsDestr
         form.LV_IGMPStaticGroupEntry->SetItemIndex(1);
         ASSERT_TRUE(UserClick(form.btnDelete));
         ASSERT_TRUE(WaitWalk(form.StaticGroupTable));
-        EXPECT_EQ(boxes.Calls().size(), 1u);
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_THAT(Status(form), ::testing::StartsWith("Set: " + boxes.Calls()[0].Text + " Receive at "));
         EXPECT_EQ(form.StaticGroupTable.Vars().GetVar(2)->Access, readwrite);
         EXPECT_EQ(form.LV_IGMPStaticGroupEntry->Items().Count(), 2);
 

@@ -270,6 +270,44 @@ TEST_F(Layer2ControlFormTest, AnAgentRefusalIsShownAndTheRowsAreReadAgain) {
     });
 }
 
+// A write the agent refuses, or one an edit's input rule stops before it is sent: its box, and after the reads that
+// follow (the settings, the web port around its pause) the failure is still on the status line.
+TEST_F(Layer2ControlFormTest, AFailedWriteStaysOnTheStatusLineAfterTheReadsThatFollow) {
+    struct Case {
+        const char* name;
+        std::function<void(TLayer2ControlForm&)> prepare;
+        std::function<std::string(const std::string& box)> status;
+    };
+    const Case cases[] = {
+        {"refused",
+         [](TLayer2ControlForm& form) {
+             ASSERT_EQ(Control("error " + Settings + "4 wrongValue 1"), "ok");
+             form.CheckBox3->SetChecked(true);
+             ChooseItem(form.RmonComBo, "disabled");
+         },
+         [](const std::string& box) { return "Set: " + box + " Receive at "; }},
+        {"raised",
+         [](TLayer2ControlForm& form) {
+             form.CheckBox5->SetChecked(true);
+             form.VlanEdit->SetText("");
+             ASSERT_TRUE(TypeText(form.VlanEdit, "0"));
+         },
+         [](const std::string& box) { return box; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::MessageBoxRecorder boxes;
+        Open([&](TLayer2ControlForm& form) {
+            c.prepare(form);
+            MarkLog();
+            ASSERT_TRUE(UserClick(form.SetButton));
+            EXPECT_EQ(Reads(WebPort), 2);
+            ASSERT_EQ(boxes.Calls().size(), 1u);
+            EXPECT_THAT(Status(form), ::testing::StartsWith(c.status(boxes.Calls()[0].Text)));
+        });
+    }
+}
+
 TEST_F(Layer2ControlFormTest, AClosingAskedForDuringThePauseIsDoneAfterIt) {
     ui::MessageBoxRecorder boxes;
     Open([&](TLayer2ControlForm& form) {

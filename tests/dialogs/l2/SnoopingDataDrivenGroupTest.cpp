@@ -140,6 +140,8 @@ TEST_P(SnoopingDataDrivenGroupTest, ARefusedOrUnansweredClearIsReportedAndTheDia
             ASSERT_EQ(Control("clear"), "ok");
             ASSERT_EQ(boxes.Calls().size(), 1u);
             EXPECT_FALSE(boxes.Calls()[0].Text.empty());
+            // The read again ends with the write's failure, not with its own "Ok!".
+            EXPECT_THAT(Status(form), ::testing::StartsWith("Set: " + boxes.Calls()[0].Text + " Receive at "));
             EXPECT_EQ(WalkStarts(), 1);
             EXPECT_EQ(form.ListView1->Items().Count(), 3);
         }

@@ -267,6 +267,25 @@ TEST_F(MulticastFilterTest, SetWritesTheSelectedRowsPortsAndDeleteItsPortsWithIn
     });
 }
 
+// A row whose ports the switch does not answer: Set writes nothing and says so, and the row stays selected with its
+// keys and Set as they were.
+TEST_F(MulticastFilterTest, ASetOfNothingLeavesTheRowAndItsEditorsAsTheyWere) {
+    ASSERT_EQ(Control("remove " + MulticastEntry + ".3." + RowPort4), "ok");
+    ui::MessageBoxRecorder boxes;
+    Open<TMulticastFilterInformationForm>("MulticastInformation1Click", [&](TMulticastFilterInformationForm& form) {
+        form.LV_dot1qStaticMulticastEntry->SetItemIndex(1);
+        const std::string vlan = form.ED_MulticastVID->Text();
+        ASSERT_FALSE(vlan.empty());
+        ASSERT_TRUE(UserClick(form.SetBtn));
+        EXPECT_TRUE(NothingSent("SET"));
+        EXPECT_THAT(Status(form), ::testing::HasSubstr(NothingToSetText));
+        EXPECT_EQ(form.LV_dot1qStaticMulticastEntry->ItemIndex(), 1);
+        EXPECT_EQ(form.ED_MulticastVID->Text(), vlan);
+        EXPECT_TRUE(form.SetBtn->Enabled());
+    });
+    EXPECT_TRUE(boxes.Calls().empty());
+}
+
 TEST_F(MulticastFilterTest, DeleteDuringAWalkLeavesTheStatusOnInvalidAndSendsNothing) {
     ui::MessageBoxRecorder boxes;
     Open<TMulticastFilterInformationForm>("MulticastInformation1Click", [&](TMulticastFilterInformationForm& form) {

@@ -191,6 +191,27 @@ TEST_F(TrafficSegmentationFormTest, ARefusedSetIsReportedAndNotReadAgain) {
     });
 }
 
+// A row whose forward ports the switch does not answer: Set writes nothing and says so, and the row stays selected
+// with its editors and Set as they were.
+TEST_F(TrafficSegmentationFormTest, ASetOfNothingLeavesTheRowAndItsEditorsAsTheyWere) {
+    ASSERT_EQ(Control("remove " + ForwardPorts + "65"), "ok");
+    ui::MessageBoxRecorder boxes;
+    Open([&](TTrafficSegmentationForm& form) {
+        const int row = RowOf(form, "65");
+        ASSERT_GE(row, 0);
+        form.LV_TrafficForward->SetItemIndex(row);
+        const std::string port = form.Combo_Port->Text();
+        ASSERT_FALSE(port.empty());
+        ASSERT_TRUE(UserClick(form.BT_Set));
+        EXPECT_TRUE(NothingSent("SET"));
+        EXPECT_THAT(Status(form), ::testing::HasSubstr(NothingToSetText));
+        EXPECT_EQ(form.LV_TrafficForward->ItemIndex(), row);
+        EXPECT_EQ(form.Combo_Port->Text(), port);
+        EXPECT_TRUE(form.BT_Set->Enabled());
+    });
+    EXPECT_TRUE(boxes.Calls().empty());
+}
+
 TEST_F(TrafficSegmentationFormTest, StopEndsTheWalkAndClosingIsNeverRefused) {
     ui::MessageBoxRecorder boxes;
     Open([&](TTrafficSegmentationForm& form) {

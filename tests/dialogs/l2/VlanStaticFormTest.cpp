@@ -312,6 +312,48 @@ TEST_F(VlanStaticFormTest, ARefusedSetShowsItsMessageAndRestoresTheAccessBits) {
     });
 }
 
+// The agent refuses the write in its answer: the box, and after the read again the failure's line, not the read's
+// "Ok!". Set's first SET of two is refused, so a later success does not cover it either.
+TEST_F(VlanStaticFormTest, ARefusedWriteStaysOnTheStatusLineAfterTheReadAgain) {
+    struct Case {
+        const char* name;
+        std::function<void(TVlanStaticForm&)> write;
+    };
+    const Case cases[] = {
+        {"set",
+         [](TVlanStaticForm& form) {
+             Select(form, 0);
+             ASSERT_TRUE(UserClick(form.SetBtn));
+         }},
+        {"add",
+         [](TVlanStaticForm& form) {
+             ASSERT_TRUE(TypeText(form.ED_VLANID, "100"));
+             ASSERT_TRUE(TypeText(form.ED_VLANName, "Lab"));
+             ASSERT_TRUE(UserClick(form.AddBtn));
+         }},
+        {"delete",
+         [](TVlanStaticForm& form) {
+             Select(form, 2);
+             ASSERT_TRUE(UserClick(form.DeleteBtn));
+         }},
+    };
+    ui::MessageBoxRecorder boxes;
+    Open([&](TVlanStaticForm& form) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            boxes.Clear();
+            MarkLog();
+            ASSERT_EQ(Control(std::string("error ") + StaticEntry + " genErr 1"), "ok");
+            c.write(form);
+            ASSERT_TRUE(WaitWalk(form));
+            EXPECT_GE(WalkStarts(), 1);
+            ASSERT_EQ(boxes.Calls().size(), 1u);
+            EXPECT_THAT(Status(form), ::testing::StartsWith("Set: " + boxes.Calls()[0].Text + " Receive at "));
+            EXPECT_EQ(form.LV_dot1qVlanStaticEntry->Items().Count(), 3);
+        }
+    });
+}
+
 TEST_F(VlanStaticFormTest, AFailedWalkShowsItsErrorAndLeavesTheDialogUsable) {
     ui::MessageBoxRecorder boxes;
     Open([&](TVlanStaticForm& form) {

@@ -131,6 +131,19 @@ TEST_F(GuestVlanFormTest, APortListTheSwitchDoesNotAnswerIsWrittenOnlyOnceTheUse
     }
 }
 
+// The opening reads share one status line: the name-and-ports read meets a port list the switch lacks, and the
+// stored-name read after it leaves that failure in sight instead of its own "Ok!".
+TEST_F(GuestVlanFormTest, AnOpeningReadsFailureStaysThroughTheReadAfterIt) {
+    StoreName("lobby");
+    ASSERT_EQ(Control("remove " + PortsOid), "ok");
+    ui::MessageBoxRecorder boxes;
+    Open([&](TGuestVlanForm& form) {
+        EXPECT_EQ(form.Edit1->Text(), "lobby");  // the stored name was read after the failure
+        EXPECT_THAT(Status(form), ::testing::StartsWith("Get: "));
+        EXPECT_THAT(Status(form), ::testing::Not(::testing::HasSubstr("Ok!")));
+    });
+}
+
 TEST_F(GuestVlanFormTest, DeleteWritesTheDeleteStateAloneAndReadsAgain) {
     StoreName("lobby");
     ui::MessageBoxRecorder boxes;

@@ -279,6 +279,31 @@ TEST_F(MethodListFormTest, TheDefaultListIsNeverOfferedDestroy) {
     EXPECT_TRUE(boxes.Calls().empty());
 }
 
+// A read takes the selection of "default" away: the Row Status list offers "destroy" again at once, in the login and
+// the enable lists, after Refresh and after the read that follows an Edit.
+TEST_F(MethodListFormTest, AfterEveryReadTheRowStatusListFollowsTheRowSelected) {
+    SeedRows(EnableEntry, Default + " " + Lab);
+    const auto offersDestroy = [](const TMethodListForm& form) {
+        return form.RowComboBox->Items().IndexOf("destroy") >= 0;
+    };
+    const auto readAgain = [&](TMethodListForm& form) {
+        for (ui::Button* button : {form.GetButton, form.EditButton}) {
+            SCOPED_TRACE(button->Caption());
+            Select(form, "default");
+            ASSERT_FALSE(offersDestroy(form));
+            MarkLog();
+            ASSERT_TRUE(UserClick(button));
+            ASSERT_GE(Pdus("GETNEXT").size() + Pdus("GETBULK").size(), 1u);
+            EXPECT_EQ(form.ListView1->Selected(), nullptr);
+            EXPECT_TRUE(offersDestroy(form));
+        }
+    };
+    ui::MessageBoxRecorder boxes;
+    RunCommand<TLoginMethodListForm>("LoginMethodControl1Click", readAgain);
+    RunCommand<TEnableMethodForm>("EnableMethodControl1Click", readAgain);
+    EXPECT_TRUE(boxes.Calls().empty());
+}
+
 TEST_F(MethodListFormTest, ARefusedSetIsReportedAndTheDialogStaysUsable) {
     ui::MessageBoxRecorder boxes;
     Open([&](TLoginMethodListForm& form) {
