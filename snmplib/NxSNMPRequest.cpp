@@ -356,6 +356,13 @@ NxSNMPError NxSNMPRequest::ExceptionError(const snmp::Pdu& reply) const {
     return Success();
 }
 
+NxSNMPError NxSNMPRequest::NamedScalarRefusal(NxSNMPError error, const snmp::Pdu& reply) const {
+    if (!IsScalarRefusal(error.Code)) return error;
+    const auto index = static_cast<size_t>(std::max(reply.errorIndex, 1) - 1);
+    if (index < pduVars_.size()) error.Message = NamedErrorText(error.Message, VarName(pduVars_[index]));
+    return error;
+}
+
 NxSNMPRequest::ReplyOutcome NxSNMPRequest::ReplyStep(const snmp::Pdu& reply, NxSNMPErrorCode code, ReplyRule rule) {
     const bool endOfMibRule = rule != ReplyRule::None && code == NxErrNoSuchName && EndsWalkAtNoSuchName();
     // What each readable column received; a column without an instance of its own has ended.
@@ -446,8 +453,9 @@ NxSNMPRequest::ReplyOutcome NxSNMPRequest::ReplyStep(const snmp::Pdu& reply, NxS
             // column that ended: no value whatever its syntax, never an empty text.
             var.Value = kNotDone;
             absent_[static_cast<size_t>(r.Var)] = 1;
-        } else if (!IsTableKind() && r.Vb().value.IsException()) {
-            // An object the agent lacks shows nothing (the exchange reports it).
+        } else if (!IsTableKind() && (r.Vb().value.IsException() || (rule != ReplyRule::None && IsScalarRefusal(code)))) {
+            // An object the agent lacks shows nothing (the exchange reports it). SNMPv1 refuses the whole read
+            // for it: none of the read's objects was answered.
             var.Value.clear();
             MoveCursor(r.Var, r.Vb().oid);
             absent_[static_cast<size_t>(r.Var)] = 1;
@@ -618,7 +626,7 @@ bool NxSNMPRequest::Get(bool& ok, bool first) {
     if (mapped.Code != 0) {
         ok = false;
         if (!(mapped.Code == NxErrNoSuchName && EndsWalkAtNoSuchName()))
-            Report(mapped);
+            Report(NamedScalarRefusal(mapped, pdu));
     } else if (!IsTableKind()) {
         // An answer without error whose values are exceptions (noSuchObject, ...) is no value.
         if (const NxSNMPError missing = ExceptionError(pdu); missing.Code != 0) {
@@ -876,6 +884,8 @@ void NxSNMPRequest::AsyncResponse(const snmp::AsyncResult& result, const NxAsync
     error.ErrorIndex = answer == snmp::result::Success ? 0 : result.pdu.errorIndex;
     if (call.IsSet && error.Code != 0)
         error.Message = NameRefused(error.Message, error.ErrorIndex, call.SentVars);
+    else if (!call.IsSet)
+        error = NamedScalarRefusal(error, result.pdu);
     if (agentShown_ != result.agent) {
         agentShown_ = result.agent;
         agentText_ = result.agent.Host();
@@ -883,12 +893,13 @@ void NxSNMPRequest::AsyncResponse(const snmp::AsyncResult& result, const NxAsync
     error.AgentAddress = agentText_;
     error.AgentPort = result.agent.Port();
     const bool walkEnd = !call.IsSet && error.Code == NxErrNoSuchName && EndsWalkAtNoSuchName();
+    const bool scalarRefusal = !call.IsSet && IsScalarRefusal(error.Code);
     // A write or a scalar read answered without error but with exception values failed.
     NxSNMPError missing;
     if (error.Code == 0 && (call.IsSet || !IsTableKind()))
         missing = ExceptionError(result.pdu);
     try {
-        if ((error.Code == 0 && call.ReadBack) || walkEnd) {
+        if ((error.Code == 0 && call.ReadBack) || walkEnd || scalarRefusal) {
             switch (ReplyStep(result.pdu, error.Code, call.IsSet ? ReplyRule::None : ReplyRule::AsyncGet)) {
             case ReplyOutcome::Row:
                 break;

@@ -175,6 +175,10 @@ private:
     // The first exception value (noSuchObject, noSuchInstance, endOfMibView) of a reply as a noSuchName error
     // naming its variable; code 0 when there is none.
     NxSNMPError ExceptionError(const snmp::Pdu& reply) const;
+    // Whether a read of scalars was refused with noSuchName (SNMPv1's answer for an object the agent lacks), and
+    // that refusal naming the object its error index points at.
+    bool IsScalarRefusal(int code) const { return code == NxErrNoSuchName && !IsTableKind(); }
+    NxSNMPError NamedScalarRefusal(NxSNMPError error, const snmp::Pdu& reply) const;
     std::string VarName(int i) const;
     // Keeps the first fault of a read's reply (a missing, extra or wrongly typed varbind) naming its object.
     void NoteReplyError(NxSNMPErrorCode code, const std::string& name, size_t varbind);

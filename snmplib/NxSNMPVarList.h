@@ -11,6 +11,8 @@ class NxOptionList;
 
 // The value text of a column whose walk ended before the row: the agent did not answer it.
 inline constexpr const char* NotDoneText = "(NOTDONE)";
+// Whether a value text, or a listed cell, is one the agent answered: "(NOTDONE)" is no value to compare or name.
+inline bool IsAnswered(const std::string& value) { return value != NotDoneText; }
 
 // A variable of a list: a copy of a static record plus its value text and walk cursor.
 struct NxSNMPVarItem {

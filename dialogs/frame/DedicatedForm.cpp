@@ -217,6 +217,11 @@ void TDedicatedForm::BindPorts(DialogRequest& request, int column, TStackingPort
     request.BindCheckBoxList(column, PortIndexList, selector->PortCheckBoxes);
 }
 
+bool TDedicatedForm::PortsLeftAlone(const DialogTable& table, int column, const TStackingPortUitForm& selector) {
+    if (selector.PortCheckBoxes.AnyTicked()) return false;
+    return !table.HasRequest() || !table.Request()->BoxesChanged(column);
+}
+
 // ------------------------------------------------------------------------------------------------ row steps
 
 bool TDedicatedForm::OpenRowTable(DialogTable& table, const RowTableRecipe& recipe) {

@@ -145,6 +145,9 @@ protected:
     // Port pages: the index list (once), then a selector on a tab of PageControl1 captioned caption.
     TStackingPortUitForm* AddPortPage(const std::string& caption);
     void BindPorts(DialogRequest& request, int column, TStackingPortUitForm* selector);
+    // Whether the user left a port list bound by BindPorts unset: no box ticked, and none ticked or cleared since
+    // the row was shown (a box changed, even back, is the user's value). Rules that leave such a list out use it.
+    static bool PortsLeftAlone(const DialogTable& table, int column, const TStackingPortUitForm& selector);
 
     // Opens the row table of recipe: TableList and the dialog's bindings, the RowStatus column, the rows
     // followed (when a request was built), the cleared editors and texts, the close guard, the row count and

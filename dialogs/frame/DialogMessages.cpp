@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "ListView.h"
 #include "NxInputCheck.h"
+#include "NxSNMPVarList.h"
 #include "Screen.h"
 
 void ShowMessage(ui::Control* owner, const std::string& text) {
@@ -28,6 +29,12 @@ bool ListHasKey(const ui::ListView& list, const std::string& key, const std::str
         if (item.SubItems().Count() > 0 && item.SubItems()[0] == *secondKey) return true;
     }
     return false;
+}
+
+std::optional<std::string> AnsweredCell(const ui::ListItem& row, int column) {
+    std::string text = row.ColumnText(column);
+    if (!IsAnswered(text)) return std::nullopt;
+    return text;
 }
 
 int ScaledDialogSize(int designSize) {

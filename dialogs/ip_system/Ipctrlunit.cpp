@@ -1,6 +1,7 @@
 #include "Ipctrlunit.h"
 
 #include "CatalogTables.h"
+#include "DialogMessages.h"
 #include "Ipctrleditunit.h"
 #include "ListView.h"
 #include "StdCtrls.h"
@@ -11,8 +12,8 @@ namespace {
 
 const CatalogTable& InterfaceEntry = Oid_ip::E_11_70_7_3_2_1_3_1;
 constexpr const char* SystemInterface = "System";
-constexpr int VlanSubItem = 3;
-constexpr int SecondarySubItem = 4;
+constexpr int VlanColumn = 4;
+constexpr int SecondaryColumn = 5;
 
 }  // namespace
 
@@ -33,10 +34,12 @@ bool TIpCtrlForm::DeletionAllowed(const ui::ListItem& row) {
         ShowMessage(this, "The system IP interface can't be deleted.");
         return false;
     }
-    if (row.SubItems()[SecondarySubItem] != "false") return true;
+    // Only an interface known to be primary is tested; cells not answered share no VLAN.
+    if (AnsweredCell(row, SecondaryColumn) != "false") return true;
+    const std::optional<std::string> vlan = AnsweredCell(row, VlanColumn);
     for (int i = 0; i < ListView1->Items().Count(); ++i) {
         const ui::ListItem* other = ListView1->Items()[i];
-        if (other != &row && other->SubItems()[VlanSubItem] == row.SubItems()[VlanSubItem]) {
+        if (vlan && other != &row && AnsweredCell(*other, VlanColumn) == vlan) {
             ShowMessage(this, "The secondary interface must be deleted first!");
             return false;
         }

@@ -124,8 +124,17 @@ void TDot3CounterForm::Timer1Timer() {
     ShowCounterValues();
 }
 
+// Whether the switch answered a counter of the port (SNMPv1 refuses the whole read for one it lacks).
+bool TDot3CounterForm::CountersAnswered() const {
+    if (lvChart->Items().Count() == 0 || !counters_->HasRequest()) return false;
+    const NxSNMPRequest& request = counters_->Request()->Request;
+    for (int i = 0; i < request.Vars.GetCount(); ++i)
+        if (!request.IsAbsent(i)) return true;
+    return false;
+}
+
 void TDot3CounterForm::ShowCounterValues() {
-    if (lvChart->Items().Count() == 0) {
+    if (!CountersAnswered()) {
         ShowMessage(this, NoCountersText);
         ResetCounterView();
         return;

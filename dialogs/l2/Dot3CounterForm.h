@@ -69,6 +69,7 @@ private:
     void cbxIntervalChange();
     void ReadCounters(const std::string& portIndex);
     void ShowCounterValues();
+    bool CountersAnswered() const;
 
     Layout layout_;
     DialogTable* table_ = nullptr;

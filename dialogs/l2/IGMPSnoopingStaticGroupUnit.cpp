@@ -61,19 +61,23 @@ bool TIGMPSnoopingStaticGroupForm::GroupAddressAccepted() {
     return false;
 }
 
-void TIGMPSnoopingStaticGroupForm::btnAddClick() {
-    if (!StaticGroupTable.PassGuard()) return;
-    if (VlanIDEdit->Text().empty()) return RefuseInput(this, "Multicast VLAN ID need to input.", VlanIDEdit);
+// The keys the edits hold address the row written: Add and Set judge them alike before anything is sent.
+bool TIGMPSnoopingStaticGroupForm::KeysAccepted() {
+    if (VlanIDEdit->Text().empty()) return InputRefused(this, "Multicast VLAN ID need to input.", VlanIDEdit);
     if (RepalceIPEdit->Text().empty())
-        return RefuseInput(this, "Multicast Group IP Address need to input.", RepalceIPEdit);
-    if (!GroupAddressAccepted()) return;
+        return InputRefused(this, "Multicast Group IP Address need to input.", RepalceIPEdit);
+    return GroupAddressAccepted();
+}
+
+void TIGMPSnoopingStaticGroupForm::btnAddClick() {
+    if (!StaticGroupTable.PassGuard() || !KeysAccepted()) return;
     // After an exception the user keeps what was typed beside its message.
     if (StaticGroupTable.AddRow()) ClearEditors();
 }
 
 void TIGMPSnoopingStaticGroupForm::btnSetClick() {
     if (!LV_IGMPStaticGroupEntry->Selected()) return ClearEditors();
-    if (!StaticGroupTable.PassGuard()) return;
+    if (!StaticGroupTable.PassGuard() || !KeysAccepted()) return;
     StaticGroupTable.SelectRowStatus(RowStatusValue::Active);
     StaticGroupTable.Write([this] { StaticGroupTable.Send(); });
     ClearEditors();

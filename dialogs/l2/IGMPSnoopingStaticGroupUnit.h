@@ -42,6 +42,7 @@ public:
 
 private:
     bool GroupAddressAccepted();
+    bool KeysAccepted();
 };
 
 extern TIGMPSnoopingStaticGroupForm* IGMPSnoopingStaticGroupForm;  // the open dialog, else null

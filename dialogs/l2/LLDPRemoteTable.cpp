@@ -67,6 +67,7 @@ void NewRequest2Edits3::RowReceived() {
     // before, and a value named once is looked up after.
     for (size_t i = 0; i < 2; ++i) {
         std::string& value = Request.Vars.GetVar(i == 0 ? CapabilitiesSupported : CapabilitiesEnabled)->Value;
+        if (!IsAnswered(value)) continue;  // listed as not answered, never as no capability
         LastNamed& last = lastNamed_[i];
         if (!last.named || value != last.bits) {
             auto named = capabilityNames_.find(value);

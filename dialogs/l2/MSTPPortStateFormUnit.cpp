@@ -47,6 +47,7 @@ void TMSTPPortStateForm::FormCreate(ui::Component*) {
     version.FirstGet = true;
     version.StatusTarget = false;
     // Read first (blocking), so the version is known before any row can be edited.
+    VersionRequest.OnWalkEnded = [this] { KeepVersionUnlessAnswered(); };
     VersionRequest.Open(VersionTable, SVT_SV, 0,
                         [this](DialogRequest& request) { request.BindControl(0, lblSTPVersion); }, version);
     DialogTable::Options table;
@@ -63,6 +64,13 @@ void TMSTPPortStateForm::btnRefreshClick() {
     if (!PortStateRequest.Complete()) return;
     VersionRequest.Reread();
     PortStateRequest.Reread();
+}
+
+// A read that did not answer the version leaves the label as it was: its design caption until one answered.
+void TMSTPPortStateForm::KeepVersionUnlessAnswered() {
+    if (VersionRequest.HasRequest() && VersionRequest.Request()->Request.IsAbsent(0))
+        lblSTPVersion->SetCaption(shownVersion_);
+    shownVersion_ = lblSTPVersion->Caption();
 }
 
 bool TMSTPPortStateForm::LeavesOutAdminHelloTime() const {

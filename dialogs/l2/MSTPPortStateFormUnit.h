@@ -44,6 +44,10 @@ public:
 
     // Whether the version read leaves Admin HelloTime out of a port's SET.
     bool LeavesOutAdminHelloTime() const;
+
+private:
+    std::string shownVersion_ = "STP Version";  // the label's text before the version read last
+    void KeepVersionUnlessAnswered();
 };
 
 extern TMSTPPortStateForm* MSTPPortStateForm;  // the open dialog, else null

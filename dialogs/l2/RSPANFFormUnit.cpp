@@ -1,6 +1,7 @@
 #include "RSPANFFormUnit.h"
 
 #include "CatalogTables.h"
+#include "DialogMessages.h"
 #include "EditorInput.h"
 #include "ListView.h"
 #include "StackingPortUitFormUnit.h"
@@ -14,10 +15,11 @@ const CatalogTable& RspanEntry = Oid_switch::E_12_68_3_1_1;
 
 enum Column { VlanId, SourceIngress, SourceEgress, Redirect, RowStatus, MirrorGroup };
 
-// A row's mirror group as listed (sub-item k shows column k + 1).
-std::string GroupOf(const ui::ListItem& row) { return row.ColumnText(MirrorGroup); }
-
-bool InGroup(const std::string& group) { return group != "0"; }
+// A row belongs to a mirror group when its listed group is one the agent answered, other than "0".
+bool InGroup(const ui::ListItem& row) {
+    const std::optional<std::string> group = AnsweredCell(row, MirrorGroup);
+    return group && *group != "0";
+}
 
 void EnablePorts(TStackingPortUitForm* selector, bool enabled) {
     enabled ? selector->EnableAllPorts() : selector->DisableAllPorts();
@@ -75,13 +77,13 @@ void TRSPANForm::LockAll() {
 
 bool TRSPANForm::SomeRowHasGroup() const {
     for (int row = 0; row < ListView1->Items().Count(); ++row)
-        if (InGroup(GroupOf(*ListView1->Items()[row]))) return true;
+        if (InGroup(*ListView1->Items()[row])) return true;
     return false;
 }
 
 bool TRSPANForm::SelectedRowHasGroup() const {
     const ui::ListItem* row = ListView1->Selected();
-    return row && InGroup(GroupOf(*row));
+    return row && InGroup(*row);
 }
 
 // The group rule, after the binding has enabled every bound control.

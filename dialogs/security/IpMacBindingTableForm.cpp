@@ -13,8 +13,6 @@ namespace {
 
 enum Column { Address, Mac, PortList };
 
-bool AnyPortTicked(const TStackingPortUitForm& selector) { return selector.PortCheckBoxes.AnyTicked(); }
-
 }  // namespace
 
 TIpMacBindingTableForm::TIpMacBindingTableForm(ui::Component* owner, IpMacBindingLayout layout)
@@ -76,9 +74,9 @@ bool TIpMacBindingTableForm::EntryPasses() {
     return PassedOrFocus(IsMacKey(this, edtMacAddr->Text()), edtMacAddr);
 }
 
-// The ports rule: with no box ticked the entry keeps (or is created without) its port list.
+// The ports rule: with the boxes left alone, none ticked, the entry keeps (or is created without) its port list.
 void TIpMacBindingTableForm::WriteEntry(bool portsRule) {
-    const bool leavePortsOut = portsRule && !AnyPortTicked(*Ports);
+    const bool leavePortsOut = portsRule && PortsLeftAlone(Bindings, PortList, *Ports);
     const std::vector<int> leftOut = leavePortsOut ? std::vector<int>{PortList} : std::vector<int>{};
     Bindings.Write([&] { Bindings.Send(leftOut); });
     AfterWrite();

@@ -118,8 +118,9 @@ public:
     // Copies the selected list-view row back into the variables, where it was read included; with no row selected
     // that is emptied, so that a new row's instance is made of its keys alone.
     void ListItemToData();
-    // Shows variable n (every variable for -1) in its bound controls. A cell the agent did not answer ("(NOTDONE)":
-    // a column that ended, or a cell the walk skipped in a row) shows as empty controls and clear boxes.
+    // Shows variable n (every variable for -1) in its bound controls. A value the agent did not answer ("(NOTDONE)":
+    // a column that ended, or a cell the walk skipped in a row; an object a read of scalars found missing) shows as
+    // empty controls and clear boxes.
     void DataToControls(int n);
     // Reads the controls bound to variable n (every settable variable for -1) back into the value texts. An edit
     // typed into since its input rule last checked it is checked first (NxEditConstraint::RefusalBeforeWrite): a
@@ -127,9 +128,11 @@ public:
     // its syntax or outside its range raises -518 naming the variable's caption. Part bindings (an offset, a part
     // syntax, check-box bits) and port-list edits are laid over the value last read; a control bound to the whole
     // value gives the value itself. A value the row lacks whose controls were left empty stays without value, and so
-    // does a cell the agent did not answer unless the user typed or chose something in its controls (ticked or
-    // cleared a box of its port list or bits included): it is left out of the write.
+    // does a value the agent did not answer, cell or scalar, unless the user typed or chose something in its controls
+    // (ticked or cleared a box of its port list or bits included): it is left out of the write.
     void ControlsToData(int n);
+    // Whether the user ticked or cleared a box bound to variable n since its value was last shown (even back).
+    bool BoxesChanged(int n) const;
 
     // A blocking walk lets the window live between rows (and a Stop button clear Active): at its first row, every
     // 16 rows after it, and at any row that comes 50 ms or more after the event loop last ran here, so that a slow
@@ -192,6 +195,9 @@ private:
     void ShowValue(const NxControlBinding& binding);
     void ReadVariable(int i, NxSNMPVarItem& variable);
     bool ControlsLeftEmpty(int i, bool notAnswered) const;
+    // A value the agent did not answer: a cell listed "(NOTDONE)", or, without a list view, an object the last read
+    // found missing (noSuchObject, noSuchInstance, another type, an SNMPv1 noSuchName refusal).
+    bool NotAnswered(int i, const std::string& value) const;
     bool showingValues_ = false;  // boxes changed while values are shown are not the user's change
     std::string ReadBinding(const NxControlBinding& binding, const NxSNMPVarItem& variable,
                             const std::string& current, const std::string& currentOctets);

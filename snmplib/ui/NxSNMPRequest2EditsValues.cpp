@@ -354,8 +354,8 @@ void NxSNMPRequest2Edits::ShowValue(const NxControlBinding& binding) {
     std::string text = variable.Options ? variable.Options->TextToValue(variable.Value) : variable.Value;
     std::string octets = ValueOctets(variable);
     const NxOptionList* list = binding.Options;
-    // A cell the agent did not answer shows empty controls, whatever part of it they hold.
-    const bool notAnswered = variable.Value == NotDoneText;
+    // A value the agent did not answer shows empty controls, whatever part of it they hold.
+    const bool notAnswered = NotAnswered(binding.VarIndex, variable.Value);
     if (notAnswered) text.clear();
     if (binding.IsPart(variable.Syntax) && !notAnswered) {
         octets = ExtractPart(octets, binding.Offset, binding.Syntax);
@@ -440,6 +440,15 @@ void NxSNMPRequest2Edits::ControlsToData(int n) {
     }
 }
 
+bool NxSNMPRequest2Edits::NotAnswered(int i, const std::string& value) const {
+    return value == NotDoneText || (!ListView && Request.IsAbsent(i));
+}
+
+bool NxSNMPRequest2Edits::BoxesChanged(int n) const {
+    return std::any_of(Bindings.begin(), Bindings.end(),
+                       [n](const auto& binding) { return binding->VarIndex == n && binding->BoxChanged; });
+}
+
 // Whether the user left every control bound to variable i without a value: an empty edit, a combo box or radio
 // group without a chosen item. For a cell the agent did not answer also check boxes (bits, a port list) none of
 // which changed since the cell was shown, and labels, which no user changes.
@@ -466,10 +475,15 @@ void NxSNMPRequest2Edits::ReadVariable(int i, NxSNMPVarItem& variable) {
     if (!hasBinding) return;
     if (variable.Value.empty() && static_cast<size_t>(i) < lastRead_.size())
         variable.Value = lastRead_[static_cast<size_t>(i)];
-    // A value the row lacks (a cell the agent did not answer, or an empty one of a syntax without an empty value)
+    // A value the row lacks (one the agent did not answer, or an empty one of a syntax without an empty value)
     // left empty stays without value and is not written.
     const std::string wire = variable.Options ? variable.Options->TextToValue(variable.Value) : variable.Value;
-    if (IsNoValueText(variable.Syntax, wire) && ControlsLeftEmpty(i, wire == NotDoneText)) return;
+    const bool notAnswered = NotAnswered(i, wire);
+    if ((notAnswered || IsNoValueText(variable.Syntax, wire)) && ControlsLeftEmpty(i, notAnswered)) {
+        // An object the read found missing holds an empty text, a value of some syntaxes: the write needs no value.
+        if (notAnswered) variable.Value = NotDoneText;
+        return;
+    }
     std::string octets = ValueOctets(variable);
     bool bound = false;
     for (size_t b = 0; b < Bindings.size(); ++b) {

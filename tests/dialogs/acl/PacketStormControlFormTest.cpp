@@ -82,4 +82,34 @@ TEST_F(PacketStormControlFormTest, SetSendsTheThreeObjectsInOneSetAndReadsThemAg
     });
 }
 
+// A recover port list the switch lacks is no value: its boxes stay clear, the status names it and Set leaves it out.
+// SNMPv1 refuses the whole read for it, so none of the three was answered and nothing is written.
+TEST_F(PacketStormControlFormTest, APortListTheSwitchLacksIsLeftOutOfTheSet) {
+    struct Case {
+        const char* name;
+        int version;
+        std::vector<int> sent;
+    };
+    const Case cases[] = {{"SNMPv2c", snmp::Version2c, {TrapControl, AutoRecoverTime}}, {"SNMPv1", snmp::Version1, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DefaultSNMPSecurity.Version = c.version;
+        ASSERT_EQ(Control("remove " + Scalar(Recover)), "ok");
+        ui::MessageBoxRecorder boxes;
+        Open([&](F& form) {
+            ASSERT_TRUE(WaitIdle(form.Storm));
+            EXPECT_FALSE(form.Ports->PortCheckBoxes.AnyTicked());
+            EXPECT_THAT(Status(form), ::testing::HasSubstr("(Recover)"));
+            MarkLog();
+            ASSERT_TRUE(UserClick(form.btnSet));
+            ASSERT_TRUE(WaitIdle(form.Storm));
+            const std::vector<std::string> sets = Pdus("SET");
+            ASSERT_EQ(sets.size(), c.sent.empty() ? 0u : 1u);
+            if (!sets.empty()) {
+                EXPECT_EQ(Columns(sets[0], Group), c.sent);
+            }
+        });
+    }
+}
+
 }  // namespace

@@ -334,6 +334,24 @@ TEST_F(IpCtrlFormTest, APrimaryInterfaceIsDeletedOnlyAfterItsSecondaries) {
     });
 }
 
+// VLAN cells the agent did not answer share no VLAN: another interface whose VLAN is not answered holds no primary
+// interface back.
+TEST_F(IpCtrlFormTest, VlansNotAnsweredHoldNoPrimaryInterfaceBack) {
+    Seed({"lab2", "192.168.2.1", "255.255.255.0", "v3"});
+    for (const char* name : {"lab", "lab2"}) ASSERT_EQ(Control("remove " + Entry + ".5." + TextInstance(name)), "ok");
+    ui::MessageBoxRecorder boxes;
+    Open([&](TIpCtrlForm& form) {
+        ASSERT_EQ(form.ListView1->Items()[RowOf(form, "lab")]->ColumnText(4), "(NOTDONE)");
+        form.ListView1->SetItemIndex(RowOf(form, "lab"));
+        ASSERT_TRUE(UserClick(form.btnDel));
+        ASSERT_TRUE(WaitWalk(form.InterfaceTable));
+        EXPECT_TRUE(boxes.Calls().empty());
+        const std::vector<std::string> sets = Pdus("SET");
+        ASSERT_EQ(sets.size(), 1u);
+        EXPECT_THAT(ColumnVarbinds(sets[0], Entry), ElementsAre("16." + TextInstance("lab") + "=INTEGER:6"));
+    });
+}
+
 TEST_F(IpCtrlFormTest, AddAndClosingWaitForTheWalk) {
     ui::MessageBoxRecorder boxes;
     Open([&](TIpCtrlForm& form) {

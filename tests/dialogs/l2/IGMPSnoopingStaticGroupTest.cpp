@@ -100,6 +100,34 @@ TEST_F(IGMPSnoopingStaticGroupTest, AddRefusesMissingKeysAndMalformedGroupAddres
     });
 }
 
+// Set addresses the row the key edits hold: it judges them as Add does, and a refused key sends nothing.
+TEST_F(IGMPSnoopingStaticGroupTest, SetRefusesMissingKeysAndMalformedGroupAddressesBeforeAnySet) {
+    struct Case {
+        const char* vlan;
+        const char* group;
+        std::vector<std::string> messages;
+    };
+    const std::vector<std::string> invalid = {"Please input a valid IP", "IP Address in not valid."};
+    const Case cases[] = {
+        {"", "225.1.1.1", {"Multicast VLAN ID need to input."}},
+        {"1", "", {"Multicast Group IP Address need to input."}},
+        {"1", "0192.8.1.1", invalid},
+        {"1", "300.1.1.1", invalid},
+    };
+    ui::MessageBoxRecorder boxes;
+    Open([&](TIGMPSnoopingStaticGroupForm& form) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.vlan) + " " + c.group);
+            boxes.Clear();
+            form.LV_IGMPStaticGroupEntry->SetItemIndex(0);
+            TypeKeys(form, c.vlan, c.group);
+            ASSERT_TRUE(UserClick(form.btnSet));
+            EXPECT_EQ(BoxTexts(boxes), c.messages);
+            EXPECT_TRUE(NothingSent());
+        }
+    });
+}
+
 TEST_F(IGMPSnoopingStaticGroupTest, AddSendsTheMemberListAndCreateAndGoForAnyDottedAddress) {
     struct Case {
         const char* vlan;
@@ -187,14 +215,18 @@ TEST_F(IGMPSnoopingStaticGroupTest, SetSendsMembersWithActiveAndDeleteSendsDestr
 }
 
 // A member list the agent did not answer (skipped for the middle group, or the column ended before the last) is
-// listed as not answered and never written as "no ports": Set leaves it out until a port box is clicked.
+// listed as not answered and never written as "no ports": Set leaves it out until a port box is clicked on its own
+// row (a box clicked on the row shown before is not its value).
 TEST_F(IGMPSnoopingStaticGroupTest, AMemberListNotAnsweredIsWrittenOnlyOnceAPortIsTicked) {
     struct Case {
         const char* road;
         int row;
         const char* instance;
+        bool tickedOnTheFirstRow;
     };
-    for (const Case& c : {Case{"skipped in a middle row", 1, "2.225.1.1.2"}, Case{"column ended", 2, "3.225.1.1.3"}}) {
+    for (const Case& c : {Case{"skipped in a middle row", 1, "2.225.1.1.2", false},
+                          Case{"column ended", 2, "3.225.1.1.3", false},
+                          Case{"skipped, a port ticked on the first row", 1, "2.225.1.1.2", true}}) {
         SCOPED_TRACE(c.road);
         SeedRows(Entry, "1.225.1.1.1 2.225.1.1.2 3.225.1.1.3");
         ASSERT_EQ(Control("remove " + MemberPorts + c.instance), "ok");
@@ -202,6 +234,10 @@ TEST_F(IGMPSnoopingStaticGroupTest, AMemberListNotAnsweredIsWrittenOnlyOnceAPort
         Open([&](TIGMPSnoopingStaticGroupForm& form) {
             ASSERT_EQ(form.LV_IGMPStaticGroupEntry->Items().Count(), 3);
             EXPECT_EQ(form.LV_IGMPStaticGroupEntry->Items()[c.row]->SubItems()[1], "(NOTDONE)");
+            if (c.tickedOnTheFirstRow) {
+                form.LV_IGMPStaticGroupEntry->SetItemIndex(0);
+                ASSERT_TRUE(UserClickBox(form.MemberPorts->PortCheckBoxes.Box(2)));
+            }
             form.LV_IGMPStaticGroupEntry->SetItemIndex(c.row);
             EXPECT_FALSE(form.MemberPorts->PortCheckBoxes.AnyTicked());
             ASSERT_TRUE(UserClick(form.btnSet));

@@ -121,6 +121,21 @@ TEST_F(LldpSystemDataFormsTest, NeighboursShowTheirCapabilitiesAsNamesAndBinaryI
     EXPECT_TRUE(boxes.Calls().empty());
 }
 
+// A capability cell the agent did not answer stays listed as not answered, never as a neighbour without capabilities.
+TEST_F(LldpSystemDataFormsTest, ACapabilityNotAnsweredIsListedAsNotAnswered) {
+    SeedRows(RemoteEntry, "100.3.1 100.5.2");
+    for (const std::string& line : {"set " + Remote(11, "100.3.1") + " hex 28", "set " + Remote(12, "100.3.1") + " hex 20",
+                                    "remove " + Remote(11, "100.5.2"), "remove " + Remote(12, "100.5.2")})
+        ASSERT_EQ(Control(line), "ok") << line;
+    OpenRemote([&](TLLDPRemoteForm& form) {
+        ASSERT_EQ(form.ListView1->Items().Count(), 2);
+        const ui::ListItem& last = *form.ListView1->Items()[1];
+        EXPECT_EQ(last.ColumnText(10), "(NOTDONE)");
+        EXPECT_EQ(last.ColumnText(11), "(NOTDONE)");
+        EXPECT_EQ(form.ListView1->Items()[0]->ColumnText(10), " bridge,router");
+    });
+}
+
 TEST_F(LldpSystemDataFormsTest, NoNeighbourShowsAnEmptyListAndRefreshDuringAWalkStartsNoSecond) {
     ASSERT_EQ(Control(std::string("remove ") + RemoteEntry), "ok");
     OpenRemote([&](TLLDPRemoteForm& form) {

@@ -195,6 +195,23 @@ TEST_F(RspanFormTest, TheGroupRuleDecidesWhatASelectedRowOffersAndWhatSetSends) 
     EXPECT_TRUE(boxes.Calls().empty());
 }
 
+// A group the agent did not answer is no group: with VLAN 10 in group 0 and VLAN 20's group not answered no row has
+// a group, so VLAN 10 offers its group edit and its Set sends its source ports.
+TEST_F(RspanFormTest, AGroupNotAnsweredIsNoGroup) {
+    ASSERT_EQ(Control("set-rw " + Column(RspanEntry, 6) + "10 int 0"), "ok");
+    ASSERT_EQ(Control("remove " + Column(RspanEntry, 6) + "20"), "ok");
+    ui::MessageBoxRecorder boxes;
+    Open([&](TRSPANForm& form) {
+        ASSERT_EQ(form.ListView1->Items()[RowOf(*form.ListView1, "20")]->ColumnText(5), "(NOTDONE)");
+        Select(form, "10");
+        EXPECT_TRUE(form.MirrorIDEdit->Enabled());
+        ASSERT_TRUE(UserClick(form.btnSet));
+        ASSERT_TRUE(RunUntil([&] { return Pdus("SET").size() == 1 && !form.RspanTable.Busy(); }));
+        EXPECT_THAT(ColumnsSent(Pdus("SET")[0]), ElementsAre(2, 3, 4));
+    });
+    EXPECT_TRUE(boxes.Calls().empty());
+}
+
 TEST_F(RspanFormTest, AGroupOfZeroIsLeftOutAndOneOutsideOneToFourIsRefused) {
     ASSERT_EQ(Control("set-rw " + Column(RspanEntry, 6) + "10 int 0"), "ok");  // no VLAN in a group
     struct Case {

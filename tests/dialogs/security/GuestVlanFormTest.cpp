@@ -88,6 +88,49 @@ TEST_F(GuestVlanFormTest, SetSendsTheNameOnlyWhenNoneIsStored) {
     }
 }
 
+// A port list the switch stops answering (noSuchObject; SNMPv1 refuses the whole read with noSuchName) shows clear
+// boxes on the next Refresh, and Set leaves it out until the user ticks or clears a box.
+TEST_F(GuestVlanFormTest, APortListTheSwitchDoesNotAnswerIsWrittenOnlyOnceTheUserChangesABox) {
+    struct Case {
+        const char* name;
+        int version;
+        std::function<void(TGuestVlanForm&)> user;
+        std::vector<std::string> sets;
+    };
+    const auto tickSecond = [](TGuestVlanForm& form) { UserClickBox(form.Ports->PortCheckBoxes.Box(1)); };
+    const auto tickAndClear = [](TGuestVlanForm& form) {
+        UserClickBox(form.Ports->PortCheckBoxes.Box(1));
+        UserClickBox(form.Ports->PortCheckBoxes.Box(1));
+    };
+    const Case cases[] = {
+        {"SNMPv2c, left alone", snmp::Version2c, [](TGuestVlanForm&) {}, {}},
+        {"SNMPv1, left alone", snmp::Version1, [](TGuestVlanForm&) {}, {}},
+        {"SNMPv2c, ticked", snmp::Version2c, tickSecond, {PortsOid + "=HEX:4000000000000000"}},
+        {"SNMPv1, ticked", snmp::Version1, tickSecond, {PortsOid + "=HEX:4000000000000000"}},
+        {"SNMPv1, ticked and cleared", snmp::Version1, tickAndClear, {PortsOid + "=HEX:0000000000000000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DefaultSNMPSecurity.Version = c.version;
+        StoreName("lobby");
+        ASSERT_EQ(Control("set-rw " + PortsOid + " hex C000000000000000"), "ok");
+        ui::MessageBoxRecorder boxes;
+        Open([&](TGuestVlanForm& form) {
+            ASSERT_TRUE(WaitIdle(form.NamePorts));
+            ASSERT_TRUE(form.Ports->PortCheckBoxes.Box(0)->Checked());
+            ASSERT_EQ(Control("remove " + PortsOid), "ok");
+            ASSERT_TRUE(UserClick(form.BT_Get));
+            ASSERT_TRUE(WaitIdle(form.NamePorts));
+            EXPECT_FALSE(form.Ports->PortCheckBoxes.AnyTicked());
+            c.user(form);
+            MarkLog();
+            ASSERT_TRUE(UserClick(form.SetBtn));
+            ASSERT_TRUE(WaitIdle(form.NamePorts));
+            EXPECT_EQ(Sets(), c.sets);
+        });
+    }
+}
+
 // The opening reads share one status line: the name-and-ports read meets a port list the switch lacks, and the
 // stored-name read after it leaves that failure in sight instead of its own "Ok!".
 TEST_F(GuestVlanFormTest, AnOpeningReadsFailureStaysThroughTheReadAfterIt) {

@@ -64,12 +64,13 @@ TEST_F(IpMacBindingFormTest, ASelectedRowLocksItsAddressAndAddStaysOpen) {
     });
 }
 
-// No port ticked leaves the port list out, so Edit keeps the entry's ports and Add creates it without them.
+// No port ticked leaves the port list out, so Edit keeps the entry's ports and Add creates it without them; a box
+// the user ticked and cleared again is the user's value: the list goes, empty.
 TEST_F(IpMacBindingFormTest, APortListGoesOnlyWithATickedPort) {
     struct Case {
         const char* name;
         bool edit;
-        bool ticked;
+        int clicks;  // on port 2: none, ticked, ticked and cleared again
         std::vector<std::string> sent;
     };
     const std::string row = "10.0.0.2";
@@ -77,20 +78,25 @@ TEST_F(IpMacBindingFormTest, APortListGoesOnlyWithATickedPort) {
     const Case cases[] = {
         {"edit, none ticked",
          true,
-         false,
+         0,
          {Cell(Entry, 2, row) + "=HEX:AABBCCDDEEFF", Cell(Entry, 3, row) + "=INTEGER:1"}},
         {"edit, port 2",
          true,
-         true,
+         1,
          {Cell(Entry, 2, row) + "=HEX:AABBCCDDEEFF", Cell(Entry, 4, row) + "=HEX:4000000000000000",
+          Cell(Entry, 3, row) + "=INTEGER:1"}},
+        {"edit, port 2 ticked and cleared",
+         true,
+         2,
+         {Cell(Entry, 2, row) + "=HEX:AABBCCDDEEFF", Cell(Entry, 4, row) + "=HEX:0000000000000000",
           Cell(Entry, 3, row) + "=INTEGER:1"}},
         {"add, none ticked",
          false,
-         false,
+         0,
          {Cell(Entry, 2, added) + "=HEX:AABBCCDDEEFF", Cell(Entry, 3, added) + "=INTEGER:4"}},
         {"add, port 2",
          false,
-         true,
+         1,
          {Cell(Entry, 2, added) + "=HEX:AABBCCDDEEFF", Cell(Entry, 4, added) + "=HEX:4000000000000000",
           Cell(Entry, 3, added) + "=INTEGER:4"}},
     };
@@ -106,7 +112,7 @@ TEST_F(IpMacBindingFormTest, APortListGoesOnlyWithATickedPort) {
                 ASSERT_TRUE(TypeText(form.edtIpAddr, added));
             }
             form.edtMacAddr->SetText("AABBCCDDEEFF");
-            if (c.ticked) form.Ports->PortCheckBoxes.Box(1)->SetChecked(true);
+            for (int click = 0; click < c.clicks; ++click) ASSERT_TRUE(UserClickBox(form.Ports->PortCheckBoxes.Box(1)));
             ASSERT_TRUE(UserClick(c.edit ? form.btnEdit : form.btnAdd));
             EXPECT_THAT(OneSet(), ElementsAreArray(c.sent));
             EXPECT_TRUE(NoInvalidBits(form.Bindings));

@@ -881,7 +881,8 @@ TEST_F(UnansweredCellTest, EveryBindingKindLeavesItOutUnlessTheUserGaveItAValue)
             ASSERT_EQ(list->Items().Count(), 5);
             EXPECT_EQ(list->Items()[row]->ColumnText(kind.column), "(NOTDONE)");
 
-            // Left alone: shown empty, not in the SET of the row's other columns.
+            // Left alone, shown after a row with a value: shown empty, not in the SET of the row's other columns.
+            list->SetItemIndex(0);
             list->SetItemIndex(row);
             EXPECT_TRUE(kind.showsEmpty());
             std::string set = SetFromControls();
@@ -1105,6 +1106,73 @@ TEST_F(EditsAgentTest, AScalarGroupFillsItsControlsAndASetSendsTheUserChanges) {
     for (size_t at = pdu.find(" " + root); at != std::string::npos; at = pdu.find(" " + root, at + 1)) ++varbinds;
     EXPECT_EQ(varbinds, 5u);
     EXPECT_EQ(Sim().Control("ping"), "ok");
+}
+
+// Objects a read of scalars found missing are no values, as cells not answered are: shown empty over what the
+// controls held, left out of the SET until the user gives them one. SNMPv1 refuses the whole read for one missing
+// object, so none of them was answered.
+TEST_F(EditsAgentTest, ScalarsTheAgentLacksAreLeftOutUntilTheUserGivesThemAValue) {
+    struct Case {
+        const char* name;
+        bool v1;
+        std::vector<std::string> sentLeftAlone;  // objects (.N.0) of the SET with the controls as read
+    };
+    const Case cases[] = {{"SNMPv2c", false, {".1.0", ".2.0", ".4.0"}}, {"SNMPv1", true, {}}};
+    const std::string root = kScalarRoot;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AimAt(Sim().Port(), c.v1);
+        SeedSim(ScalarLines());
+        for (const char* missing : {".3.0", ".6.0"}) ASSERT_EQ(Sim().Control("remove " + root + missing), "ok");
+        request = std::make_unique<NxSNMPRequest2Edits>(form);
+        request->Request.Vars = NxSNMPVarList(ScalarTable, SVT_SV, 0);
+        request->Mode = NxSNMPRequest2Controls::ModeSync;
+        auto* name = Make<ui::Edit>();
+        auto* state = Make<ui::RadioGroup>(30);
+        std::vector<ui::Edit*> address;
+        for (int i = 0; i < 4; ++i) address.push_back(Make<ui::Edit>(140 + 25 * i));
+        std::vector<ui::CheckBox*> flags;
+        for (int i = 0; i < 8; ++i) flags.push_back(Make<ui::CheckBox>(250 + 20 * i));
+        auto* ports = Make<ui::Edit>(450);
+        request->BindEdit(0, "%s{l16}", name);
+        request->BindRadioGroup(1, state, 0);
+        request->BindEdit(2, "%u%u%u%u", address);
+        request->BindCheckBoxes(3, "0,1,2,3,4,5,6,7", flags);
+        request->BindEdit(5, "%s", ports);
+        for (ui::Edit* each : address) each->SetText("7");
+        ports->SetText("7");
+        ui::MessageBoxRecorder boxes;
+        request->Get();
+        EXPECT_TRUE(std::all_of(address.begin(), address.end(), [](ui::Edit* each) { return each->Text().empty(); }));
+        EXPECT_EQ(ports->Text(), "");
+        EXPECT_EQ(name->Text(), c.v1 ? "" : "core-7");
+
+        // With nothing left to write no SET goes out.
+        const auto setFromControls = [&] {
+            try {
+                request->Set(false, true);
+            } catch (const Exception& e) {
+                EXPECT_EQ(e.HelpContext, NxErrNothingToSet);
+            }
+        };
+        size_t before = Sim().PduLog().size();
+        setFromControls();
+        std::vector<std::string> log = Sim().PduLog();
+        std::vector<std::string> sent;
+        for (size_t i = before; i < log.size(); ++i)
+            for (const char* object : {".1.0", ".2.0", ".3.0", ".4.0", ".6.0"})
+                if (log[i].find(" " + root + object + "=") != std::string::npos) sent.push_back(object);
+        EXPECT_EQ(sent, c.sentLeftAlone);
+
+        for (int i = 0; i < 4; ++i) address[static_cast<size_t>(i)]->SetText(i == 0 ? "10" : i == 3 ? "9" : "0");
+        ports->SetText("8");
+        before = Sim().PduLog().size();
+        setFromControls();
+        log = Sim().PduLog();
+        ASSERT_EQ(log.size(), before + 1);
+        EXPECT_NE(log.back().find(root + ".3.0=IPADDRESS:10.0.0.9"), std::string::npos) << log.back();
+        EXPECT_NE(log.back().find(root + ".6.0=HEX:01"), std::string::npos) << log.back();
+    }
 }
 
 }  // namespace
