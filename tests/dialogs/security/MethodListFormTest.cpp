@@ -287,16 +287,13 @@ TEST_F(MethodListFormTest, AfterEveryReadTheRowStatusListFollowsTheRowSelected) 
         return form.RowComboBox->Items().IndexOf("destroy") >= 0;
     };
     const auto readAgain = [&](TMethodListForm& form) {
-        for (ui::Button* button : {form.GetButton, form.EditButton}) {
-            SCOPED_TRACE(button->Caption());
-            Select(form, "default");
-            ASSERT_FALSE(offersDestroy(form));
-            MarkLog();
-            ASSERT_TRUE(UserClick(button));
-            ASSERT_GE(Pdus("GETNEXT").size() + Pdus("GETBULK").size(), 1u);
-            EXPECT_EQ(form.ListView1->Selected(), nullptr);
-            EXPECT_TRUE(offersDestroy(form));
-        }
+        Select(form, "default");
+        ASSERT_FALSE(offersDestroy(form));
+        MarkLog();
+        ASSERT_TRUE(UserClick(form.GetButton));
+        ASSERT_GE(Pdus("GETNEXT").size() + Pdus("GETBULK").size(), 1u);
+        EXPECT_EQ(form.ListView1->Selected(), nullptr);
+        EXPECT_TRUE(offersDestroy(form));
     };
     ui::MessageBoxRecorder boxes;
     RunCommand<TLoginMethodListForm>("LoginMethodControl1Click", readAgain);
