@@ -41,6 +41,30 @@ protected:
         if (!vlan.empty()) TypeText(form.VlanIDEdit, vlan);
         if (!group.empty()) TypeText(form.RepalceIPEdit, group);
     }
+
+    struct KeyCase {
+        const char* vlan;
+        const char* group;
+        std::vector<std::string> messages;
+    };
+    inline static const std::vector<std::string> InvalidGroup = {"Please input a valid IP", "IP Address in not valid."};
+
+    // Types each case's keys (on row 0 where a row is chosen first), clicks button and expects its boxes and no PDU.
+    void KeysAreRefused(ui::Button* TIGMPSnoopingStaticGroupForm::*button, const std::vector<KeyCase>& cases,
+                        bool choosesRow) {
+        ui::MessageBoxRecorder boxes;
+        Open([&](TIGMPSnoopingStaticGroupForm& form) {
+            for (const KeyCase& c : cases) {
+                SCOPED_TRACE(std::string(c.vlan) + " " + c.group);
+                boxes.Clear();
+                if (choosesRow) form.LV_IGMPStaticGroupEntry->SetItemIndex(0);
+                TypeKeys(form, c.vlan, c.group);
+                ASSERT_TRUE(UserClick(form.*button));
+                EXPECT_EQ(BoxTexts(boxes), c.messages);
+                EXPECT_TRUE(NothingSent());
+            }
+        });
+    }
 };
 
 TEST_F(IGMPSnoopingStaticGroupTest, OpensWithItsRowsAndKeepsTheKeyEditsEditableOnARow) {
@@ -67,65 +91,34 @@ TEST_F(IGMPSnoopingStaticGroupTest, OpensWithItsRowsAndKeepsTheKeyEditsEditableO
 }
 
 TEST_F(IGMPSnoopingStaticGroupTest, AddRefusesMissingKeysAndMalformedGroupAddressesBeforeAnySet) {
-    struct Case {
-        const char* vlan;
-        const char* group;
-        std::vector<std::string> messages;
-    };
-    const std::vector<std::string> invalid = {"Please input a valid IP", "IP Address in not valid."};
-    const Case cases[] = {
-        {"", "225.1.1.1", {"Multicast VLAN ID need to input."}},
-        {"10", "", {"Multicast Group IP Address need to input."}},
-        {"10", "225.1.1", invalid},
-        {"10", "225..1.1", invalid},
-        {"10", ".225.1.1", invalid},
-        {"10", "225.1.1.1.", invalid},
-        {"10", "225.1.1.256", invalid},
-        {"10", "225.00.1.1", invalid},
-        {"10", "2251.1.1.1", invalid},
-        {"10", "225.1.1.1x", invalid},
-        {"10", "225.1.1.2551", invalid},
-        {"10", "225.1.1.0001", invalid},
-    };
-    ui::MessageBoxRecorder boxes;
-    Open([&](TIGMPSnoopingStaticGroupForm& form) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.vlan) + " " + c.group);
-            boxes.Clear();
-            TypeKeys(form, c.vlan, c.group);
-            ASSERT_TRUE(UserClick(form.btnAdd));
-            EXPECT_EQ(BoxTexts(boxes), c.messages);
-            EXPECT_TRUE(NothingSent());
-        }
-    });
+    KeysAreRefused(&TIGMPSnoopingStaticGroupForm::btnAdd,
+                   {
+                       {"", "225.1.1.1", {"Multicast VLAN ID need to input."}},
+                       {"10", "", {"Multicast Group IP Address need to input."}},
+                       {"10", "225.1.1", InvalidGroup},
+                       {"10", "225..1.1", InvalidGroup},
+                       {"10", ".225.1.1", InvalidGroup},
+                       {"10", "225.1.1.1.", InvalidGroup},
+                       {"10", "225.1.1.256", InvalidGroup},
+                       {"10", "225.00.1.1", InvalidGroup},
+                       {"10", "2251.1.1.1", InvalidGroup},
+                       {"10", "225.1.1.1x", InvalidGroup},
+                       {"10", "225.1.1.2551", InvalidGroup},
+                       {"10", "225.1.1.0001", InvalidGroup},
+                   },
+                   false);
 }
 
 // Set addresses the row the key edits hold: it judges them as Add does, and a refused key sends nothing.
 TEST_F(IGMPSnoopingStaticGroupTest, SetRefusesMissingKeysAndMalformedGroupAddressesBeforeAnySet) {
-    struct Case {
-        const char* vlan;
-        const char* group;
-        std::vector<std::string> messages;
-    };
-    const std::vector<std::string> invalid = {"Please input a valid IP", "IP Address in not valid."};
-    const Case cases[] = {
-        {"", "225.1.1.1", {"Multicast VLAN ID need to input."}},
-        {"1", "", {"Multicast Group IP Address need to input."}},
-        {"1", "0192.8.1.1", invalid},
-        {"1", "300.1.1.1", invalid},
-    };
-    ui::MessageBoxRecorder boxes;
-    Open([&](TIGMPSnoopingStaticGroupForm& form) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.vlan) + " " + c.group);
-            boxes.Clear();
-            form.LV_IGMPStaticGroupEntry->SetItemIndex(0);
-            TypeKeys(form, c.vlan, c.group);
-            ASSERT_TRUE(UserClick(form.btnSet));
-            EXPECT_EQ(BoxTexts(boxes), c.messages);
-            EXPECT_TRUE(NothingSent());
-        }
-    });
+    KeysAreRefused(&TIGMPSnoopingStaticGroupForm::btnSet,
+                   {
+                       {"", "225.1.1.1", {"Multicast VLAN ID need to input."}},
+                       {"1", "", {"Multicast Group IP Address need to input."}},
+                       {"1", "0192.8.1.1", InvalidGroup},
+                       {"1", "300.1.1.1", InvalidGroup},
+                   },
+                   true);
 }
 
 TEST_F(IGMPSnoopingStaticGroupTest, AddSendsTheMemberListAndCreateAndGoForAnyDottedAddress) {
