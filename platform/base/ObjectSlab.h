@@ -25,13 +25,7 @@ public:
         } else {
             slot = NextUnused();
         }
-        try {
-            return ::new (static_cast<void*>(slot->object)) T(std::forward<Args>(args)...);
-        } catch (...) {
-            slot->next = free_;
-            free_ = slot;
-            throw;
-        }
+        return ::new (static_cast<void*>(slot->object)) T(std::forward<Args>(args)...);
     }
 
     // Destroys object and keeps its place for the next Make.
