@@ -345,8 +345,10 @@ ListItem* ListItems::Item(int index) const {
     return items_[static_cast<size_t>(index)].get();
 }
 
+void ListItemRelease::operator()(ListItem* item) const { item->Owner()->Items().slab_.Free(item); }
+
 ListItem* ListItems::Add() {
-    std::unique_ptr<ListItem> item(new ListItem(&owner_));
+    std::unique_ptr<ListItem, ListItemRelease> item(slab_.Make(&owner_));
     item->index_ = Count();
     ListItem* added = item.get();
     items_.push_back(std::move(item));
@@ -626,7 +628,10 @@ void ListView::RowsCleared() {
     flushTimer_->stop();
     waitsForFitRows_ = false;
     SyncScope sync(syncing_);
-    model_->Reset([&] { items_.items_.clear(); });
+    model_->Reset([&] {
+        items_.items_.clear();
+        items_.slab_.Clear();
+    });
     subTextStore_.Clear();
     liveSubTextBytes_ = 0;
 }

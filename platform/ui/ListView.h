@@ -32,6 +32,7 @@
 // Handlers fired by code run inside the call; none run while the list view is destroyed.
 #include "Control.h"
 #include "ListViewEvents.h"
+#include "ObjectSlab.h"
 #include "PackedTexts.h"
 #include "Strings.h"
 
@@ -77,6 +78,7 @@ private:
     friend class ListView;
     friend class ListItems;
     friend class SubItemStrings;
+    friend class ObjectSlab<ListItem>;
     explicit ListItem(ListView* owner);
     void TextsSet(bool captionChanged);
     ListView* owner_;
@@ -85,6 +87,11 @@ private:
     std::string caption_;
     PackedTextsView subTexts_;                   // a block of the list view's store
     mutable std::unique_ptr<Strings> subItems_;  // made on first use: most rows are never asked
+};
+
+// Gives an item's place back to its list's slab.
+struct ListItemRelease {
+    void operator()(ListItem* item) const;
 };
 
 class ListItems {
@@ -103,9 +110,11 @@ public:
 private:
     friend class ListView;
     friend class ListModel;
+    friend struct ListItemRelease;
     explicit ListItems(ListView& owner) : owner_(owner) {}
     ListView& owner_;
-    std::vector<std::unique_ptr<ListItem>> items_;
+    ObjectSlab<ListItem> slab_;  // before items_: they go back to it
+    std::vector<std::unique_ptr<ListItem, ListItemRelease>> items_;
 };
 
 class ListColumn {

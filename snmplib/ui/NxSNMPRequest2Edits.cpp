@@ -455,27 +455,26 @@ void NxSNMPRequest2Edits::AddListItem() {
     texts.assign({vars.IndexRest, vars.ReadInstance});
     texts.insert(texts.end(), vars.ReadKeys.begin(), vars.ReadKeys.end());
     rowPlaces_[row] = rowPlaceStore_.Add(texts);
-    // The cells point into the values read; the port lists' texts are written one after another first.
+    // The cells point into the values read, in one pass; a port list's text is written to portLists, which may move
+    // as it grows: its cell is pointed at it once the row's lists are all written.
     std::string& portLists = rowScratch_.portLists;
-    std::vector<size_t>& portListEnds = rowScratch_.portListEnds;
+    auto& portListCells = rowScratch_.portListCells;
     portLists.clear();
-    portListEnds.clear();
-    for (const int i : order) {
-        const NxSNMPVarItem& variable = *vars.GetVar(i);
-        if (variable.Syntax != sxBitList) continue;
-        rowScratch_.AppendPortList(variable.Value);
-        portListEnds.push_back(portLists.size());
-    }
+    portListCells.clear();
     texts.clear();
-    size_t portList = 0;
     for (const int i : order) {
         const NxSNMPVarItem& variable = *vars.GetVar(i);
-        if (variable.Syntax != sxBitList) {
+        if (variable.Syntax == sxBitList) {
+            rowScratch_.AppendPortList(variable.Value);
+            portListCells.push_back({texts.size(), portLists.size()});
+            texts.emplace_back();
+        } else {
             texts.push_back(variable.Value);
-            continue;
         }
-        const size_t from = portList == 0 ? 0 : portListEnds[portList - 1];
-        texts.push_back(std::string_view(portLists).substr(from, portListEnds[portList++] - from));
+    }
+    for (size_t from = 0; const auto& [cell, end] : portListCells) {
+        texts[cell] = std::string_view(portLists).substr(from, end - from);
+        from = end;
     }
     const std::span<const std::string_view> cells(texts);
     if (cells.empty()) return item->SetTexts({}, cells);

@@ -181,7 +181,10 @@ private:
     struct RowScratch {
         std::vector<std::string_view> texts;
         std::string portLists;  // the row's port-list texts one after another
-        std::vector<size_t> portListEnds;
+        struct PortListCell {
+            size_t cell, end;  // the cell's place in texts; the end of its text in portLists
+        };
+        std::vector<PortListCell> portListCells;
         struct RecentPortList {
             std::string hex, text;
         };

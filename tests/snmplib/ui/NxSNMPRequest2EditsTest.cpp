@@ -546,6 +546,34 @@ TEST_F(EditsTest, EachRowShowsItsOwnPortList) {
         EXPECT_EQ(list->Items()[static_cast<int>(row)]->ColumnText(4), PortListText(masks[row], true)) << row;
 }
 
+// A row with two port lists between other cells shows each list in its own column, however long the lists.
+TEST_F(EditsTest, TwoPortListsOfARowEachShowInTheirColumn) {
+    static const NxSNMPVar twoLists[] = {{"1.3.6.1.4.1.32473.99.4.1", "Key", sxInteger, readonly, nullptr},
+                                         {"1.3.6.1.4.1.32473.99.4.2", "Tagged", sxBitList, readwrite, nullptr},
+                                         {"1.3.6.1.4.1.32473.99.4.3", "Name", sxOctetStr, readwrite, nullptr},
+                                         {"1.3.6.1.4.1.32473.99.4.4", "Untagged", sxBitList, readwrite, nullptr},
+                                         {}};
+    request->Request.Vars = NxSNMPVarList(twoLists, MVT_FMV, 1);
+    auto* list = Make<ui::ListView>();
+    request->BindListView(list, true);
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"F0800000", "01"}, {std::string(128, 'A'), std::string(256, '5')}, {"", "FF"}};
+    for (const auto& [tagged, untagged] : rows) {
+        Value(0) = "5";
+        Value(1) = tagged;
+        Value(2) = "name";
+        Value(3) = untagged;
+        request->AddListItem();
+    }
+    ASSERT_EQ(list->Items().Count(), static_cast<int>(rows.size()));
+    for (size_t row = 0; row < rows.size(); ++row) {
+        const ui::ListItem& item = *list->Items()[static_cast<int>(row)];
+        EXPECT_EQ(item.ColumnText(1), PortListText(rows[row].first, true)) << row;
+        EXPECT_EQ(item.ColumnText(2), "name") << row;
+        EXPECT_EQ(item.ColumnText(3), PortListText(rows[row].second, true)) << row;
+    }
+}
+
 // Each row keeps where it was read (what the keys leave of the instance, the instance, the keys' wire values, any
 // bytes), and selecting it brings that back; with no row selected it is emptied.
 TEST_F(EditsTest, ARowCopiesBackWhereItWasRead) {
