@@ -5,6 +5,7 @@
 #include "Text.h"
 
 #include <QAbstractEventDispatcher>
+#include <QHash>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QProgressBar>
@@ -13,6 +14,7 @@
 #include <QTabBar>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -35,6 +37,32 @@ protected:
         option.rect = rect().adjusted(0, tabRowHeight, 0, 0);
         style()->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &painter, this);
     }
+};
+
+// A tab bar that measures each tab once. Qt's tab bar lays out every tab again at each tab inserted, measuring every
+// text anew (twelve tabs added one by one measured 156 texts); a tab's size is kept here for its text and its place
+// among the tabs and beside the current one, what the style sizes it by, until the font or style changes.
+class PageTabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override {
+        const int current = currentIndex();
+        const int place = int(index == 0) | (int(index == count() - 1) << 1) | (int(index == current) << 2) |
+                          (int(index == current - 1) << 3) | (int(index == current + 1) << 4);
+        const std::pair<QString, int> key{tabText(index), place};
+        auto it = sizes_.constFind(key);
+        if (it == sizes_.cend()) it = sizes_.insert(key, QTabBar::tabSizeHint(index));
+        return *it;
+    }
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) sizes_.clear();
+        QTabBar::changeEvent(event);
+    }
+
+private:
+    mutable QHash<std::pair<QString, int>, QSize> sizes_;
 };
 
 Qt::Alignment ToQtAlignment(Alignment alignment) {
@@ -86,7 +114,7 @@ void TabSheet::SetTabVisible(bool tabVisible) {
 // ---- PageControl ----
 
 PageControl::PageControl(Component* owner) : Control(owner, new PageFrame) {
-    tabBar_ = new QTabBar(Widget());
+    tabBar_ = new PageTabBar(Widget());
     tabBar_->setUsesScrollButtons(true);
     tabBar_->setExpanding(false);
     tabBar_->setDrawBase(false);
