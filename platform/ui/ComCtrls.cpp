@@ -40,29 +40,41 @@ protected:
 };
 
 // A tab bar that measures each tab once. Qt's tab bar lays out every tab again at each tab inserted, measuring every
-// text anew (twelve tabs added one by one measured 156 texts); a tab's size is kept here for its text and its place
-// among the tabs and beside the current one, what the style sizes it by, until the font or style changes.
+// text anew (twelve tabs added one by one measured 156 texts). A tab's size is kept, for every tab bar of the
+// process, by its text, whether it is the current tab, and the font, screen resolution and style it is measured
+// with (the style sizes a tab by neither its place nor its neighbours: tested against Qt's own tab bar).
 class PageTabBar : public QTabBar {
 public:
     using QTabBar::QTabBar;
 
 protected:
     QSize tabSizeHint(int index) const override {
-        const int current = currentIndex();
-        const int place = int(index == 0) | (int(index == count() - 1) << 1) | (int(index == current) << 2) |
-                          (int(index == current - 1) << 3) | (int(index == current + 1) << 4);
-        const std::pair<QString, int> key{tabText(index), place};
-        auto it = sizes_.constFind(key);
-        if (it == sizes_.cend()) it = sizes_.insert(key, QTabBar::tabSizeHint(index));
+        if (measure_.isEmpty())
+            measure_ = font().key() + u'|' + QString::number(logicalDpiY()) + u'|' + style()->name() + u'|' +
+                       QString::number(reinterpret_cast<quintptr>(style()));
+        const Key key{{tabText(index), index == currentIndex()}, measure_};
+        QHash<Key, QSize>& sizes = Sizes();
+        auto it = sizes.constFind(key);
+        if (it == sizes.cend()) {
+            if (sizes.size() >= maxSizes) sizes.clear();
+            it = sizes.insert(key, QTabBar::tabSizeHint(index));
+        }
         return *it;
     }
     void changeEvent(QEvent* event) override {
-        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) sizes_.clear();
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) measure_.clear();
+        if (event->type() == QEvent::StyleChange) Sizes().clear();
         QTabBar::changeEvent(event);
     }
 
 private:
-    mutable QHash<std::pair<QString, int>, QSize> sizes_;
+    using Key = std::pair<std::pair<QString, bool>, QString>;
+    static constexpr qsizetype maxSizes = 4096;  // captions that change without end stay bounded
+    static QHash<Key, QSize>& Sizes() {
+        static QHash<Key, QSize> sizes;
+        return sizes;
+    }
+    mutable QString measure_;  // the font, resolution and style, empty until first needed
 };
 
 Qt::Alignment ToQtAlignment(Alignment alignment) {

@@ -168,7 +168,7 @@ TEST_F(PageControlTest, ShowingATabWhileTheActivePageHasNoneMakesItActive) {
 }
 
 // The page control's tab bar keeps its tabs' sizes; they stay those Qt's own tab bar gives the same tabs, whichever
-// tab is current, as captions change and when the font changes.
+// tab is current or comes first or last, as captions change and when the font changes.
 TEST_F(PageControlTest, TabsKeepTheSizesQtsOwnTabBarGivesThem) {
     const QStringList captions{"Unit1 QSW-2126P", "Unit2 QSW-2350", "W", "Unit4 QSW-2312G", "MMMMMMMM", "Unit6",
                                "Unit7 QSW-2126P", "Unit8 QSW-2150", "i", "Unit10 QSW-2327G", "Unit11", "Unit12 QSW-2126"};
@@ -188,9 +188,10 @@ TEST_F(PageControlTest, TabsKeepTheSizesQtsOwnTabBarGivesThem) {
     };
     const auto same = [&](const char* step) {
         plain->setFont(Tabs()->font());
-        plain->setCurrentIndex(Tabs()->currentIndex());
-        ASSERT_EQ(TabTexts().size(), plain->count()) << step;
+        while (plain->count() > Tabs()->count()) plain->removeTab(plain->count() - 1);
+        while (plain->count() < Tabs()->count()) plain->addTab(QString());
         for (int i = 0; i < plain->count(); ++i) plain->setTabText(i, Tabs()->tabText(i));
+        plain->setCurrentIndex(Tabs()->currentIndex());
         EXPECT_EQ(sizes(Tabs()), sizes(plain)) << step;
     };
     same("added");
@@ -198,6 +199,12 @@ TEST_F(PageControlTest, TabsKeepTheSizesQtsOwnTabBarGivesThem) {
         pages->SetActivePage(sheets[static_cast<size_t>(current)]);
         same("current moved");
     }
+    sheets[11]->SetTabVisible(false);  // tabs measured in the middle come first or last, and back
+    sheets[0]->SetTabVisible(false);
+    same("ends hidden");
+    sheets[0]->SetTabVisible(true);
+    sheets[11]->SetTabVisible(true);
+    same("ends shown again");
     sheets[2]->SetCaption("Unit3 QSW-2350 QSW-2312");
     same("caption longer");
     sheets[4]->SetCaption("M");
