@@ -3,15 +3,23 @@
 #include "PanelPictureData.h"
 #include "PanelPictures.h"
 
+#include <cstring>
 #include <map>
 
 namespace panels {
 namespace {
 
-std::string BuiltJpeg(const std::string& model) {
-    for (const BuiltFrontPanel& panel : BuiltFrontPanels())
-        if (panel.Model == model) return std::string(panel.Jpeg);
-    return FrontPanelJpeg(model);
+// The front panel as its JPEG stream decodes, from the build's pixels when they are there.
+QImage BuiltFrontPanelPicture(const std::string& model) {
+    for (const BuiltFrontPanel& panel : BuiltFrontPanels()) {
+        const size_t rowBytes = static_cast<size_t>(panel.Width) * 3;
+        if (panel.Model != model || panel.Pixels.size() != rowBytes * static_cast<size_t>(panel.Height)) continue;
+        QImage image(panel.Width, panel.Height, QImage::Format_RGB888);
+        for (int y = 0; y < panel.Height; ++y)
+            std::memcpy(image.scanLine(y), panel.Pixels.data() + rowBytes * static_cast<size_t>(y), rowBytes);
+        return image;
+    }
+    return ui::DecodeJpeg(FrontPanelJpeg(model));
 }
 
 ui::Bitmap BuiltUnitPictures(int list) {
@@ -30,7 +38,7 @@ ui::Bitmap BuiltUnitPictures(int list) {
 const QImage& FrontPanelPicture(const std::string& model) {
     static std::map<std::string, QImage> pictures;
     auto found = pictures.find(model);
-    if (found == pictures.end()) found = pictures.emplace(model, ui::DecodeJpeg(BuiltJpeg(model))).first;
+    if (found == pictures.end()) found = pictures.emplace(model, BuiltFrontPanelPicture(model)).first;
     return found->second;
 }
 

@@ -1,6 +1,8 @@
 // Run by the build: draws the views' pictures with the panels' drawing code and writes them as a C++ source
-// (the data PanelPictureData.h declares), so that the module decodes them instead of drawing and encoding them at every
-// start. Usage: MakePanelPictures <output .cpp>
+// (the data PanelPictureData.h declares), so that the module copies them instead of drawing, encoding and decoding them
+// at every start. A front panel is kept as its JPEG stream decodes: the pixels the module showed when it decoded it.
+// Usage: MakePanelPictures <output .cpp>
+#include "Jpeg.h"
 #include "PanelGeometry.h"
 #include "PanelPictures.h"
 
@@ -29,12 +31,26 @@ void WriteLiteral(std::ostream& out, std::string_view bytes) {
     out << "        , " << bytes.size() << ")";
 }
 
+// The image's rows without padding, bytesPerPixel bytes each pixel.
+std::string PackedRows(const QImage& image, int bytesPerPixel) {
+    std::string pixels;
+    for (int y = 0; y < image.height(); ++y)
+        pixels.append(reinterpret_cast<const char*>(image.constScanLine(y)),
+                      static_cast<size_t>(image.width()) * bytesPerPixel);
+    return pixels;
+}
+
+void WriteFrontPanel(std::ostream& out, const std::string& model) {
+    const QImage image = ui::DecodeJpeg(panels::FrontPanelJpeg(model));
+    out << "    {\"" << model << "\", " << image.width() << ", " << image.height() << ", ";
+    WriteLiteral(out, PackedRows(image, 3));
+    out << "},\n";
+}
+
 void WriteStrip(std::ostream& out, int list) {
     const QImage image =
         panels::UnitNumberStrip(panels::UnitPictureTexts(list)).Image().convertToFormat(QImage::Format_RGB32);
-    std::string pixels;
-    for (int y = 0; y < image.height(); ++y)
-        pixels.append(reinterpret_cast<const char*>(image.constScanLine(y)), static_cast<size_t>(image.width()) * 4);
+    const std::string pixels = PackedRows(image, 4);
     out << "        case " << list << ":\n            return {" << image.width() << ", " << image.height() << ", ";
     WriteLiteral(out, pixels);
     out << "};\n";
@@ -55,11 +71,7 @@ int main(int argc, char** argv) {
         out << "// Written by the build (panels/tools/MakePanelPictures.cpp); do not edit.\n"
             << "#include \"PanelPictureData.h\"\n\nnamespace panels {\nnamespace {\n\n"
             << "const BuiltFrontPanel frontPanels[] = {\n";
-        for (const std::string& model : panels::PanelModelNames()) {
-            out << "    {\"" << model << "\", ";
-            WriteLiteral(out, panels::FrontPanelJpeg(model));
-            out << "},\n";
-        }
+        for (const std::string& model : panels::PanelModelNames()) WriteFrontPanel(out, model);
         out << "};\n\n}  // namespace\n\n"
             << "std::span<const BuiltFrontPanel> BuiltFrontPanels() { return frontPanels; }\n\n"
             << "BuiltStrip BuiltUnitStrip(int list) {\n    switch (list) {\n";

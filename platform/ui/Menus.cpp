@@ -56,6 +56,7 @@ QAction* MenuItem::Action() {
 }
 
 QMenu* MenuItem::SubMenu() {
+    MakeSubItems();
     if (items_.empty() && !subMenu_) return nullptr;
     PlaceSubItems();
     return subMenu_.get();
@@ -66,7 +67,7 @@ void MenuItem::CreateAction() {
     action_ = std::make_unique<QAction>();
     QObject::connect(action_.get(), &QAction::triggered, action_.get(), [this] { UserTriggered(); });
     ApplyAction();
-    if (!items_.empty()) action_->setMenu(&EnsureSubMenu());
+    if (!items_.empty() || subItemSource_) action_->setMenu(&EnsureSubMenu());
 }
 
 void MenuItem::SetCaption(const std::string& caption) {
@@ -121,12 +122,30 @@ void MenuItem::UncheckGroup() {
     }
 }
 
+void MenuItem::SetSubItemSource(std::function<void(MenuItem&)> source) {
+    subItemSource_ = std::move(source);
+    if (action_ && subItemSource_) action_->setMenu(&EnsureSubMenu());
+}
+
+void MenuItem::MakeSubItems() const {
+    if (!subItemSource_) return;
+    const std::function<void(MenuItem&)> source = std::move(subItemSource_);
+    subItemSource_ = nullptr;
+    source(*const_cast<MenuItem*>(this));  // made on first use: the item's sub-items as they always were
+}
+
+int MenuItem::Count() const {
+    MakeSubItems();
+    return static_cast<int>(items_.size());
+}
+
 MenuItem* MenuItem::Items(int index) const {
     if (index < 0 || index >= Count()) throw Exception("Menu index out of range (" + std::to_string(index) + ")");
     return items_[static_cast<size_t>(index)];
 }
 
 int MenuItem::IndexOf(const MenuItem* item) const {
+    MakeSubItems();
     auto it = std::find(items_.begin(), items_.end(), item);
     return it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
 }
@@ -138,6 +157,7 @@ void MenuItem::Insert(int index, MenuItem* item) {
     for (const MenuItem* p = this; p; p = p->parent_)
         if (p == item) throw Exception("A menu item cannot contain itself");
     if (item->parent_) item->parent_->Remove(item);
+    MakeSubItems();
     index = std::clamp(index, 0, Count());
     items_.insert(items_.begin() + index, item);
     item->parent_ = this;
@@ -146,6 +166,7 @@ void MenuItem::Insert(int index, MenuItem* item) {
 }
 
 void MenuItem::Remove(MenuItem* item) {
+    MakeSubItems();
     auto it = std::find(items_.begin(), items_.end(), item);
     if (it == items_.end()) return;
     items_.erase(it);
@@ -155,6 +176,7 @@ void MenuItem::Remove(MenuItem* item) {
 }
 
 MenuItem* MenuItem::Find(const std::string& caption) const {
+    MakeSubItems();
     for (MenuItem* item : items_)
         if (item->caption_ == caption) return item;
     return nullptr;
@@ -173,6 +195,7 @@ QWidget* MenuItem::ActionHost() { return rootHost_ ? rootHost_ : &EnsureSubMenu(
 
 void MenuItem::PlaceSubItems() {
     if (subItemsPlaced_) return;
+    MakeSubItems();
     QWidget* host = ActionHost();
     subItemsPlaced_ = true;
     for (MenuItem* item : items_) {

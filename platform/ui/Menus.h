@@ -10,6 +10,7 @@
 #include "Component.h"
 #include "Control.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,7 +47,7 @@ public:
 
     // Sub-items, in menu order. An item belongs to one parent at a time; Add moves it.
     MenuItem* Parent() const { return parent_; }
-    int Count() const { return static_cast<int>(items_.size()); }
+    int Count() const;
     MenuItem* Items(int index) const;  // raises Exception outside 0 .. Count - 1
     int IndexOf(const MenuItem* item) const;
     void Add(MenuItem* item);
@@ -54,6 +55,9 @@ public:
     void Remove(MenuItem* item);
     // The sub-item with this caption (exactly), or null.
     MenuItem* Find(const std::string& caption) const;
+    // Sub-items made when first needed, by this step (it adds them): when the sub-menu first opens or the sub-items
+    // are first asked for. The item shows as a sub-menu from now on.
+    void SetSubItemSource(std::function<void(MenuItem&)> source);
 
     void Click();
     NotifyEvent OnClick;
@@ -73,6 +77,7 @@ private:
     void PlaceSubItems();
     void PlaceAction(MenuItem* item);
     void UncheckGroup();
+    void MakeSubItems() const;
     void UserTriggered();
     // Where the sub-items' actions go: the sub-menu, or the widget of the menu this is the root of.
     QWidget* ActionHost();
@@ -86,6 +91,7 @@ private:
     bool autoCheck_ = false;
     MenuItem* parent_ = nullptr;
     std::vector<MenuItem*> items_;
+    mutable std::function<void(MenuItem&)> subItemSource_;  // set until the sub-items are made
     std::unique_ptr<QAction> action_;
     std::unique_ptr<QMenu> subMenu_;
     bool subItemsPlaced_ = false;  // every sub-item's action is in ActionHost, in menu order

@@ -130,7 +130,7 @@ void TMainForm::CreateComponents() {
     MainMenu1 = new ui::MainMenu(this);
     MainMenu1->SetName("MainMenu1");
     menuItems_.reserve(1024);  // the menus hold about 650 named items
-    for (const MainMenuItem& top : MainMenuTopItems()) CreateMenuItems(MainMenu1->Items(), top);
+    for (const MainMenuItem& top : MainMenuTopItems()) CreateTopMenu(top);
 
     StatusBar = new ui::StatusBar(this);
     StatusBar->SetName("StatusBar");
@@ -224,30 +224,73 @@ void TMainForm::CreatePortPopup() {
     }
 }
 
-// The menu as designed: every item enabled, some hidden.
+// A top menu in the bar; its items are made when it first opens or one of them is asked for.
+void TMainForm::CreateTopMenu(const MainMenuItem& data) {
+    ui::MenuItem* top = CreateMenuItem(MainMenu1->Items(), data);
+    if (data.Children.empty()) return;
+    top->SetSubItemSource([this, &data](ui::MenuItem& item) {
+        for (const MainMenuItem& child : data.Children) CreateMenuItems(item, child);
+    });
+}
+
 void TMainForm::CreateMenuItems(ui::MenuItem& parent, const MainMenuItem& data) {
+    ui::MenuItem* item = CreateMenuItem(parent, data);
+    for (const MainMenuItem& child : data.Children) CreateMenuItems(*item, child);
+}
+
+// The item as designed (enabled, hidden or not), with any state the window gave it before it was made.
+ui::MenuItem* TMainForm::CreateMenuItem(ui::MenuItem& parent, const MainMenuItem& data) {
     auto* item = new ui::MenuItem(this);
     item->SetName(data.Name);
     item->SetCaption(data.Caption);
     item->SetVisible(!data.HiddenAtStart);
+    if (!pendingMenuStates_.empty() && !data.IsSeparator()) {
+        if (const auto pending = pendingMenuStates_.find(data.Name); pending != pendingMenuStates_.end()) {
+            if (pending->second.Visible) item->SetVisible(*pending->second.Visible);
+            if (pending->second.Enabled) item->SetEnabled(*pending->second.Enabled);
+            pendingMenuStates_.erase(pending);
+        }
+    }
     parent.Add(item);
     if (!data.IsSeparator()) menuItems_[data.Name] = item;
     if (data.HasCommand()) item->OnClick = [this, handler = data.Handler](ui::Component*) { RunCommand(handler); };
-    for (const MainMenuItem& child : data.Children) CreateMenuItems(*item, child);
+    return item;
 }
 
 ui::MenuItem* TMainForm::FindMenuItem(const std::string& name) const {
+    if (const auto found = menuItems_.find(name); found != menuItems_.end()) return found->second;
+    const MainMenuItem* data = FindMainMenuItem(name);
+    if (!data) return nullptr;
+    const std::vector<const MainMenuItem*> path = MainMenuPath(*data);
+    const auto top = path.empty() ? menuItems_.end() : menuItems_.find(path.front()->Name);
+    if (top == menuItems_.end()) return nullptr;
+    top->second->Count();  // makes the top menu's items
     const auto found = menuItems_.find(name);
     return found == menuItems_.end() ? nullptr : found->second;
 }
 
+void TMainForm::SetMenuItemState(std::string_view name, const MenuItemState& state) {
+    if (const auto found = menuItems_.find(name); found != menuItems_.end()) {
+        if (state.Visible) found->second->SetVisible(*state.Visible);
+        if (state.Enabled) found->second->SetEnabled(*state.Enabled);
+        return;
+    }
+    MenuItemState& pending = pendingMenuStates_[std::string(name)];
+    if (state.Visible) pending.Visible = state.Visible;
+    if (state.Enabled) pending.Enabled = state.Enabled;
+}
+
+void TMainForm::SetMenuItemVisible(std::string_view name, bool visible) { SetMenuItemState(name, {visible, {}}); }
+
+void TMainForm::SetMenuItemEnabled(std::string_view name, bool enabled) { SetMenuItemState(name, {{}, enabled}); }
+
 void TMainForm::ApplyModelMenuProfile(bool flag) {
     if (!flag) return;
-    for (const MenuVisibility& entry : ModelMenuProfile()) FindMenuItem(entry.Name)->SetVisible(entry.Visible);
+    for (const MenuVisibility& entry : ModelMenuProfile()) SetMenuItemVisible(entry.Name, entry.Visible);
 }
 
 void TMainForm::ShowPoeAndImageMenus() {
-    for (const MenuVisibility& entry : PoeAndImageMenus()) FindMenuItem(entry.Name)->SetVisible(entry.Visible);
+    for (const MenuVisibility& entry : PoeAndImageMenus()) SetMenuItemVisible(entry.Name, entry.Visible);
 }
 
 // Everything before the first request, in this order; an exception leaves the constructor and ends the program.
@@ -282,7 +325,7 @@ void TMainForm::StartDevice() {
         DeviceAddressText = DeviceSettingTexts[dsAddress];
     }
 
-    FindMenuItem(SnmpV3MenuName)->SetEnabled(SnmpV3MenuEnabled(DefaultSNMPSecurity.Version));
+    SetMenuItemEnabled(SnmpV3MenuName, SnmpV3MenuEnabled(DefaultSNMPSecurity.Version));
 }
 
 void TMainForm::FormCreate(ui::Component*) {

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -86,8 +87,13 @@ public:
     NxSNMPRequest2Edits* StpVersionRequest = nullptr;
     NxSNMPRequest2Edits* Dot1xStateRequest = nullptr;
 
-    // The menu item with this component name, or null.
+    // The menu item with this component name, or null. A top menu makes its items when first opened or when one of
+    // them is asked for here.
     ui::MenuItem* FindMenuItem(const std::string& name) const;
+    // Shows, hides, enables or disables the item with this component name; an item not made yet gets the state when
+    // its top menu makes it.
+    void SetMenuItemVisible(std::string_view name, bool visible);
+    void SetMenuItemEnabled(std::string_view name, bool enabled);
 
     // The model's menu profile (applied when flag is set) and the PoE and image menus; the start-up applies
     // both when the module's registry key opens.
@@ -170,9 +176,16 @@ private:
     void ShowMainStatus(const std::string& text);
     std::string SilentDeviceStatus() const;
     void CreateMenuItems(ui::MenuItem& parent, const MainMenuItem& data);
+    ui::MenuItem* CreateMenuItem(ui::MenuItem& parent, const MainMenuItem& data);
+    void CreateTopMenu(const MainMenuItem& data);
+    struct MenuItemState {
+        std::optional<bool> Visible, Enabled;
+    };
+    void SetMenuItemState(std::string_view name, const MenuItemState& state);
     void StartDevice();
 
     std::unordered_map<std::string_view, ui::MenuItem*> menuItems_;  // names of the static menu tables
+    std::unordered_map<std::string, MenuItemState> pendingMenuStates_;  // for items not made yet
     ui::ListView* portInfoListView_ = nullptr;
     bool firstInit_ = false;
     bool deviceSilent_ = false;  // the switch gave no answer during this build of the window: ask no more

@@ -2,7 +2,6 @@
 
 #include "ComCtrls.h"
 #include "MainUnit.h"
-#include "Menus.h"
 
 #include <exception>
 
@@ -14,12 +13,10 @@ constexpr const char* Dot1xItems[] = {"Auth1"};
 
 void SetItems(TMainForm& form, DeviceStateRule rule, bool on) {
     for (const char* name : DeviceStateMenuItems(rule)) {
-        ui::MenuItem* item = form.FindMenuItem(name);
-        if (item == nullptr) continue;
         if (rule == DeviceStateRule::Stacking)
-            item->SetVisible(on);
+            form.SetMenuItemVisible(name, on);
         else
-            item->SetEnabled(on);
+            form.SetMenuItemEnabled(name, on);
     }
 }
 

@@ -132,6 +132,50 @@ TEST_F(MenusTest, ItemsSetBeforeTheFirstOpeningShowAsSetWhenTheUserOpensTheMenu)
     EXPECT_EQ(clicks, 1);
 }
 
+// Sub-items from a source are made once, when first needed: the user's first opening of the menu, or a question about
+// them (Count, Find, ...). The item shows as a menu in the bar before they are made.
+TEST_F(MenusTest, SubItemsFromASourceAreMadeWhenTheUserFirstOpensTheMenu) {
+    const auto sourced = [this](int& made) {
+        ui::MenuItem* top = Item(menu->Items(), "Layer 2");
+        top->SetSubItemSource([this, &made](ui::MenuItem& parent) {
+            ++made;
+            Item(parent, "VLAN");
+            Item(parent, "-");
+            Item(parent, "Trunks");
+        });
+        return top;
+    };
+    int opened = 0;
+    ui::MenuItem* top = sourced(opened);
+    form->Show();
+    QMenuBar* bar = menu->MenuBar();
+    QAction* topAction = bar->actions().value(0);
+    ASSERT_NE(topAction, nullptr);
+    QMenu* shown = topAction->menu();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(opened, 0);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(topAction).center());
+    ASSERT_TRUE(shown->isVisible());
+    EXPECT_EQ(opened, 1);
+    ASSERT_EQ(shown->actions().size(), 3);
+    EXPECT_EQ(shown->actions().value(0)->text(), "VLAN");
+    EXPECT_TRUE(shown->actions().value(1)->isSeparator());
+    EXPECT_EQ(shown->actions().value(2)->text(), "Trunks");
+    shown->hide();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(topAction).center());
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(top->Count(), 3);
+    shown->hide();
+
+    int asked = 0;
+    ui::MenuItem* other = sourced(asked);
+    EXPECT_EQ(asked, 0);
+    ASSERT_NE(other->Find("Trunks"), nullptr);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(other->Count(), 3);
+    EXPECT_EQ(asked, 1);
+}
+
 TEST_F(MenusTest, HiddenItemsCommandsStayCallableAndDisabledOnesDoNothing) {
     ui::MenuItem* top = Item(menu->Items(), "Configuration");
     ui::MenuItem* refresh = Item(*top, "Refresh Panel");

@@ -25,6 +25,7 @@
 #include "SimProcess.h"
 #include "StdCtrls.h"
 #include "TestHooks.h"
+#include "UserInput.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,9 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
+#include <QTest>
 #include <QWidget>
 
 #include <algorithm>
@@ -542,6 +545,84 @@ TEST_F(MainWindowTest, MenuItemsFollowTheSwitchsStatesWhenTheyAreReadAgain) {
     form->UpdateStackMenus();
     EXPECT_EQ(form->ST_StackMode->Caption(), "enabled");
     EXPECT_TRUE(ItemVisible("Unitinformation1") && ItemVisible("UnitTable1"));
+}
+
+// The menus make their items when the user first opens them: the states the start-up read for the switch (RMON on,
+// 802.1X off, no stacking) show on those items, and a command picked from a menu opened the first time runs.
+TEST_F(MainWindowTest, MenusOpenedTheFirstTimeShowTheStatesTheStartUpGaveTheirItems) {
+    StartSim(ScenarioLines("standalone-qsw2126p.scn"));
+    StartModule();
+    struct Case {
+        const char* Menu;     // in the bar
+        const char* Item;     // in its menu
+        const char* SubItem;  // in the item's own menu, or null
+        bool Visible;
+        bool Enabled;
+    };
+    const Case cases[] = {
+        {"RMON", "Global Settings", nullptr, true, true},
+        {"RMON", "Statistics", nullptr, true, true},
+        {"RMON", "Alarm/Event", nullptr, true, true},
+        {"Security", "Authentication Mode Settings", nullptr, true, false},
+        {"Configuration", "Equipment Management", "Unit Information", false, true},
+        {"Configuration", "Equipment Management", "Unit Table", false, true},
+        {"Configuration", "Equipment Management", "Power Table", true, true},
+        {"SNMP v3", nullptr, nullptr, true, false},  // the device speaks SNMPv1
+    };
+    QMenuBar* bar = form->MainMenu1->MenuBar();
+    const auto actionNamed = [](const QList<QAction*>& actions, const char* text) -> QAction* {
+        for (QAction* action : actions)
+            if (action->text() == text) return action;
+        return nullptr;
+    };
+    // Opens the bar's menu as the user does, with a click on its title.
+    const auto openMenu = [&](const char* title) -> QMenu* {
+        QAction* top = actionNamed(bar->actions(), title);
+        if (!top || !top->menu()) return nullptr;
+        testsupport::LeftClickAt(bar, QRectF(bar->actionGeometry(top)).center());
+        return top->menu()->isVisible() ? top->menu() : nullptr;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Menu) + " > " + (c.Item ? c.Item : "") + " > " + (c.SubItem ? c.SubItem : ""));
+        QAction* action = actionNamed(bar->actions(), c.Menu);
+        ASSERT_NE(action, nullptr);
+        QMenu* shown = nullptr;
+        if (c.Item) {
+            shown = openMenu(c.Menu);
+            ASSERT_NE(shown, nullptr);
+            action = actionNamed(shown->actions(), c.Item);
+            ASSERT_NE(action, nullptr);
+        }
+        if (c.SubItem) {
+            QMenu* nested = action->menu();
+            ASSERT_NE(nested, nullptr);
+            shown->setActiveAction(action);
+            QTest::keyClick(shown, Qt::Key_Right);
+            ASSERT_TRUE(nested->isVisible());
+            action = actionNamed(nested->actions(), c.SubItem);
+            ASSERT_NE(action, nullptr);
+            nested->hide();
+        }
+        EXPECT_EQ(action->isVisible(), c.Visible);
+        EXPECT_EQ(action->isEnabled(), c.Enabled && c.Visible);  // Qt disables a hidden action
+        if (shown) shown->hide();
+    }
+
+    // RMON's global settings, picked in the menu with the Return key: its dialog opens.
+    std::string caption;
+    ui::TestHooks::RunInNextModal([&](ui::Form& dialog) {
+        caption = dialog.Caption();
+        dialog.Close();
+    });
+    QMenu* rmon = openMenu("RMON");
+    ASSERT_NE(rmon, nullptr);
+    QAction* settings = actionNamed(rmon->actions(), "Global Settings");
+    ASSERT_NE(settings, nullptr);
+    rmon->setActiveAction(settings);
+    QTest::keyClick(rmon, Qt::Key_Return);
+    EXPECT_TRUE(RunUntil([&] { return !caption.empty(); })) << "no dialog";
+    EXPECT_EQ(caption.rfind("RMON Global Settings", 0), 0u) << caption;
+    EXPECT_TRUE(boxes.Calls().empty()) << boxes.Calls().front().Text;
 }
 
 TEST_F(MainWindowTest, ClosingDuringAPollStopsEveryViewBeforeItIsFreed) {
