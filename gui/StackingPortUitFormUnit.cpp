@@ -50,16 +50,16 @@ bool DeviceInfoFilePresent() {
     return std::filesystem::exists("DeviceInfo.ini", error);
 }
 
-// A unit page's scroll box: runs its step when it first shows (a dialog shows one page of twelve at a time).
-class UnitPageBox : public ui::ScrollBox {
+// A unit's tab sheet: runs its step when it first shows (a dialog shows one page of twelve at a time).
+class UnitSheet : public ui::TabSheet {
 public:
-    UnitPageBox(ui::Component* owner, std::function<void()> firstShown)
-        : ui::ScrollBox(owner), firstShown_(std::move(firstShown)) {}
+    UnitSheet(ui::Component* owner, std::function<void()> firstShown)
+        : ui::TabSheet(owner), firstShown_(std::move(firstShown)) {}
 
 protected:
     bool WidgetEvent(QEvent* event) override {
         if (event->type() == QEvent::Show && firstShown_) std::exchange(firstShown_, nullptr)();
-        return ui::ScrollBox::WidgetEvent(event);
+        return ui::TabSheet::WidgetEvent(event);
     }
 
 private:
@@ -115,20 +115,17 @@ void TStackingPortUitForm::FormCreate(ui::Component*) {
 }
 
 void TStackingPortUitForm::AddUnitPage(const std::string& title, int, int portCount, int columns, int) {
-    auto* sheet = new ui::TabSheet(this);
+    const size_t index = pages_.size();
+    auto* sheet = new UnitSheet(this, [this, index] {
+        if (!pages_[index].Grid) BuildPortCheckBoxes(pages_[index]);
+    });
     UnitTabs.push_back(sheet);
     sheet->SetTabVisible(false);  // before it joins the page control: no tab added only to be taken away
     sheet->SetCaption(title);
     sheet->SetPageControl(UnitPageControl);
-    const size_t index = pages_.size();
-    auto* scrollBox = new UnitPageBox(this, [this, index] {
-        if (!pages_[index].Grid) BuildPortCheckBoxes(pages_[index]);
-    });
-    scrollBox->SetParent(sheet);
-    scrollBox->SetAlign(ui::alClient);
     if (DeviceInfoFilePresent()) columns = StackPortColumns;
     const int count = std::max(portCount, 0);
-    pages_.push_back({scrollBox, nullptr, PortCheckBoxes.Count(), count, std::max(columns, 1)});
+    pages_.push_back({sheet, PortCheckBoxes.Count(), count, std::max(columns, 1)});
     PortCheckBoxes.Append(static_cast<size_t>(count));
 }
 
@@ -142,7 +139,10 @@ void TStackingPortUitForm::BuildPageOf(size_t box) {
 
 // The page's hidden check boxes, each taking its entry's state; a click on one reaches the list's OnClick.
 void TStackingPortUitForm::BuildPortCheckBoxes(UnitPage& page) {
-    auto* grid = new ui::CheckGrid(this, page.Box);
+    auto* scrollBox = new ui::ScrollBox(this);
+    scrollBox->SetParent(page.Sheet);
+    scrollBox->SetAlign(ui::alClient);
+    auto* grid = new ui::CheckGrid(this, scrollBox);
     page.Grid = grid;
     const int points = grid->Font().Size;
     for (int i = 0; i < page.BoxCount; ++i) {

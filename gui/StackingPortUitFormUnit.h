@@ -41,8 +41,8 @@ public:
 
     void FormCreate(ui::Component* sender);
     // Adds a hidden unit page of portCount hidden check boxes captioned from 1, in rows of columns
-    // (of StackPortColumns when "DeviceInfo.ini" is in the current directory), built when the page is
-    // shown or one of its boxes is asked for. firstPort and singlePage are carried for the callers' sake.
+    // (of StackPortColumns when "DeviceInfo.ini" is in the current directory), built with the page's scroll box when
+    // the page is shown or one of its boxes is asked for. firstPort and singlePage are carried for the callers' sake.
     void AddUnitPage(const std::string& title, int firstPort, int portCount, int columns, int singlePage);
     // Shows unit unitIdText's page, its caption followed by a blank and modelName, and its first
     // portCount check boxes (as they are built); not stacked, the page shows without a tab. A unit ID that is not
@@ -55,13 +55,14 @@ public:
     void DisableAllPorts();
 
 private:
+    // A page's scroll box and grid are made with its boxes.
     struct UnitPage {
-        ui::ScrollBox* Box;
-        ui::CheckGrid* Grid;  // null until the page's boxes are built
+        ui::TabSheet* Sheet;
         size_t FirstBox;
         int BoxCount;
         int Columns;
-        int Shown = 0;  // the first boxes that show
+        ui::CheckGrid* Grid = nullptr;  // null until the page's boxes are built
+        int Shown = 0;                  // the first boxes that show
     };
     std::vector<UnitPage> pages_;
 

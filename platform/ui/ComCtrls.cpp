@@ -5,6 +5,7 @@
 #include "Text.h"
 
 #include <QAbstractEventDispatcher>
+#include <QHash>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QProgressBar>
@@ -13,6 +14,7 @@
 #include <QTabBar>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -35,6 +37,44 @@ protected:
         option.rect = rect().adjusted(0, tabRowHeight, 0, 0);
         style()->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &painter, this);
     }
+};
+
+// A tab bar that measures each tab once. Qt's tab bar lays out every tab again at each tab inserted, measuring every
+// text anew (twelve tabs added one by one measured 156 texts). A tab's size is kept, for every tab bar of the
+// process, by its text, whether it is the current tab, and the font, screen resolution and style it is measured
+// with (the style sizes a tab by neither its place nor its neighbours: tested against Qt's own tab bar).
+class PageTabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override {
+        if (measure_.isEmpty())
+            measure_ = font().key() + u'|' + QString::number(logicalDpiY()) + u'|' + style()->name() + u'|' +
+                       QString::number(reinterpret_cast<quintptr>(style()));
+        const Key key{{tabText(index), index == currentIndex()}, measure_};
+        QHash<Key, QSize>& sizes = Sizes();
+        auto it = sizes.constFind(key);
+        if (it == sizes.cend()) {
+            if (sizes.size() >= maxSizes) sizes.clear();
+            it = sizes.insert(key, QTabBar::tabSizeHint(index));
+        }
+        return *it;
+    }
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) measure_.clear();
+        if (event->type() == QEvent::StyleChange) Sizes().clear();
+        QTabBar::changeEvent(event);
+    }
+
+private:
+    using Key = std::pair<std::pair<QString, bool>, QString>;
+    static constexpr qsizetype maxSizes = 4096;  // captions that change without end stay bounded
+    static QHash<Key, QSize>& Sizes() {
+        static QHash<Key, QSize> sizes;
+        return sizes;
+    }
+    mutable QString measure_;  // the font, resolution and style, empty until first needed
 };
 
 Qt::Alignment ToQtAlignment(Alignment alignment) {
@@ -86,7 +126,7 @@ void TabSheet::SetTabVisible(bool tabVisible) {
 // ---- PageControl ----
 
 PageControl::PageControl(Component* owner) : Control(owner, new PageFrame) {
-    tabBar_ = new QTabBar(Widget());
+    tabBar_ = new PageTabBar(Widget());
     tabBar_->setUsesScrollButtons(true);
     tabBar_->setExpanding(false);
     tabBar_->setDrawBase(false);

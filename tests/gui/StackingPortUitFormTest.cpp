@@ -282,7 +282,7 @@ TEST_F(PortSelector, AbsentUnitsGetTheirBoxesWhenOneIsAskedFor) {
     Build();
     const auto built = [this] {
         std::vector<bool> pages;
-        for (ui::TabSheet* tab : selector->UnitTabs) pages.push_back(tab->Controls(0)->ControlCount() > 0);
+        for (ui::TabSheet* tab : selector->UnitTabs) pages.push_back(tab->ControlCount() > 0);  // its scroll box
         return pages;
     };
     std::vector<bool> expected(12, false);  // the dialog not shown: no page has shown yet
@@ -318,9 +318,10 @@ TEST_F(PortSelector, AbsentUnitsGetTheirBoxesWhenOneIsAskedFor) {
 TEST_F(PortSelector, PageTooSmallForItsBoxesScrolls) {
     StackStateScope state("enabled", {Unit(1, "QSW-2350"), Unit(2, "QSW-2312")});
     Build(120);
+    const int rowHeight = selector->PortCheckBoxes.Box(0)->Height();
+    selector->PortCheckBoxes.Box(64);                                 // unit 2's page built too
     const ui::Control* big = selector->UnitTabs[0]->Controls(0);    // 48 ports: 4 rows
     const ui::Control* small = selector->UnitTabs[1]->Controls(0);  // 12 ports: 1 row
-    const int rowHeight = selector->PortCheckBoxes.Box(0)->Height();
     ASSERT_LT(big->Height() - 4, 4 + 4 * rowHeight);
     ASSERT_GE(small->Height() - 4, 4 + rowHeight);
     EXPECT_LT(big->ClientWidth(), big->Width() - 4);  // the vertical bar takes its room

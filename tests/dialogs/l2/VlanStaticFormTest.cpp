@@ -11,6 +11,8 @@
 #include "StackingPortUitFormUnit.h"
 #include "StdCtrls.h"
 
+#include <QTabBar>
+
 #include <gmock/gmock.h>
 
 #include <functional>
@@ -402,6 +404,33 @@ TEST_F(VlanStaticFormTest, AStackGivesOneTabPerPresentUnitAndShortListsShowAsCle
     });
 }
 
+// A unit's page is made when the user first picks its tab: its ports are there to tick, and Set carries the tick.
+TEST_F(VlanStaticFormTest, UnitTabPickedByTheUserShowsPortsWhoseTickSetCarries) {
+    StackStateScope stack("enabled", {{"1", "1", "QSW-2126P", "exist"}, {"2", "65", "QSW-2150", "exist"}});
+    Open([&](TVlanStaticForm& form) {
+        Select(form, 1);
+        TStackingPortUitForm* egress = form.EgressPorts;
+        ui::TabSheet* unit2 = egress->UnitTabs[1];
+        ASSERT_EQ(unit2->ControlCount(), 0);  // nothing made before its tab is picked
+        QTabBar* tabs = egress->UnitPageControl->Widget()->findChild<QTabBar*>();
+        ASSERT_NE(tabs, nullptr);
+        LeftClickAt(tabs, QPointF(tabs->tabRect(1).center()));
+        ASSERT_EQ(egress->UnitPageControl->ActivePage(), unit2);
+        ASSERT_EQ(unit2->ControlCount(), 1);  // its scroll box, shown with the page
+        EXPECT_TRUE(unit2->Controls(0)->Widget()->isVisible());
+        ui::GridCheckBox* port3 = egress->PortCheckBoxes.Box(64 + 2);
+        EXPECT_EQ(port3->Caption(), "3");
+        ASSERT_TRUE(UserClickBox(port3));
+        EXPECT_TRUE(port3->Checked());
+        form.SetBtn->Click();
+        ASSERT_TRUE(WaitWalk(form));
+        const std::vector<std::string> sets = Pdus("SET");
+        ASSERT_EQ(sets.size(), 2u);
+        // VLAN 2's egress ports as read (port 2) with port 67 (unit 2, port 3): octet 8, bit 0x20.
+        EXPECT_THAT(Varbinds(sets[0])[1], ::testing::StartsWith(Egress + "2=HEX:400000000000000020"));
+    });
+}
+
 // The ports of units that are not present get no boxes when the dialog opens; their bits are written back as the
 // agent sent them, unless a box of theirs is asked for and changed.
 TEST_F(VlanStaticFormTest, AbsentUnitsPortsAreWrittenBackAsReadUnlessTheirBoxChanges) {
@@ -448,7 +477,7 @@ TEST_F(VlanStaticFormTest, AbsentUnitsPortsAreWrittenBackAsReadUnlessTheirBoxCha
             Select(form, 1);
             for (TStackingPortUitForm* selector : form.PortSelectors)
                 for (size_t unit : {2u, 4u, 11u})
-                    EXPECT_EQ(selector->UnitTabs[unit]->Controls(0)->ControlCount(), 0) << unit;
+                    EXPECT_EQ(selector->UnitTabs[unit]->ControlCount(), 0) << unit;  // not even its scroll box
             c.Change(form);
             form.SetBtn->Click();
             ASSERT_TRUE(WaitWalk(form));

@@ -167,6 +167,54 @@ TEST_F(PageControlTest, ShowingATabWhileTheActivePageHasNoneMakesItActive) {
     EXPECT_EQ(changes, 0);
 }
 
+// The page control's tab bar keeps its tabs' sizes; they stay those Qt's own tab bar gives the same tabs, whichever
+// tab is current or comes first or last, as captions change and when the font changes.
+TEST_F(PageControlTest, TabsKeepTheSizesQtsOwnTabBarGivesThem) {
+    const QStringList captions{"Unit1 QSW-2126P", "Unit2 QSW-2350", "W", "Unit4 QSW-2312G", "MMMMMMMM", "Unit6",
+                               "Unit7 QSW-2126P", "Unit8 QSW-2150", "i", "Unit10 QSW-2327G", "Unit11", "Unit12 QSW-2126"};
+    std::vector<ui::TabSheet*> sheets;
+    for (const QString& caption : captions) sheets.push_back(AddPage(caption.toStdString()));
+    auto* plain = new QTabBar(form->Widget());
+    plain->setUsesScrollButtons(true);
+    plain->setExpanding(false);
+    plain->setDrawBase(false);
+    plain->setGeometry(Tabs()->geometry());
+    for (const QString& caption : captions) plain->addTab(caption);
+    plain->show();
+    const auto sizes = [](QTabBar* bar) {
+        std::vector<QSize> all;
+        for (int i = 0; i < bar->count(); ++i) all.push_back(bar->tabRect(i).size());
+        return all;
+    };
+    const auto same = [&](const char* step) {
+        plain->setFont(Tabs()->font());
+        while (plain->count() > Tabs()->count()) plain->removeTab(plain->count() - 1);
+        while (plain->count() < Tabs()->count()) plain->addTab(QString());
+        for (int i = 0; i < plain->count(); ++i) plain->setTabText(i, Tabs()->tabText(i));
+        plain->setCurrentIndex(Tabs()->currentIndex());
+        EXPECT_EQ(sizes(Tabs()), sizes(plain)) << step;
+    };
+    same("added");
+    for (int current : {5, 11, 1}) {
+        pages->SetActivePage(sheets[static_cast<size_t>(current)]);
+        same("current moved");
+    }
+    sheets[11]->SetTabVisible(false);  // tabs measured in the middle come first or last, and back
+    sheets[0]->SetTabVisible(false);
+    same("ends hidden");
+    sheets[0]->SetTabVisible(true);
+    sheets[11]->SetTabVisible(true);
+    same("ends shown again");
+    sheets[2]->SetCaption("Unit3 QSW-2350 QSW-2312");
+    same("caption longer");
+    sheets[4]->SetCaption("M");
+    same("caption shorter");
+    ui::Font font = pages->Font();
+    font.Height = -20;
+    pages->SetFont(font);
+    same("font larger");
+}
+
 TEST_F(PageControlTest, PagesFillTheDisplayAreaBelowTheTabs) {
     ui::TabSheet* page = AddPage("Page");
     const ui::Rect area = pages->AlignRect();
