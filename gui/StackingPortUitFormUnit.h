@@ -72,7 +72,7 @@ private:
 };
 
 // Puts selector on sheet, filling it, and builds its unit pages from the main window's stack state.
-// Raises Exception when a present unit's start port is not a number (later units stay hidden).
+// A present unit's start port that is not a number is not used; the later units still get their pages.
 void FillStackPortPicker(TStackingPortUitForm* selector, ui::TabSheet* sheet);
 // Adds a tab captioned caption to pageControl and fills it with selector.
 void AddStackPortTab(const std::string& caption, TStackingPortUitForm* selector, ui::PageControl* pageControl);
