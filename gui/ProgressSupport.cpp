@@ -3,11 +3,9 @@
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
 #include "StdCtrls.h"
-
-#include <algorithm>
+#include "WaitingSupport.h"
 
 namespace {
-constexpr int clientWidth = 358;
 constexpr int clientHeight = 66;
 
 // Makes form the "Progress" dialog box (358 x 66) and gives it a bold prompt label at promptLeft/Top.
@@ -15,7 +13,7 @@ ui::Label* BuildProgressBox(ui::Form& form, int promptLeft, int promptTop) {
     form.SetCaption("Progress");
     form.SetBorderStyle(ui::bsDialog);
     form.SetPosition(ui::poMainFormCenter);
-    form.SetClientWidth(clientWidth);
+    form.SetClientWidth(ProgressBoxWidth);
     form.SetClientHeight(clientHeight);
     // The callers set the caption; the box keeps this size unless the caption needs a wider title bar.
     form.SetKeepsCaptionWhole(true);
@@ -30,15 +28,6 @@ ui::Label* BuildProgressBox(ui::Form& form, int promptLeft, int promptTop) {
     return prompt;
 }
 
-// Stands form, a window of its own, centred over parentForm; nothing for a null parentForm (the box is then centred
-// on the main form).
-void PlaceOver(ui::Form& form, const ui::Form* parentForm) {
-    if (!parentForm) return;
-    form.SetPosition(ui::poDesigned);
-    form.SetBounds(std::max(0, parentForm->Left() + (parentForm->Width() - form.Width()) / 2),
-                   std::max(0, parentForm->Top() + (parentForm->Height() - form.Height()) / 2), form.Width(),
-                   form.Height());
-}
 }  // namespace
 
 ProgressFormBase::ProgressFormBase(ui::Component* owner, ui::Form* parentForm, const ProgressBoxLayout& layout)
@@ -60,7 +49,7 @@ ProgressFormBase::ProgressFormBase(ui::Component* owner, ui::Form* parentForm, c
     OnCreate = [this](ui::Component* sender) { FormCreate(sender); };
     OnClose = [this](ui::Component* sender, ui::CloseAction& action) { FormClose(sender, action); };
     DoCreate();
-    PlaceOver(*this, parentForm);
+    if (parentForm) PlaceCentredOver(*this, *parentForm);
 }
 
 void ProgressFormBase::FormCreate(ui::Component*) { ProgressTimer->SetEnabled(true); }

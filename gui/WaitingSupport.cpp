@@ -4,6 +4,8 @@
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
 
+#include <algorithm>
+
 namespace {
 enum class Menus { WithRmon, WithoutRmon };
 
@@ -51,6 +53,12 @@ void RunThenPostClose(ui::Form& form, const std::function<void()>& work) {
         // Swallowed: the steps have put their own message in the main window's status bar.
     }
     ui::PostMessage(&form, ui::WM_CLOSE);
+}
+
+void PlaceCentredOver(ui::Form& form, const ui::Form& over) {
+    form.SetPosition(ui::poDesigned);
+    form.SetBounds(std::max(0, over.Left() + (over.Width() - form.Width()) / 2),
+                   std::max(0, over.Top() + (over.Height() - form.Height()) / 2), form.Width(), form.Height());
 }
 
 void AdvanceWrapping(ui::ProgressBar& bar, int step) {

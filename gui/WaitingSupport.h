@@ -39,6 +39,12 @@ PanelBuildSteps* FindPanelBuildSteps(const ui::Form& form);
 // message to form, so that it closes once its modal loop handles messages again.
 void RunThenPostClose(ui::Form& form, const std::function<void()>& work);
 
+// The client width the progress boxes and the read wait box are drawn at.
+constexpr int ProgressBoxWidth = 358;
+
+// Stands form, a window of its own, centred over over, kept off the screen's left and top edges.
+void PlaceCentredOver(ui::Form& form, const ui::Form& over);
+
 // Advances the bar by step; having just reached the maximum it starts again at the minimum.
 void AdvanceWrapping(ui::ProgressBar& bar, int step);
 

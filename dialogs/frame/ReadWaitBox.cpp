@@ -16,7 +16,6 @@
 TReadWaitForm* ReadWaitForm = nullptr;
 
 namespace {
-constexpr int designWidth = 358;
 constexpr int margin = 16;
 constexpr int barHeight = 16;
 constexpr int buttonHeight = 25;
@@ -32,9 +31,7 @@ void PlaceOverActiveForm(ui::Form& form) {
         form.SetPosition(ui::poMainFormCenter);
         return;
     }
-    form.SetPosition(ui::poDesigned);
-    form.SetBounds(std::max(0, active->Left() + (active->Width() - form.Width()) / 2),
-                   std::max(0, active->Top() + (active->Height() - form.Height()) / 2), form.Width(), form.Height());
+    PlaceCentredOver(form, *active);
 }
 }  // namespace
 
@@ -93,7 +90,7 @@ TReadWaitForm::TReadWaitForm(ui::Component* owner, const std::string& what, std:
 void TReadWaitForm::PlaceControls() {
     LB_Prompt->SetBounds(margin, 10, LB_Prompt->Width(), LB_Prompt->Height());
     LB_Rows->SetBounds(margin, LB_Prompt->Top() + LB_Prompt->Height() + 6, LB_Rows->Width(), LB_Rows->Height());
-    const int width = std::max(designWidth, LB_Prompt->Width() + 2 * margin);
+    const int width = std::max(ProgressBoxWidth, LB_Prompt->Width() + 2 * margin);
     SetClientWidth(width);
     ProgressBar1->SetBounds(margin, LB_Rows->Top() + LB_Rows->Height() + 8, width - 2 * margin, barHeight);
     const int stopWidth = ButtonWidthFor(*StopButton, buttonWidth);
