@@ -385,6 +385,20 @@ void TSNMPListViewPanel::DeleteClick(ui::Component*) {
         request.ShowStatus(error.what());
     }
     for (int i : leftOut) vars.GetVar(i)->Access &= ~invalid;
-    RefreshClick(ButtonPanel->RefreshButton);
     request.Mode = savedMode;
+    ReadAfterDelete();
+}
+
+// Only the write is blocking: the table is read as Refresh reads it, so a long table holds no click. A stopped walk
+// whose last answer is still to come is read anew after that answer instead of going on.
+void TSNMPListViewPanel::ReadAfterDelete() {
+    if (Request->Mode != NxSNMPRequest2Controls::ModeAsync || !Request->Reading())
+        return RefreshClick(ButtonPanel->RefreshButton);
+    SetRowButtonsEnabled(false);
+    try {
+        Request->Request.Active = 1;
+        Request->Get();
+    } catch (const std::exception& error) {
+        Request->ShowStatus(error.what());
+    }
 }

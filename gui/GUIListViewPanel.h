@@ -1,7 +1,8 @@
 #pragma once
 // The list-view panel: one MIB table as a list (a line per row, a column per variable) with Refresh, Stop, the
 // row counter, and Add, Edit and Delete through the table's RowStatus column. Add and Edit open row dialogs
-// that borrow the panel's hidden editor rows and give them back.
+// that borrow the panel's hidden editor rows and give them back. Delete's SET is blocking; the read after it runs
+// as Refresh's does.
 #include "GUIEditorPanel.h"
 #include "ListViewEvents.h"
 
@@ -71,4 +72,5 @@ private:
     void SelectComboItem(int column, const std::string& value);
     // Waits while a read of the request still runs, letting its answers in.
     void WaitForReadEnd();
+    void ReadAfterDelete();
 };

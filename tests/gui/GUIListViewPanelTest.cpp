@@ -186,6 +186,7 @@ TEST_F(ListViewPanelTest, TheRowCounterCountsTheRowsTheListShows) {
         List().Click();
         ui::MessageBoxRecorder boxes(ui::mrOk);
         panel_->ButtonPanel->DeleteButton->Click();
+        EXPECT_TRUE(WaitIdle(*request_));
         EXPECT_EQ(List().Items().Count(), 2);
         EXPECT_EQ(counter.Caption(), "2");
         // A row added or deleted by code outside a read is shown and counted at once, not with the next batch.
@@ -500,7 +501,8 @@ TEST_F(ListViewPanelTest, DeleteAsksFirstThenDestroysTheSelectedRow) {
         EXPECT_TRUE(std::any_of(varbinds.begin(), varbinds.end(), [](const std::string& v) {
             return v.rfind(std::string(StatusColumnOid) + ".", 0) == 0 && v.find("=INTEGER:6") != std::string::npos;
         })) << sets[0];
-        // Read again synchronously, before Delete returns.
+        // Read again as Refresh reads: asynchronously, after Delete has returned.
+        EXPECT_TRUE(WaitIdle(*request_));
         EXPECT_EQ(List().Items().Count(), before - 1);
         EXPECT_FALSE(ListHas(ip));
         EXPECT_EQ(request_->Mode, NxSNMPRequest2Controls::ModeAsync);
@@ -538,6 +540,7 @@ TEST_F(ListViewPanelTest, ARowReadWithFewerKeysThanItsIndexIsWrittenAtItsWholeIn
         sets = Pdus("SET");
         ASSERT_EQ(sets.size(), 1u) << Status();
         EXPECT_THAT(Varbinds(sets[0]), ::testing::ElementsAre(std::string(StatusColumnOid) + "." + row2 + "=INTEGER:6"));
+        EXPECT_TRUE(WaitIdle(*request_));
         EXPECT_EQ(List().Items().Count(), 2);
         EXPECT_FALSE(ListHas("0000DEADBEEF"));
     });

@@ -1,0 +1,96 @@
+// A generic list dialog's Delete against an agent whose table never ends and that answers late: the user stops the
+// Refresh's walk with a click on a row, deletes that row, and the click returns at once; the table is read again as
+// Refresh reads it, and the dialog's Close goes through while that read runs. One SET goes out.
+//
+// Should the read after the Delete hold the click, the agent ends its table after a while: the read ends and the
+// test fails within seconds.
+#include "DedicatedDialogFixture.h"
+#include "EndlessTableAgent.h"
+
+#include "GUIListViewPanel.h"
+#include "GUIPanels.h"
+
+#include <QElapsedTimer>
+#include <QTableView>
+#include <QTimer>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace dialogtest;
+
+class GenericListDeleteTest : public EndlessTableDialogTest {
+protected:
+    // A row click as the mouse gives it, on the list's first row.
+    static void ClickFirstRow(ui::ListView& list) {
+        auto* view = static_cast<QTableView*>(list.Widget());
+        const QModelIndex first = view->model()->index(0, 0);
+        testsupport::LeftClickAt(view->viewport(), QRectF(view->visualRect(first)).center());
+    }
+
+    // The longest a click may hold the dialog before the agent ends its table.
+    static constexpr int HoldLimitMs = 3000;
+};
+
+TEST_F(GenericListDeleteTest, ADeleteAfterAStoppedRefreshReturnsAtOnceAndTheDialogCloses) {
+    const MenuCommand& command = *FindMenuCommand("MulticastRangeTable1Click");
+    ASSERT_EQ(command.Kind, CommandKind::TableListAddDelete);
+    EndlessTable agent(*command.Table.Catalog, command.Table.KeyCount, SlowAnswer);
+    DefaultSNMPDevice.Port = agent.Port();
+    ui::MessageBoxRecorder boxes(ui::mrOk);  // answers Delete's question
+    qint64 deleteMs = -1;
+    int stepsAtClose = -1;
+    bool closed = false;
+    bool ran = false;
+    ui::TestHooks::RunInNextModal([&](ui::Form& form) {
+        ran = true;
+        const testsupport::CloseModalAtEnd closeAfter(form);
+        auto* panel = FindOwned<TSNMPListViewPanel>(form);
+        ASSERT_NE(panel, nullptr);
+        auto& dialog = dynamic_cast<TConfigForm&>(form);
+        NxSNMPRequest2Edits& request = *dialog.Requests[0];
+        ui::ListView& list = *panel->ListViewPanel->ListView;
+        // The opening walk runs on; a click on a row stops it.
+        ASSERT_TRUE(RunUntil([&] { return list.ShownRowCount() > 0; }));
+        ClickFirstRow(list);
+        ASSERT_TRUE(RunUntil([&] { return !request.Busy; }));
+        ASSERT_TRUE(UserClick(panel->ButtonPanel->RefreshButton));
+        ASSERT_TRUE(RunUntil([&] { return list.ShownRowCount() > 2; }));
+        ClickFirstRow(list);
+        ASSERT_TRUE(RunUntil([&] { return !request.Busy; }));
+        ASSERT_NE(list.Selected(), nullptr);
+        ASSERT_TRUE(panel->ButtonPanel->DeleteButton->Enabled());
+
+        // A click held longer than the limit ends the agent's table, so that the test goes on.
+        QTimer holdLimit;
+        holdLimit.setSingleShot(true);
+        QObject::connect(&holdLimit, &QTimer::timeout, [&] { agent.EndTable(); });
+        holdLimit.start(HoldLimitMs);
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_TRUE(UserClick(panel->ButtonPanel->DeleteButton));
+        deleteMs = clock.elapsed();
+        holdLimit.stop();
+
+        stepsAtClose = agent.Steps();
+        ASSERT_TRUE(UserClick(panel->ButtonPanel->CloseButton));
+        Then([&, life = form.LifeToken()] {
+            const auto gone = [&] { return life.expired() || !form.Modal() || form.ModalResult() != ui::mrNone; };
+            closed = RunUntil([&] { return gone() || agent.Steps() > stepsAtClose + FewAnswers; }, CloseWait) && gone();
+            if (!closed) agent.EndTable();
+        });
+    });
+    RunMenuCommand(command, DeviceContext());
+    ui::TestHooks::ClearModalDrivers();
+    ASSERT_TRUE(ran);
+    EXPECT_GE(deleteMs, 0);
+    EXPECT_LT(deleteMs, 1000) << "the Delete click returned after " << deleteMs << " ms";
+    EXPECT_TRUE(closed) << "no close " << FewAnswers << " answers after it was asked";
+    EXPECT_EQ(agent.Sets(), 1);
+    // The question, and the agent's refusal of the SET (it answers every SET with an exception value).
+    ASSERT_EQ(boxes.Calls().size(), 2u) << ::testing::PrintToString(BoxTexts(boxes));
+    EXPECT_EQ(boxes.Calls()[0].Text, "Are you sure to delete it?");
+}
+
+}  // namespace
