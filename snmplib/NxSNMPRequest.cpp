@@ -620,7 +620,12 @@ bool NxSNMPRequest::Get(bool& ok, bool first) {
         Report(ErrorOf(NxErrBadListKind));
         return false;
     }
-    const int result = type == snmp::PduType::Get ? Session().Get(pdu, target) : Session().GetNext(pdu, target);
+    const int result = type == snmp::PduType::Get ? Session().Get(pdu, target, KeepWaiting)
+                                                  : Session().GetNext(pdu, target, KeepWaiting);
+    if (result == snmp::result::Abandoned) {
+        ok = false;
+        return false;
+    }
     const NxSNMPError mapped = MapSnmpResult(result);
     LastCode = mapped.Code;
     if (mapped.Code != 0) {

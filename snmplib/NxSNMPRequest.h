@@ -66,6 +66,9 @@ public:
     NxSNMPVarList Vars;
     std::string RowFilter;       // boolean expression over the row's values; "" accepts every row
     uint8_t Active = 1;          // while 0 no exchange is started
+    // Runs while a blocking Get waits for its answer (snmp::Session::KeepWaiting); false gives the step up at once:
+    // it ends as if Active had been clear, nothing reported. Empty: the step waits for its time-out and retries.
+    snmp::Session::KeepWaiting KeepWaiting;
     int32_t PendingCount = 0;    // asynchronous exchanges whose completion has not run yet
     uint64_t Serial = 0;         // counts the errors of blocking exchanges and of sends
     NxSNMPErrorCode LastCode = 0;  // what the last blocking exchange ended with: 0, or its error code

@@ -137,8 +137,14 @@ bool DialogTable::GetBlocking() {
     bool stopped = false;
     {
         DialogRequest* request = request_.get();
-        const ReadWaitBox wait(
+        ReadWaitBox wait(
             form_.Caption(), [request] { return request->RowCount; }, [request] { request->Request.Active = 0; });
+        // The box takes the stop while an answer is awaited too.
+        struct WaitScope {
+            NxSNMPRequest& request;
+            ~WaitScope() { request.KeepWaiting = nullptr; }
+        } scope{request->Request};
+        request->Request.KeepWaiting = [&wait] { return wait.KeepWaiting(); };
         ended = request->Get();
         stopped = wait.Stopped();
     }

@@ -16,8 +16,9 @@
 // - The tables of a form share their status line's kept failure (NxFailureLine): a failure shown there, by a
 //   request or as a caught exception, stays in sight through the reads that follow it, whichever table reads.
 // - A synchronous table walk that has not ended after a moment shows its wait box (ReadWaitBox.h), the opening
-//   read too, before the window shows; stopped there, it keeps the rows read and ends with ReadStoppedText in
-//   panel 0, after the failure it kept in sight, and kept in sight itself. Writes are never stopped that way.
+//   read too, before the window shows; stopped there, between rows or while an answer is awaited, it keeps the rows
+//   read and ends with ReadStoppedText in panel 0, after the failure it kept in sight, and kept in sight itself.
+//   Writes are never stopped that way.
 #include "Catalog.h"
 #include "OutsideTables.h"
 #include "NxSNMPRequest2Edits.h"

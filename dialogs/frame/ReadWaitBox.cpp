@@ -8,6 +8,7 @@
 #include "StdCtrls.h"
 #include "WaitingSupport.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <algorithm>
@@ -142,6 +143,11 @@ ReadWaitBox::~ReadWaitBox() {
     box_->SetVisible(false);
     box_.reset();
     if (before_ && !beforeLife_.expired() && before_->Showing()) before_->Activate();
+}
+
+bool ReadWaitBox::KeepWaiting() {
+    QCoreApplication::processEvents();
+    return !stopped_;
 }
 
 void ReadWaitBox::ShowBox() {

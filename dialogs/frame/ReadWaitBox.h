@@ -1,8 +1,9 @@
 #pragma once
 // The box a blocking table read shows when it has not ended after a moment (ReadWaitDelayMs): what is read, the rows
-// read so far and Stop. A blocking walk lets events run between rows; that is when the box shows, counts and takes
-// the user's stop. Stop, the box's close button and Escape ask the read to stop, and it ends once the answer in flight
-// is in. A read that ends within the moment shows no box.
+// read so far and Stop. A blocking walk lets events run between rows and, through KeepWaiting, while it waits for an
+// answer; that is when the box shows, counts and takes the user's stop. Stop, the box's close button and Escape ask
+// the read to stop, and it ends at once: an answer still awaited is given up (nothing more is sent, a late answer is
+// dropped). A read that ends within the moment shows no box.
 //
 // TReadWaitForm is the box, a window of its own that alone takes the user's input while it shows; it stands in
 // ReadWaitForm while it shows. ReadWaitBox is the scope of one read: it shows the box when it is due and frees it
@@ -65,6 +66,9 @@ public:
 
     // The user stopped the read.
     bool Stopped() const { return stopped_; }
+    // For the read's wait for an answer: lets events run (the box shows when due, repaints and takes the stop);
+    // false once the user has stopped the read.
+    bool KeepWaiting();
 
 private:
     void ShowBox();

@@ -23,6 +23,8 @@ constexpr int InvalidCallback = -13;
 constexpr int InvalidOid = -17;
 constexpr int InvalidAddress = -18;
 constexpr int TransportFailed = -22;
+// Ours, not the library's: a blocking exchange whose waiter gave it up (Session::KeepWaiting). Never shown.
+constexpr int Abandoned = -90;
 
 // SNMPv3 message processing.
 constexpr int MpOk = -1401;

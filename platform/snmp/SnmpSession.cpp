@@ -356,6 +356,8 @@ struct PoolKey {
     int32_t securityLevel = 0;
     std::string securityName;
     Credentials credentials;
+    // Blocking reads that may be given up have sessions of their own: one given up is closed with its request.
+    bool mayGiveUp = false;
     friend auto operator<=>(const PoolKey&, const PoolKey&) = default;
 };
 
@@ -371,6 +373,7 @@ struct Session::Impl {
         bool retired = false; // no longer chosen; closed once idle
         bool closingNow = false;
         bool answered = false; // the agent answered here: for SNMPv3, its engine was discovered and worked
+        int blocking = 0;      // blocking exchanges waiting here (the session stays open under them)
     };
     struct Call {
         std::shared_ptr<AsyncScope::State> scope;
@@ -394,6 +397,7 @@ struct Session::Impl {
     std::vector<uint64_t> rediscover;  // calls to send again on a new session, after their engine is discovered
     std::map<std::string, Credentials> users;
     bool closing = false;
+    bool keepWaitingRuns = false;  // a blocking read's KeepWaiting runs (events with it)
     std::function<void()>* socketsChanged = nullptr;
 
     Impl() { LiveImpls().push_back(this); }
@@ -604,7 +608,7 @@ struct Session::Impl {
         void* sessp = snmp_sess_open(&s);
         if (!sessp)
             return MapLibraryError(s.s_snmp_errno ? s.s_snmp_errno : SNMPERR_NO_SOCKET);
-        pool.push_back({sessp, key, 0, false, false, false});
+        pool.push_back({sessp, key, 0, false, false, false, 0});
         out = &pool.back();
         NotifySockets();
         return result::Success;
@@ -643,7 +647,7 @@ struct Session::Impl {
     void CloseIdleRetired() {
         bool any = false;
         for (Pooled& p : pool) {
-            p.closingNow = p.retired && p.outstanding == 0;
+            p.closingNow = p.retired && p.outstanding == 0 && p.blocking == 0;
             any = any || p.closingNow;
         }
         if (!any)
@@ -680,7 +684,8 @@ struct Session::Impl {
     // ------------------------------------------------------------------------ requests
 
     // Chooses the pooled session for a request and builds the library PDU. Returns 0 or a library result.
-    int Prepare(PduType type, const Pdu& pdu, const Target& target, Pooled*& pooled, netsnmp_pdu*& out) {
+    int Prepare(PduType type, const Pdu& pdu, const Target& target, Pooled*& pooled, netsnmp_pdu*& out,
+                bool mayGiveUp = false) {
         if (!target.address.Valid())
             return result::InvalidAddress;
         if (target.version != Version1 && target.version != Version2c && target.version != Version3)
@@ -691,6 +696,7 @@ struct Session::Impl {
         key.version = target.version;
         key.timeout = target.timeout < 0 ? 0 : target.timeout;
         key.retries = target.retries < 0 ? 0 : target.retries;
+        key.mayGiveUp = mayGiveUp;
         if (target.IsUserTarget()) {
             auto user = users.find(target.securityName);
             if (user == users.end())
@@ -838,6 +844,12 @@ int Session::MpInit(const std::string& localEngineId, uint32_t engineBoots) {
 
 int Session::Get(Pdu& pdu, const Target& target) { return Send(PduType::Get, pdu, target); }
 int Session::GetNext(Pdu& pdu, const Target& target) { return Send(PduType::GetNext, pdu, target); }
+int Session::Get(Pdu& pdu, const Target& target, const KeepWaiting& keepWaiting) {
+    return Send(PduType::Get, pdu, target, &keepWaiting);
+}
+int Session::GetNext(Pdu& pdu, const Target& target, const KeepWaiting& keepWaiting) {
+    return Send(PduType::GetNext, pdu, target, &keepWaiting);
+}
 int Session::Set(Pdu& pdu, const Target& target) { return Send(PduType::Set, pdu, target); }
 
 namespace {
@@ -883,8 +895,21 @@ int OnBlockingEvent(int op, netsnmp_session* session, int reqid, netsnmp_pdu* pd
     return 1;
 }
 
-// Sends request (the library owns it from here, sent or not) and waits for its end; the library's status codes.
-int SendAndWait(void* sessp, netsnmp_pdu* request, BlockingExchange& exchange) {
+constexpr int StatAbandoned = -1;  // next to the library's STAT_ codes: given up by keepWaiting
+
+// Shortens a wait to the slice after which keepWaiting runs.
+void LimitWait(timeval*& wait, timeval& timeout) {
+    constexpr timeval slice{0, Session::KeepWaitingMs * 1000};
+    if (!wait || timercmp(&slice, wait, <)) {
+        timeout = slice;
+        wait = &timeout;
+    }
+}
+
+// Sends request (the library owns it from here, sent or not) and waits for its end; the library's status codes, or
+// StatAbandoned when keepWaiting (when given) said no while the answer was still awaited.
+int SendAndWait(void* sessp, netsnmp_pdu* request, BlockingExchange& exchange,
+                const Session::KeepWaiting* keepWaiting) {
     netsnmp_session* session = snmp_sess_session(sessp);
     if (!session) {
         snmp_free_pdu(request);
@@ -909,13 +934,20 @@ int SendAndWait(void* sessp, netsnmp_pdu* request, BlockingExchange& exchange) {
         int block = NETSNMP_SNMPBLOCK;
         timeval timeout{};
         snmp_sess_select_info2_flags(sessp, &count, &fds, &timeout, &block, NETSNMP_SELECT_NOALARMS);
-        const int ready = netsnmp_large_fd_set_select(count, &fds, nullptr, nullptr, block == 1 ? nullptr : &timeout);
+        timeval* wait = block == 1 ? nullptr : &timeout;
+        if (keepWaiting) LimitWait(wait, timeout);
+        const int ready = netsnmp_large_fd_set_select(count, &fds, nullptr, nullptr, wait);
         if (ready > 0) {
             snmp_sess_read2(sessp, &fds);
         } else if (ready == 0) {
-            snmp_sess_timeout(sessp);
+            snmp_sess_timeout(sessp);  // acts on what is due only: an early slice changes no time-out
         } else if (errno != EINTR) {
             exchange.status = STAT_ERROR;
+            exchange.waiting = false;
+        }
+        // The answer may also come in while keepWaiting lets events run (the event pump reads this socket too).
+        if (exchange.waiting && keepWaiting && !(*keepWaiting)() && exchange.waiting) {
+            exchange.status = StatAbandoned;
             exchange.waiting = false;
         }
     }
@@ -925,17 +957,43 @@ int SendAndWait(void* sessp, netsnmp_pdu* request, BlockingExchange& exchange) {
     return exchange.status;
 }
 
-// One blocking exchange on the pooled session the target chooses (null when none could be prepared).
-int ExchangeOnce(Session::Impl& impl, PduType type, Pdu& pdu, const Target& target, Session::Impl::Pooled*& pooled) {
+// Runs a read's keepWaiting with the flag that keeps a read started meanwhile from giving up on its own.
+Session::KeepWaiting Flagged(Session::Impl& impl, const Session::KeepWaiting& keepWaiting) {
+    return [&impl, &keepWaiting] {
+        impl.keepWaitingRuns = true;
+        struct Reset {
+            bool& flag;
+            ~Reset() { flag = false; }
+        } reset{impl.keepWaitingRuns};
+        return keepWaiting();
+    };
+}
+
+// One blocking exchange on the pooled session the target chooses (null when none could be prepared). An exchange
+// given up closes its own session with its request: nothing goes out for it again, and its answer finds no socket.
+int ExchangeOnce(Session::Impl& impl, PduType type, Pdu& pdu, const Target& target, Session::Impl::Pooled*& pooled,
+                 const Session::KeepWaiting* keepWaiting) {
+    if (keepWaiting && (!*keepWaiting || impl.keepWaitingRuns)) keepWaiting = nullptr;
     netsnmp_pdu* request = nullptr;
-    const int prepared = impl.Prepare(type, pdu, target, pooled, request);
+    const int prepared = impl.Prepare(type, pdu, target, pooled, request, keepWaiting != nullptr);
     if (prepared != result::Success) {
         pooled = nullptr;
         return prepared;
     }
     BlockingExchange exchange;
     exchange.answer = &pdu;
-    const int status = SendAndWait(pooled->sessp, request, exchange);
+    std::optional<Session::KeepWaiting> flagged;
+    if (keepWaiting) flagged = Flagged(impl, *keepWaiting);
+    ++pooled->blocking;
+    const int status = SendAndWait(pooled->sessp, request, exchange, flagged ? &*flagged : nullptr);
+    --pooled->blocking;
+    if (status == StatAbandoned) {
+        pooled->retired = true;
+        pooled = nullptr;
+        impl.CloseIdleRetired();
+        ClearValues(pdu);
+        return result::Abandoned;
+    }
     if (status == STAT_SUCCESS && exchange.answered) {
         pooled->answered = true;
         return pdu.errorStatus;
@@ -949,19 +1007,19 @@ int ExchangeOnce(Session::Impl& impl, PduType type, Pdu& pdu, const Target& targ
 
 } // namespace
 
-int Session::Send(PduType type, Pdu& pdu, const Target& target) {
+int Session::Send(PduType type, Pdu& pdu, const Target& target, const KeepWaiting* keepWaiting) {
     // Only an SNMPv3 exchange may go out again (after a new discovery): only its request is kept for that.
     std::optional<Pdu> original;
     if (target.IsUserTarget()) original = pdu;
     Impl::Pooled* pooled = nullptr;
     ++requestsSent_;
-    const int outcome = ExchangeOnce(*impl_, type, pdu, target, pooled);
+    const int outcome = ExchangeOnce(*impl_, type, pdu, target, pooled, keepWaiting);
     if (!original || !pooled || !Impl::MayRediscover(*pooled, outcome)) return outcome;
     pooled->retired = true;
     impl_->CloseIdleRetired();
     pdu = std::move(*original);
     ++requestsSent_;
-    return ExchangeOnce(*impl_, type, pdu, target, pooled);
+    return ExchangeOnce(*impl_, type, pdu, target, pooled, keepWaiting);
 }
 
 

@@ -123,6 +123,15 @@ public:
     int GetNext(Pdu& pdu, const Target& target);
     int Set(Pdu& pdu, const Target& target);
 
+    // Runs while a blocking read waits for its answer, every KeepWaitingMs; false gives the exchange up: it ends at
+    // once with result::Abandoned, nothing is sent for it again and its answer, should it come, is dropped. The
+    // time-out and retries are the target's as ever. A read started while another one's keepWaiting runs waits
+    // without its own.
+    using KeepWaiting = std::function<bool()>;
+    static constexpr int KeepWaitingMs = 50;
+    int Get(Pdu& pdu, const Target& target, const KeepWaiting& keepWaiting);
+    int GetNext(Pdu& pdu, const Target& target, const KeepWaiting& keepWaiting);
+
     // Asynchronous exchanges. Returns 0 when the exchange was accepted: its completion then runs exactly once from
     // processPendingEvents(), unless the scope is gone by then. Otherwise returns the result and never completes.
     int GetAsync(Pdu pdu, const Target& target, AsyncScope& scope, Completion completion);
@@ -149,7 +158,7 @@ public:
     struct Impl;
 
 private:
-    int Send(PduType type, Pdu& pdu, const Target& target);
+    int Send(PduType type, Pdu& pdu, const Target& target, const KeepWaiting* keepWaiting = nullptr);
     int SendAsync(PduType type, Pdu pdu, const Target& target, AsyncScope& scope, Completion completion);
     int Accepted();  // tells the exchange-started handler; returns Success
 

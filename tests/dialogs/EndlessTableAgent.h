@@ -5,7 +5,8 @@
 // a name its length and its characters): the last key counts up (an address as its octets, a name as the row's
 // number in digits), the others are 1 (1.1.1.1, the name "1"). It counts the steps inside the table and the SETs it
 // was sent, may answer each request late, and ends its table when told (EndTable), so that a test that waits in
-// vain for a read to stop can end it. EndlessTableDialogTest opens a dialog against it.
+// vain for a read to stop can end it; told so (FallSilent), it answers nothing more, as a switch that stopped
+// answering. EndlessTableDialogTest opens a dialog against it.
 #include "Catalog.h"
 #include "DedicatedDialogFixture.h"
 #include "HostileAgent.h"
@@ -43,6 +44,10 @@ public:
     int Sets() const { return sets_; }
     // From the next request on, the table has no further row.
     void EndTable() { ended_ = true; }
+    // From the next request on, no request is answered.
+    void FallSilent() { silent_ = true; }
+    // Requests received, answered or not.
+    int Requests() const { return agent_.Requests(); }
 
     // A value of the column's type, so that the walk takes every row.
     static testsupport::HostileVarBind ValueFor(const NxSNMPVar& column, const testsupport::OidArcs& oid) {
@@ -135,9 +140,13 @@ private:
 
     testsupport::HostileReply Answer(const CatalogTable& table, const testsupport::HostileRequest& request) {
         using testsupport::HostileVarBind;
+        testsupport::HostileReply reply;
+        if (silent_) {
+            reply.send = false;
+            return reply;
+        }
         if (answerDelay_.count() > 0) std::this_thread::sleep_for(answerDelay_);
         if (request.pduType == 0xA3) ++sets_;
-        testsupport::HostileReply reply;
         bool inTable = false;
         for (const testsupport::OidArcs& oid : request.oids) {
             const NxSNMPVar* column = ColumnOf(table, oid);
@@ -162,6 +171,7 @@ private:
     std::atomic<int32_t> lastStepId_{0};
     std::atomic<int> sets_{0};
     std::atomic<bool> ended_{false};
+    std::atomic<bool> silent_{false};
     testsupport::HostileAgent agent_;
 };
 

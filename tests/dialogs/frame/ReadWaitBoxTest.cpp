@@ -3,7 +3,8 @@
 // what is read and the rows so far; the user stops the read there (Stop, the box's close button, Escape), the read
 // ends within the answer in flight, and the dialog opens with the rows read and says the read was stopped after
 // them; nothing is written. The same for the method list's Refresh, and after a refused write, whose failure stays in
-// sight before the stop. A quick read shows no box.
+// sight before the stop. An agent that falls silent mid-read does not freeze the box: its Stop is taken while the
+// answer is awaited and the read ends at once. A quick read shows no box.
 //
 // Should no box show, or a stopped read go on, the agent ends its table: the read ends and the test fails within
 // seconds.
@@ -108,6 +109,44 @@ private:
     std::string prompt_;
     int stepsAtStop_ = -1;
     bool tableEnded_ = false;
+};
+
+// The user's side of a blocking read whose agent falls silent: once the box shows and has counted a row, the agent
+// answers nothing more; once a request has gone unanswered, the user clicks Stop.
+class SilentAgentWatch {
+public:
+    explicit SilentAgentWatch(EndlessTable& agent) : agent_(agent) {
+        QObject::connect(&tick_, &QTimer::timeout, [this] { Tick(); });
+        clock_.start();
+        tick_.start(10);
+    }
+
+    // Ms since the Stop click (-1: never clicked).
+    qint64 SinceStop() const { return stopAt_ < 0 ? -1 : clock_.elapsed() - stopAt_; }
+    int RequestsAtStop() const { return requestsAtStop_; }
+
+private:
+    void Tick() {
+        TReadWaitForm* box = ReadWaitForm;
+        if (stopAt_ >= 0 || !box || !box->Showing()) return;
+        if (silentFrom_ < 0) {
+            if (box->LB_Rows->Caption() == "Rows read: 0") return;
+            silentFrom_ = agent_.Requests();
+            agent_.FallSilent();
+            return;
+        }
+        if (agent_.Requests() <= silentFrom_) return;
+        requestsAtStop_ = agent_.Requests();
+        stopAt_ = clock_.elapsed();
+        UserClick(box->StopButton);
+    }
+
+    EndlessTable& agent_;
+    QTimer tick_;
+    QElapsedTimer clock_;
+    int silentFrom_ = -1;
+    int requestsAtStop_ = -1;
+    qint64 stopAt_ = -1;
 };
 
 // Counts the wait boxes that showed, however briefly.
@@ -246,6 +285,35 @@ TEST_F(ReadWaitBoxTest, AReadStoppedAfterARefusedWriteSaysSoAfterTheWritesFailur
     const std::string stopped = "Get: " + ReadStoppedText(afterDelete.Rows);
     EXPECT_THAT(afterDelete.Status, ::testing::StartsWith(refused));
     EXPECT_THAT(afterDelete.Status, HasSubstr(stopped));
+}
+
+// The agent falls silent after some rows: while the read waits for an answer, the box still takes Stop, and the read
+// ends then with the rows read and the stop line; nothing more is sent. (With the box frozen until the request's
+// time-out and retry, two seconds here, no Stop could be clicked and the read ends with the time-out.)
+TEST_F(ReadWaitBoxTest, AStopWhileTheAgentIsSilentIsTakenAtOnce) {
+    EndlessTable agent(Oid_acl::E_12_9_3_2_1, 2, SlowAnswer);
+    DefaultSNMPDevice.Port = agent.Port();
+    ui::MessageBoxRecorder boxes;
+    Opened opened;
+    qint64 sinceStop = -1;
+    int requestsAtStop = -1;
+    {
+        const SilentAgentWatch watch(agent);
+        RunCommand<TIPRuleForm>("IPRule1Click", [&](TIPRuleForm& form) {
+            sinceStop = watch.SinceStop();
+            opened = Seen(form, agent);
+        });
+        requestsAtStop = watch.RequestsAtStop();
+    }
+    ASSERT_GE(sinceStop, 0) << "no Stop was clicked while an answer was awaited";
+    EXPECT_LT(sinceStop, 1000) << "the read ended " << sinceStop << " ms after the Stop click";
+    ASSERT_TRUE(opened.Ran);
+    EXPECT_GT(opened.Rows, 0);
+    EXPECT_THAT(opened.Status, HasSubstr(ReadStoppedText(opened.Rows)));
+    // Nothing more went out: no next step, and no retry of the request given up once its time-out has passed.
+    EXPECT_FALSE(RunUntil([&] { return agent.Requests() > requestsAtStop; }, std::chrono::milliseconds(1500)));
+    EXPECT_TRUE(boxes.Calls().empty()) << ::testing::PrintToString(BoxTexts(boxes));
+    EXPECT_EQ(ReadWaitForm, nullptr);
 }
 
 // The simulator's few method lists are read within the moment: the dialog opens, and reads again, without a box.

@@ -1,10 +1,13 @@
 #include "SnmpSession.h"
+#include "HostileAgent.h"
 #include "SnmpdAgent.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <optional>
+#include <thread>
 
 using namespace snmp;
 using testsupport::SnmpdAgent;
@@ -197,4 +200,61 @@ TEST_F(SnmpSessionTest, AsyncAnswerArrivingDuringABlockingCallWaitsForThePump) {
     EXPECT_EQ(completions, 0);
     WaitFor(scope);
     EXPECT_EQ(completions, 1);
+}
+
+// A blocking read whose waiter gives it up (keepWaiting false) ends at once, before its time-out; nothing is sent for
+// it again, and its answer, should it come late, is never taken for the answer of a later read. A waiter that goes on
+// waiting changes neither the time-out nor the retries.
+TEST_F(SnmpSessionTest, ABlockingReadGivenUpByItsWaiterEndsAtOnceAndSendsNothingMore) {
+    std::atomic<bool> silent{true};
+    std::atomic<int> answered{0};
+    testsupport::HostileAgent agent([&](const testsupport::HostileRequest& request) {
+        testsupport::HostileReply reply;
+        if (silent) {
+            reply.send = false;
+            return reply;
+        }
+        // Late: the waiter has given the first read up by then.
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        reply.varbinds.push_back(testsupport::HostileVarBind::Integer(request.oids.at(0), ++answered));
+        return reply;
+    });
+    Target target = CommunityTarget(Version2c, agent.Port());
+    target.timeout = 20;  // 0.2 s per try
+    target.retries = 2;
+
+    int calls = 0;
+    const Session::KeepWaiting goOn = [&] { return ++calls > 0; };
+    Pdu pdu = RequestOf({SysDescr});
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(session_.Get(pdu, target, goOn), result::Timeout);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(580));
+    EXPECT_GE(calls, 3);
+    EXPECT_EQ(agent.Requests(), 3);
+
+    struct Case {
+        const char* name;
+        bool answersLate;
+    };
+    target.timeout = 50;  // 0.5 s per try
+    target.retries = 1;
+    for (const Case& c : {Case{"silent agent", false}, Case{"late answer", true}}) {
+        SCOPED_TRACE(c.name);
+        silent = !c.answersLate;
+        const int before = agent.Requests();
+        calls = 0;
+        const Session::KeepWaiting giveUp = [&] { return ++calls < 2; };
+        pdu = RequestOf({SysDescr});
+        start = std::chrono::steady_clock::now();
+        EXPECT_EQ(session_.GetNext(pdu, target, giveUp), result::Abandoned);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(450));
+        EXPECT_EQ(calls, 2);
+        // Past the time-out and the retry: no retry went out, and the next read gets its own answer.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+        EXPECT_EQ(agent.Requests(), before + 1);
+        if (!c.answersLate) continue;
+        Pdu next = RequestOf({SysDescr});
+        ASSERT_EQ(session_.GetNext(next, target, goOn), 0);
+        EXPECT_EQ(next.varbinds.at(0).value.AsInt32(), 2);
+    }
 }
