@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,19 @@ inline void LeftClickAt(QWidget* widget, const QPointF& at) {
         QMouseEvent event(type, at, at, global, Qt::LeftButton,
                           type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(widget, &event);
+    }
+}
+
+// A left click as the window system delivers it: to the window that holds widget, which passes it on to the widget
+// at that point unless a modal window blocks it. at is in widget's coordinates.
+inline void WindowClickAt(QWidget* widget, const QPointF& at) {
+    QWidget* top = widget->window();
+    const QPointF inWindow = widget->mapTo(top, at);
+    const QPointF global = widget->mapToGlobal(at);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, inWindow, inWindow, global, Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(top->windowHandle(), &event);
     }
 }
 

@@ -3,12 +3,14 @@
 // what is read and the rows so far; the user stops the read there (Stop, the box's close button, Escape), the read
 // ends within the answer in flight, and the dialog opens with the rows read and says the read was stopped after
 // them; nothing is written. The same for the method list's Refresh, and after a refused write, whose failure stays in
-// sight before the stop. An agent that falls silent mid-read does not freeze the box: its Stop is taken while the
+// sight before the stop. While the box shows it alone takes the user's clicks (neither the main window's menu bar nor
+// the dialog's buttons), and afterwards the dialog is the active window again. An agent that falls silent mid-read does not freeze the box: its Stop is taken while the
 // answer is awaited and the read ends at once. A quick read shows no box.
 //
 // Should no box show, or a stopped read go on, the agent ends its table: the read ends and the test fails within
 // seconds.
 #include "DedicatedDialogFixture.h"
+#include "Diagnosticsinformationformunit.h"
 #include "EndlessTableAgent.h"
 #include "Ipmacbindingipv6formunit.h"
 #include "Ipruleunit.h"
@@ -16,11 +18,15 @@
 #include "ReadWaitBox.h"
 
 #include "CatalogTables.h"
+#include "Application.h"
 #include "ComCtrls.h"
 #include "ListView.h"
+#include "Menus.h"
 #include "StdCtrls.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTimer>
@@ -28,6 +34,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -223,6 +230,13 @@ TEST_F(ReadWaitBoxTest, TheOpeningReadOfAMethodListShowsItsBoxAndStopsThere) {
                                               "AAC Login Method List Settings", StopBy::StopButton);
 }
 
+// The supplicant counters read through ReadRaising, whose exception is left to whoever opens the dialog: the box
+// shows all the same, and its Stop ends the read.
+TEST_F(ReadWaitBoxTest, TheOpeningReadOfTheSupplicantCountersShowsItsBoxAndStopsThere) {
+    StopsTheOpeningRead<TDiagnosticsInformationForm>("DiagnosticsInformation1Click", Oid_mba::E_12_3_6_3_1, 2,
+                                                     "Diagnostics Information", StopBy::StopButton);
+}
+
 TEST_F(ReadWaitBoxTest, TheOpeningReadOfIpv6BindingsShowsItsBoxAndStopsThere) {
     StopsTheOpeningRead<TIPMACBindingIPv6Form>("IPv6Table2Click", Oid_security::E_12_23_4_4_1, 1,
                                                "IP-MAC-Port Binding IPv6 Table", StopBy::CloseBox);
@@ -256,6 +270,134 @@ TEST_F(ReadWaitBoxTest, AMethodListsRefreshShowsItsBoxAndStopsThere) {
     EXPECT_GT(refreshed.Rows, 0);
     EXPECT_THAT(refreshed.Status, HasSubstr(ReadStoppedText(refreshed.Rows)));
     EXPECT_TRUE(boxes.Calls().empty()) << ::testing::PrintToString(BoxTexts(boxes));
+    EXPECT_EQ(agent.Sets(), 0);
+}
+
+// A main window with a menu bar, shown, as the module's is while a dialog runs.
+class MainWindowWithMenu {
+public:
+    MainWindowWithMenu() : form_(nullptr), menu_(new ui::MainMenu(&form_)) {
+        form_.SetCaption("Main window");
+        form_.SetBounds(20, 20, 500, 200);
+        auto* top = new ui::MenuItem(&form_);
+        top->SetCaption("Configuration");
+        menu_->Items().Add(top);
+        auto* item = new ui::MenuItem(&form_);
+        item->SetCaption("System Information");
+        top->Add(item);
+        savedMain_ = ui::Application::Instance().MainForm();
+        ui::Application::Instance().SetMainForm(&form_);
+        form_.Show();
+    }
+    ~MainWindowWithMenu() {
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        ui::Application::Instance().SetMainForm(savedMain_);
+    }
+    // The user clicks the menu bar's first item; true when a menu opened (it is closed again).
+    bool ClickOpensAMenu() const {
+        QMenuBar* bar = menu_->MenuBar();
+        const QRect first = bar->actionGeometry(bar->actions().value(0));
+        testsupport::WindowClickAt(bar, QRectF(first).center());
+        QWidget* popup = QApplication::activePopupWidget();
+        if (popup) popup->close();
+        return popup != nullptr;
+    }
+
+private:
+    ui::Form form_;
+    ui::MainMenu* menu_;
+    ui::Form* savedMain_ = nullptr;
+};
+
+// Runs step on each tick while the read under a box has counted a row (the read lets the tick run), until step says
+// it is done. Without a box in time, the agent ends its table so that the read ends.
+class WhileBoxShows {
+public:
+    WhileBoxShows(EndlessTable& agent, std::function<bool(TReadWaitForm&)> step) : step_(std::move(step)) {
+        QObject::connect(&tick_, &QTimer::timeout, [this] {
+            TReadWaitForm* box = ReadWaitForm;
+            if (done_ || !box || !box->Showing() || box->LB_Rows->Caption() == "Rows read: 0") return;
+            seen_ = true;
+            done_ = step_(*box);
+        });
+        tick_.start(10);
+        giveUp_.setSingleShot(true);
+        QObject::connect(&giveUp_, &QTimer::timeout, [&agent] { agent.EndTable(); });
+        giveUp_.start(5000);
+    }
+    bool Seen() const { return seen_; }
+    void Finish() {
+        tick_.stop();
+        giveUp_.stop();
+    }
+
+private:
+    std::function<bool(TReadWaitForm&)> step_;
+    QTimer tick_;
+    QTimer giveUp_;
+    bool seen_ = false;
+    bool done_ = false;
+};
+
+// While the box shows, the user's clicks elsewhere go nowhere: during the opening read (the dialog not shown yet) the
+// main window's menu bar opens no menu; during a Refresh's read the dialog's Close does nothing (no message, no
+// close, the read goes on). After the box the dialog is the active window again, and Close then closes it.
+TEST_F(ReadWaitBoxTest, WhileTheBoxShowsOnlyItTakesClicksAndTheDialogIsActiveAgainAfterIt) {
+    EndlessTable agent(Oid_security::E_12_5_3_1, 1, SlowAnswer);
+    DefaultSNMPDevice.Port = agent.Port();
+    const MainWindowWithMenu mainWindow;
+    ASSERT_TRUE(mainWindow.ClickOpensAMenu()) << "the menu bar takes no click even without a box";
+    ui::MessageBoxRecorder boxes;
+    bool menuOpened = true;
+    bool openingBox = false;
+    bool refreshBox = false;
+    bool closeTaken = true;
+    bool activeBefore = false;
+    bool activeAfter = false;
+    bool closedAfter = false;
+    WhileBoxShows opening(agent, [&](TReadWaitForm& box) {
+        menuOpened = mainWindow.ClickOpensAMenu();
+        UserClick(box.StopButton);
+        return true;
+    });
+    RunCommand<TLoginMethodListForm>("LoginMethodControl1Click", [&](TLoginMethodListForm& form) {
+        opening.Finish();
+        openingBox = opening.Seen();
+        ASSERT_TRUE(RunUntil([&] { return QApplication::activeWindow() == form.Widget(); }));
+        activeBefore = ui::Application::Instance().ActiveForm() == &form;
+        ui::Button* close = form.btnClose;
+        const auto clickClose = [close] {
+            testsupport::WindowClickAt(close->Widget(), QRectF(close->Widget()->rect()).center());
+        };
+        int stepsAtClose = -1;
+        WhileBoxShows refresh(agent, [&](TReadWaitForm& box) {
+            if (stepsAtClose < 0) {
+                stepsAtClose = agent.Steps();
+                clickClose();
+                return false;
+            }
+            // The read goes on under the box: a close taken would have stopped it.
+            if (agent.Steps() <= stepsAtClose + FewAnswers) return false;
+            closeTaken = !boxes.Calls().empty() || form.ModalResult() != ui::mrNone;
+            UserClick(box.StopButton);
+            return true;
+        });
+        ASSERT_TRUE(UserClick(form.GetButton));
+        refresh.Finish();
+        refreshBox = refresh.Seen();
+        activeAfter = ui::Application::Instance().ActiveForm() == &form &&
+                      RunUntil([&] { return QApplication::activeWindow() == form.Widget(); }, std::chrono::seconds(2));
+        // Without the box the same click reaches Close.
+        clickClose();
+        closedAfter = form.ModalResult() != ui::mrNone;
+    });
+    ASSERT_TRUE(openingBox) << "no box for the opening read within the wait";
+    EXPECT_FALSE(menuOpened) << "a click on the main window's menu bar opened a menu";
+    EXPECT_TRUE(activeBefore);
+    ASSERT_TRUE(refreshBox) << "no box for the Refresh's read within the wait";
+    EXPECT_FALSE(closeTaken) << "a click on the dialog's Close was taken: " << ::testing::PrintToString(BoxTexts(boxes));
+    EXPECT_TRUE(activeAfter) << "the dialog is not the active window after the box";
+    EXPECT_TRUE(closedAfter) << "a click on Close after the box did not close the dialog";
     EXPECT_EQ(agent.Sets(), 0);
 }
 
