@@ -321,7 +321,8 @@ const snmp::Oid& NxSNMPRequest::NextFrom(int i) {
 
 void NxSNMPRequest::ResetWalk() {
     ended_.assign(static_cast<size_t>(Vars.GetCount()), 0);
-    absent_.clear();
+    // An object a read of scalars found missing stays so until a read is answered (ReplyStep).
+    if (IsTableKind()) absent_.clear();
     lastRowInstance_.clear();
 }
 
@@ -438,7 +439,13 @@ NxSNMPRequest::ReplyOutcome NxSNMPRequest::ReplyStep(const snmp::Pdu& reply, NxS
         if (r.HasInstance && (!row || std::ranges::lexicographical_compare(r.Instance(), row->Instance()))) row = &r;
     std::string rowInstance;
     if (row) row->Vb().oid.WriteText(rowInstance, row->InstanceFrom);
-    absent_.assign(static_cast<size_t>(Vars.GetCount()), 0);
+    // A read of scalars left unanswered (a time-out, an error status other than SNMPv1's refusal) tells nothing of
+    // what the agent lacks: the objects the last answer lacked stay missing.
+    const bool answered = IsTableKind() || code == 0 || (rule != ReplyRule::None && IsScalarRefusal(code));
+    if (answered)
+        absent_.assign(static_cast<size_t>(Vars.GetCount()), 0);
+    else
+        absent_.resize(static_cast<size_t>(Vars.GetCount()), 0);
     for (const Received& r : received) {
         NxSNMPVarItem& var = *Vars.GetVar(r.Var);
         if (r.Ended) {

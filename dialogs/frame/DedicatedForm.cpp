@@ -295,6 +295,12 @@ void TDedicatedForm::ClearEditors() {
     if (clearedRowStatus_) clearedRowStatus_->SetItemIndex(-1);
 }
 
+void TDedicatedForm::ClearAfterWrite() {
+    if (TableList) TableList->ClearSelection();
+    ClearEditors();
+    ResetRowButtons();
+}
+
 void TDedicatedForm::LockKeyEdits(bool locked) {
     for (ui::Edit* edit : keyEdits_) {
         edit->SetEnabled(!locked);

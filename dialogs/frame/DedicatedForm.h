@@ -173,6 +173,9 @@ protected:
     void ResetRowButtons();
     // Every port selector unchecked, the registered edits, static texts and the RowStatus box emptied.
     void ClearEditors();
+    // After a write that went out: no row selected, the editors cleared and the row buttons reset, so that a click
+    // on the row written (still listed when the write was refused) shows it again.
+    void ClearAfterWrite();
     // Refresh of a row table: nothing (the table's refusal text, where it has one) while the flag of table is
     // false or its request busy; else every other table re-read unless busy, then table; row count, editors
     // cleared, row buttons reset where the rows are followed. False when refused (nothing changed).

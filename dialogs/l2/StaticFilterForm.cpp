@@ -74,8 +74,7 @@ void TStaticFilterForm::LockSelectedRow(bool locked) {
 }
 
 void TStaticFilterForm::ResetEditors() {
-    ClearEditors();
-    ResetRowButtons();
+    ClearAfterWrite();
     LockSelectedRow(false);
 }
 
@@ -110,7 +109,6 @@ void TStaticFilterForm::Set() {
     if (!TableList->Selected() || !Table.PassGuard()) return;
     // A write of nothing (or one stopped before it went out) leaves the row and its editors as they were.
     if (!Table.WriteOnly([this] { Table.SendRefreshing({Status}); })) return;
-    RoleButton(ButtonRole::Set)->SetEnabled(false);
     ResetEditors();
 }
 

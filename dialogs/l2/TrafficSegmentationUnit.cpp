@@ -66,6 +66,5 @@ void TTrafficSegmentationForm::BT_SetClick() {
     if (!SegmentationTable.PassGuard()) return;
     // A write of nothing (or one stopped before it went out) leaves the row and its editors as they were.
     if (!SegmentationTable.WriteOnly([this] { SegmentationTable.SendRefreshing({PortColumn}); })) return;
-    ClearEditors();
-    BT_Set->SetEnabled(false);
+    ClearAfterWrite();
 }

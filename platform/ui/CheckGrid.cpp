@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 namespace ui {
 
@@ -61,6 +62,8 @@ void GridCheckBox::SetVisible(bool visible) {
     grid_->FitToBoxes();
     grid_->RepaintBox(*this);
 }
+
+bool GridCheckBox::ChangedByUser() const { return grid_->userToggled_ == this; }
 
 ui::Font GridCheckBox::Font() const { return grid_->Font(); }
 
@@ -145,7 +148,11 @@ void CheckGrid::BoxClicked(GridCheckBox& box) {
 void CheckGrid::UserToggle(GridCheckBox& box) {
     box.checked_ = !box.checked_;
     RepaintBox(box);
+    auto life = LifeToken();
+    GridCheckBox* const outer = std::exchange(userToggled_, &box);
     FireUser([&] { BoxClicked(box); });
+    // The handler may have freed the grid.
+    if (!life.expired()) userToggled_ = outer;
 }
 
 void CheckGrid::SetCurrent(GridCheckBox* box) {

@@ -6,7 +6,7 @@
 // The user ticks a box with a click (press and release on the same enabled box) or with the space bar on the
 // box that has the focus; the arrow keys move the focus between the visible enabled boxes. The grid is one tab
 // stop. OnBoxClick fires for the user's change and for a change made by code (SetChecked, when the state
-// changes), as a check box's OnClick does.
+// changes), as a check box's OnClick does; while it runs, the box's ChangedByUser tells which.
 #include "Control.h"
 
 #include <deque>
@@ -27,6 +27,8 @@ public:
     const std::string& Caption() const { return caption_; }
     bool Checked() const { return checked_; }
     void SetChecked(bool checked);  // fires the grid's OnBoxClick when the state changes
+    // While OnBoxClick runs for this box: whether the change is the user's own (a click or the space bar on it).
+    bool ChangedByUser() const;
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool Visible() const { return visible_; }
@@ -93,6 +95,7 @@ private:
     std::deque<GridCheckBox> boxes_;
     GridCheckBox* current_ = nullptr;
     GridCheckBox* pressed_ = nullptr;
+    GridCheckBox* userToggled_ = nullptr;  // the box whose user's toggle OnBoxClick is reporting
     bool pressedInside_ = false;
     int updateLock_ = 0;
 };

@@ -15,7 +15,8 @@
 //   Edit::OnChange, Memo::OnChange        user and code (only when the text really changes)
 //   ComboBox::OnChange                    user only (SetItemIndex, SetText and item changes stay silent)
 //   ComboBox::OnClick                     user selection of an item, just before its OnChange
-//   CheckBox::OnClick                     user and code (SetChecked fires when the state changes)
+//   CheckBox::OnClick                     user and code (SetChecked fires when the state changes);
+//                                         ChangedByUser tells which while the handler runs
 //   RadioButton::OnClick                  user and code (when it becomes checked)
 //   RadioGroup::OnClick                   user and code (when ItemIndex changes)
 //   Button/BitBtn/SpeedButton::OnClick    user click, or Click() from code

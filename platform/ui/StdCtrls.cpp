@@ -25,6 +25,7 @@
 #include <QValidator>
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace ui {
 
@@ -524,7 +525,18 @@ void CheckBox::Init() {
     SetBounds(0, 0, 97, 17);
     QObject::connect(Box(), &QCheckBox::stateChanged, SignalContext(), [this] {
         if (codeChange_) return;
-        FireUser([this] { Click(); });
+        FireUser([this] {
+            // The handler may free the box: the flag is put back only while it lives.
+            struct UserChange {
+                CheckBox& box;
+                std::weak_ptr<void> life = box.LifeToken();
+                explicit UserChange(CheckBox& b) : box(b) { box.userChange_ = true; }
+                ~UserChange() {
+                    if (!life.expired()) box.userChange_ = false;
+                }
+            } change{*this};
+            Click();
+        });
     });
 }
 

@@ -170,6 +170,8 @@ public:
     void SetCaption(const std::string& caption);
     bool Checked() const;
     void SetChecked(bool checked);  // fires OnClick when the state changes
+    // While OnClick runs: whether the change is the user's own (a click or a key on the box), not one made by code.
+    bool ChangedByUser() const { return userChange_; }
     CheckBoxState State() const;
     void SetState(CheckBoxState state);
     bool AllowGrayed() const;
@@ -182,6 +184,7 @@ private:
     void Init();
     QCheckBox* Box() const;
     bool codeChange_ = false;
+    bool userChange_ = false;
 };
 
 class RadioButton : public Control {

@@ -39,6 +39,11 @@ void NxCheckBoxList::SetTicked(size_t i, bool ticked) {
         entry.Ticked = ticked;
 }
 
+bool NxCheckBoxList::ChangedByUser(size_t i) const {
+    const Entry& entry = entries_.at(i);
+    return entry.Box && entry.Box->ChangedByUser();
+}
+
 bool NxCheckBoxList::Enabled(size_t i) const {
     const Entry& entry = entries_.at(i);
     return entry.Box ? entry.Box->Enabled() : entry.Enabled;

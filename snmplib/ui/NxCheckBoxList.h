@@ -29,6 +29,8 @@ public:
     bool Ticked(size_t i) const;
     // A built box's change fires OnClick, as the user's tick does (whoever shows the boxes calls BoxClicked).
     void SetTicked(size_t i, bool ticked);
+    // While OnClick runs for entry i: whether the change is the user's own tick of its box, not one made by code.
+    bool ChangedByUser(size_t i) const;
     bool Enabled(size_t i) const;
     void SetEnabled(size_t i, bool enabled);
     bool AnyTicked() const;

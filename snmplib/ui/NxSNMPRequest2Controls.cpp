@@ -121,6 +121,7 @@ bool NxSNMPRequest2Controls::HasStatusTarget() const {
 
 void NxSNMPRequest2Controls::ShowStatus(const std::string& text) {
     if (!HasStatusTarget()) return;
+    if (text == NothingToSetText) return ShowStatusText(text);
     std::string line = SnmpStatusTemplates[static_cast<size_t>(StatusTemplate)];
     if (Request.Vars.Name.empty()) {
         // An unnamed list drops what follows "[ERROR]" up to the character after "[VARLIST]" (" Request:[VARLIST].").
@@ -177,9 +178,17 @@ void NxSNMPRequest2Controls::ReleaseReadMark() {
     readMark_.reset();
 }
 
+// The missing object of a read that follows a write of nothing is why nothing was written: the write's line says
+// what the user's action did, and stays.
+void NxSNMPRequest2Controls::ShowReadFailure(const NxSNMPError& failure) {
+    if (failure.Code == NxErrNoSuchName && keptAtEnd_ == NothingToSetText && HasStatusTarget())
+        return ShowStatusText(keptAtEnd_);
+    ShowFailure(failure.Message);
+}
+
 void NxSNMPRequest2Controls::GetFailed(const NxSNMPError& result) {
     StatusTemplate = StatusTemplateGet;
-    ShowFailure(result.Message);
+    ShowReadFailure(result);
 }
 
 void NxSNMPRequest2Controls::SetFinished(const NxSNMPError& result) { ReportSetError(result); }
@@ -318,8 +327,7 @@ bool NxSNMPRequest2Controls::GetBlocking() {
         ShowReadSuccess();
         return ok;
     }
-    ShowStatus(Request.LastError.Message);
-    KeepFailure();
+    ShowReadFailure(Request.LastError);
     return ok;
 }
 

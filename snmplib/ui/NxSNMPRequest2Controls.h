@@ -80,7 +80,8 @@ public:
     void SetStatusPanel(ui::StatusPanel* panel);
     bool HasStatusTarget() const;
 
-    // Writes one status line with the template of the last operation, text in place of "[ERROR]".
+    // Writes one status line with the template of the last operation, text in place of "[ERROR]". A write of
+    // nothing (NothingToSetText) exchanged nothing: its line is the text alone, without template or receive time.
     void ShowStatus(const std::string& text);
     // Writes text to the status target as it is, without a template (nothing was sent or received).
     void ShowStatusText(const std::string& text);
@@ -151,6 +152,8 @@ private:
     void KeepFailure();
     // The read's end, "Ok!" unless a failure it follows is kept on the line.
     void ShowReadSuccess();
+    // A read's failure; an object missing again after a write of nothing keeps that write's line in sight.
+    void ShowReadFailure(const NxSNMPError& failure);
     void MarkReadStart();
     void ReleaseReadMark();
 

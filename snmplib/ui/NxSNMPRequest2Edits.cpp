@@ -295,13 +295,19 @@ NxControlBinding* NxSNMPRequest2Edits::FirstBindingOf(const NxCheckBoxList* list
     return nullptr;
 }
 
+void NxControlBinding::MarkBox(size_t box, bool byUser) {
+    if (UserChanged.size() <= box) UserChanged.resize(box + 1, false);
+    UserChanged[box] = byUser;
+}
+
 void NxSNMPRequest2Edits::ControlChanged(ui::Component* sender) {
     // The handlers are collected first: one of them may rebind.
     std::vector<ui::NotifyEvent> handlers;
     for (const auto& binding : Bindings)
         for (size_t k = 0; k < binding->Controls.size(); ++k) {
             if (binding->Controls[k] != sender) continue;
-            if (!showingValues_ && dynamic_cast<ui::CheckBox*>(sender)) binding->BoxChanged = true;
+            if (const auto* box = dynamic_cast<ui::CheckBox*>(sender); box && !showingValues_)
+                binding->MarkBox(k, box->ChangedByUser());
             if (binding->SavedEvents[k]) handlers.push_back(binding->SavedEvents[k]);
         }
     if (handlers.empty()) return;
@@ -312,7 +318,8 @@ void NxSNMPRequest2Edits::ControlChanged(ui::Component* sender) {
 void NxSNMPRequest2Edits::BoxListChanged(NxCheckBoxList* list, size_t box) {
     if (!showingValues_)
         for (const auto& binding : Bindings)
-            if (binding->BoxList == list && box < static_cast<size_t>(binding->Count)) binding->BoxChanged = true;
+            if (binding->BoxList == list && box < static_cast<size_t>(binding->Count))
+                binding->MarkBox(box, list->ChangedByUser(box));
     const NxControlBinding* first = FirstBindingOf(list);
     if (!first || !first->SavedListClick) return;
     const std::function<void(size_t)> handler = first->SavedListClick;  // a copy: the handler may rebind

@@ -18,6 +18,7 @@
 #include "ListViewEvents.h"
 #include "PackedTexts.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -53,9 +54,13 @@ struct NxControlBinding {
     std::function<void(size_t)> SavedListClick;  // the list's OnClick before the binding hooked it
     std::vector<ui::NotifyEvent> SavedEvents;  // the hooked event each control had; empty for edits and labels
     std::vector<std::weak_ptr<void>> ControlLives;
-    bool BoxChanged = false;  // a check box of the binding changed state since its value was last shown
+    // Per check box: the user ticked or cleared it since the value was last shown. Only the user's own toggle marks a
+    // box; a change made by code (clearing the editors, say) takes the mark back.
+    std::vector<bool> UserChanged;
 
     bool HasBits() const { return !Bits.empty(); }
+    bool BoxChanged() const { return std::find(UserChanged.begin(), UserChanged.end(), true) != UserChanged.end(); }
+    void MarkBox(size_t box, bool byUser);
     bool IsPart(int32_t variableSyntax) const { return Offset != 0 || Syntax != variableSyntax; }
 };
 
@@ -131,7 +136,8 @@ public:
     // does a value the agent did not answer, cell or scalar, unless the user typed or chose something in its controls
     // (ticked or cleared a box of its port list or bits included): it is left out of the write.
     void ControlsToData(int n);
-    // Whether the user ticked or cleared a box bound to variable n since its value was last shown (even back).
+    // Whether the user ticked or cleared a box bound to variable n since its value was last shown (even back) and
+    // no code changed that box since.
     bool BoxesChanged(int n) const;
 
     // A blocking walk lets the window live between rows (and a Stop button clear Active): at its first row, every

@@ -346,7 +346,7 @@ void NxSNMPRequest2Edits::ShowBinding(NxControlBinding& binding) {
         ~Showing() { flag = was; }
     } showing{showingValues_, std::exchange(showingValues_, true)};
     ShowValue(binding);
-    binding.BoxChanged = false;
+    binding.UserChanged.clear();
 }
 
 void NxSNMPRequest2Edits::ShowValue(const NxControlBinding& binding) {
@@ -446,7 +446,7 @@ bool NxSNMPRequest2Edits::NotAnswered(int i, const std::string& value) const {
 
 bool NxSNMPRequest2Edits::BoxesChanged(int n) const {
     return std::any_of(Bindings.begin(), Bindings.end(),
-                       [n](const auto& binding) { return binding->VarIndex == n && binding->BoxChanged; });
+                       [n](const auto& binding) { return binding->VarIndex == n && binding->BoxChanged(); });
 }
 
 // Whether the user left every control bound to variable i without a value: an empty edit, a combo box or radio
@@ -456,7 +456,7 @@ bool NxSNMPRequest2Edits::ControlsLeftEmpty(int i, bool notAnswered) const {
     bool any = false;
     for (const auto& binding : Bindings) {
         if (binding->VarIndex != i) continue;
-        const bool boxesLeftAlone = notAnswered && !binding->BoxChanged;
+        const bool boxesLeftAlone = notAnswered && !binding->BoxChanged();
         if (binding->HasBits() && !boxesLeftAlone) return false;
         if (!binding->HasBits())
             for (const ui::Control* control : binding->Controls)

@@ -36,6 +36,9 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTableView>
 #include <QTimer>
 #include <QWidget>
 
@@ -75,6 +78,36 @@ inline bool UserClickBox(ui::GridCheckBox* box) {
     }
     LeftClickAt(box->Parent()->Widget(), QPointF(box->Left() + box->Width() / 2.0, box->Top() + box->Height() / 2.0));
     return true;
+}
+
+// A left click on check box at its indicator; fails the test and clicks nothing when it is disabled or hidden.
+inline bool UserClickBox(ui::CheckBox* box) {
+    if (!UserCanReach(box, "click")) return false;
+    QWidget* widget = box->Widget();
+    QStyleOptionButton option;
+    option.initFrom(widget);
+    LeftClickAt(widget,
+                QRectF(widget->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, widget)).center());
+    return true;
+}
+
+// A left click on row of list at its first cell, as the mouse gives it.
+inline void UserClickRow(ui::ListView& list, int row) {
+    if (!UserCanReach(&list, "click a row of")) return;
+    list.FlushRows();
+    auto* view = static_cast<QTableView*>(list.Widget());
+    LeftClickAt(view->viewport(), QRectF(view->visualRect(view->model()->index(row, 0))).center());
+}
+
+// A left click on list below its last row.
+inline void UserClickBesideTheRows(ui::ListView& list) {
+    if (!UserCanReach(&list, "click beside the rows of")) return;
+    list.FlushRows();
+    auto* view = static_cast<QTableView*>(list.Widget());
+    const int rows = view->model()->rowCount();
+    const int below = rows == 0 ? 0 : view->visualRect(view->model()->index(rows - 1, 0)).bottom() + 10;
+    ASSERT_LT(below, view->viewport()->height());
+    LeftClickAt(view->viewport(), QPointF(10, below));
 }
 
 // Types text into edit key by key (letters, digits and punctuation without modifiers), after the text it holds;

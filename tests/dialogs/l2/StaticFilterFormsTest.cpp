@@ -286,6 +286,29 @@ TEST_F(MulticastFilterTest, ASetOfNothingLeavesTheRowAndItsEditorsAsTheyWere) {
     EXPECT_TRUE(boxes.Calls().empty());
 }
 
+// After a refused Set the editors are cleared and Set is disabled, and the row is let go: a click on it shows it
+// again.
+TEST_F(MulticastFilterTest, ARowWhoseSetWasRefusedCanBeTakenAgain) {
+    SeedRows(MulticastEntry, "25.1.0.94.0.0.5.0");
+    ui::MessageBoxRecorder boxes;
+    Open<TMulticastFilterInformationForm>("MulticastInformation1Click", [&](TMulticastFilterInformationForm& form) {
+        ASSERT_EQ(form.LV_dot1qStaticMulticastEntry->Items().Count(), 1);
+        UserClickRow(*form.LV_dot1qStaticMulticastEntry, 0);
+        ASSERT_EQ(form.ED_MulticastVID->Text(), "25");
+        ASSERT_TRUE(UserClickBox(form.EgressPorts->PortCheckBoxes.Box(1)));
+        ASSERT_EQ(Control("error " + MulticastEntry + ".3 wrongValue 1"), "ok");
+        ASSERT_TRUE(UserClick(form.SetBtn));
+        ASSERT_TRUE(WaitWrite(form));
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(form.ED_MulticastVID->Text(), "");
+        EXPECT_FALSE(form.SetBtn->Enabled());
+        EXPECT_EQ(form.LV_dot1qStaticMulticastEntry->Selected(), nullptr);
+        UserClickRow(*form.LV_dot1qStaticMulticastEntry, 0);
+        EXPECT_EQ(form.ED_MulticastVID->Text(), "25");
+        EXPECT_TRUE(form.SetBtn->Enabled());
+    });
+}
+
 TEST_F(MulticastFilterTest, DeleteDuringAWalkLeavesTheStatusOnInvalidAndSendsNothing) {
     ui::MessageBoxRecorder boxes;
     Open<TMulticastFilterInformationForm>("MulticastInformation1Click", [&](TMulticastFilterInformationForm& form) {

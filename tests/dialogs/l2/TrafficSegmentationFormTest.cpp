@@ -191,6 +191,32 @@ TEST_F(TrafficSegmentationFormTest, ARefusedSetIsReportedAndNotReadAgain) {
     });
 }
 
+// After a refused Set the editors are cleared and Set is disabled, and the row is let go: a click on it shows it
+// again.
+TEST_F(TrafficSegmentationFormTest, ARowWhoseSetWasRefusedCanBeTakenAgain) {
+    SeedRows(SegmentEntry, "1 100");
+    ui::MessageBoxRecorder boxes;
+    Open([&](TTrafficSegmentationForm& form) {
+        const int row = RowOf(form, "100");
+        ASSERT_GE(row, 0);
+        UserClickRow(*form.LV_TrafficForward, row);
+        const std::string port = form.Combo_Port->Text();
+        ASSERT_FALSE(port.empty());
+        ASSERT_TRUE(UserClickBox(form.ForwardPorts->PortCheckBoxes.Box(2)));
+        ASSERT_EQ(Control(std::string("error ") + SegmentEntry + ".2 wrongValue 1"), "ok");
+        ASSERT_TRUE(UserClick(form.BT_Set));
+        ASSERT_TRUE(WaitIdle(form.SegmentationTable));
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(form.Combo_Port->Text(), "");
+        EXPECT_FALSE(form.ForwardPorts->PortCheckBoxes.AnyTicked());
+        EXPECT_FALSE(form.BT_Set->Enabled());
+        EXPECT_EQ(form.LV_TrafficForward->Selected(), nullptr);
+        UserClickRow(*form.LV_TrafficForward, row);
+        EXPECT_EQ(form.Combo_Port->Text(), port);
+        EXPECT_TRUE(form.BT_Set->Enabled());
+    });
+}
+
 // A row whose forward ports the switch does not answer: Set writes nothing and says so, and the row stays selected
 // with its editors and Set as they were.
 TEST_F(TrafficSegmentationFormTest, ASetOfNothingLeavesTheRowAndItsEditorsAsTheyWere) {

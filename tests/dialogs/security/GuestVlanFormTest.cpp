@@ -131,6 +131,44 @@ TEST_F(GuestVlanFormTest, APortListTheSwitchDoesNotAnswerIsWrittenOnlyOnceTheUse
     }
 }
 
+// A port list the switch stopped answering stays unanswered through a Refresh that got no answer (a time-out, an
+// error status): Set, with no box touched, still leaves it out.
+TEST_F(GuestVlanFormTest, APortListStaysUnansweredThroughARefreshWithoutAnswer) {
+    struct Case {
+        const char* name;
+        std::string failure;  // the control word that makes the next read of the ports fail
+    };
+    const Case cases[] = {
+        {"time-out", "drop " + PortsOid + " 2"},
+        {"genErr", "error " + PortsOid + " genErr 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreName("lobby");
+        ASSERT_EQ(Control("set-rw " + PortsOid + " hex C000000000000000"), "ok");
+        ui::MessageBoxRecorder boxes;
+        Open([&](TGuestVlanForm& form) {
+            ASSERT_TRUE(WaitIdle(form.NamePorts));
+            ASSERT_EQ(Control("remove " + PortsOid), "ok");
+            ASSERT_TRUE(UserClick(form.BT_Get));
+            ASSERT_TRUE(WaitIdle(form.NamePorts));
+            ASSERT_FALSE(form.Ports->PortCheckBoxes.AnyTicked());
+            ASSERT_THAT(Status(form), ::testing::HasSubstr("Variable does not exist!"));
+            form.NamePorts.Request()->Request.Timeout = 50;
+            ASSERT_EQ(Control(c.failure), "ok");
+            MarkLog();
+            ASSERT_TRUE(UserClick(form.BT_Get));
+            ASSERT_TRUE(WaitIdle(form.NamePorts));
+            ASSERT_THAT(Status(form), ::testing::Not(::testing::HasSubstr("Ok!")));
+            ASSERT_EQ(Control("clear"), "ok");
+            MarkLog();
+            ASSERT_TRUE(UserClick(form.SetBtn));
+            ASSERT_TRUE(WaitIdle(form.NamePorts));
+            EXPECT_EQ(Sets(), std::vector<std::string>{});
+        });
+    }
+}
+
 // The opening reads share one status line: the name-and-ports read meets a port list the switch lacks, and the
 // stored-name read after it leaves that failure in sight instead of its own "Ok!".
 TEST_F(GuestVlanFormTest, AnOpeningReadsFailureStaysThroughTheReadAfterIt) {
