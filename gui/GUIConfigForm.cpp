@@ -148,7 +148,7 @@ void TConfigForm::Refresh() {
     try {
         request->Get();
     } catch (const std::exception& error) {
-        request->ShowStatus(error.what());
+        request->ShowCaught(error.what());
     }
 }
 

@@ -382,7 +382,7 @@ void TSNMPListViewPanel::DeleteClick(ui::Component*) {
             vars.GetVar(statusColumn)->Value = ListViewPanel->DeleteStatusValue;
         request.Set(false, false, "", nullptr);
     } catch (const std::exception& error) {
-        request.ShowStatus(error.what());
+        request.ShowCaught(error.what());
     }
     for (int i : leftOut) vars.GetVar(i)->Access &= ~invalid;
     request.Mode = savedMode;

@@ -96,7 +96,7 @@ void TSNMPPanel::RefreshClick(ui::Component*) {
         Request->Request.Active = 1;
         if (!Request->Busy) Request->Get();
     } catch (const std::exception& error) {
-        Request->ShowStatus(error.what());
+        Request->ShowCaught(error.what());
         Request->Request.Active = 1;
     }
 }

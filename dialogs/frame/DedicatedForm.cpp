@@ -105,10 +105,7 @@ ui::Button* TDedicatedForm::NewPanelButton(const std::string& name, const std::s
     button->SetBounds((ButtonPanelWidth - ButtonWidth) / 2, nextButtonTop_, column, ButtonHeight);
     WidenButtonPanel(*Panel1, ButtonWidthFor(*button, column));
     nextButtonTop_ += ButtonHeight + ButtonGap;
-    button->OnClick = [this, click = std::move(click)](ui::Component*) {
-        failureLine_->NewStep();
-        click();
-    };
+    button->OnClick = [click = std::move(click)](ui::Component*) { click(); };
     return button;
 }
 

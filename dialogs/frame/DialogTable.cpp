@@ -88,7 +88,7 @@ std::string DialogTable::StatusLine() const {
 }
 
 void DialogTable::ShowCaught(const std::string& message, ErrorText errors) {
-    ShowError(message, errors);
+    WriteError(message, errors);
     if (failures_) failures_->Keep(StatusLine());
 }
 
@@ -159,8 +159,8 @@ bool DialogTable::GetBlocking() {
 // its row limit does.
 void DialogTable::ShowStopped(int rows) {
     const std::string kept = request_->KeptLineAtEnd();
-    ShowError(ReadStoppedText(rows) + ".", ErrorText::Template);
-    if (!kept.empty()) ShowError(kept + " " + StatusLine(), ErrorText::Bare);
+    WriteError(ReadStoppedText(rows) + ".", ErrorText::Template);
+    if (!kept.empty()) WriteError(kept + " " + StatusLine(), ErrorText::Bare);
     if (failures_) failures_->Keep(StatusLine());
 }
 
@@ -356,7 +356,9 @@ void DialogTable::DeleteRow() {
 
 void DialogTable::ShowError(const std::string& message) { ShowError(message, options_.Errors); }
 
-void DialogTable::ShowError(const std::string& message, ErrorText errors) {
+void DialogTable::ShowError(const std::string& message, ErrorText errors) { ShowCaught(message, errors); }
+
+void DialogTable::WriteError(const std::string& message, ErrorText errors) {
     if (errors == ErrorText::Template && request_ && options_.StatusTarget) request_->ShowStatus(message);
     else if (options_.StatusBarText) options_.StatusBarText->SetSimpleText(message);
     else if (statusPanel_) statusPanel_->SetText(message);

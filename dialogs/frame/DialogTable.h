@@ -214,7 +214,7 @@ public:
     // Delete: RowStatus destroy, one SET of the RowStatus column alone, re-read.
     void DeleteRow();
 
-    // Writes an exception's message into panel 0, as the options say.
+    // Writes an exception's message into panel 0, as the options say, kept there through the reads that follow.
     void ShowError(const std::string& message);
     void ShowError(const std::string& message, ErrorText errors);
 
@@ -231,6 +231,8 @@ private:
     std::string StatusLine() const;
     // A caught exception: its message in panel 0, kept there through the reads that follow.
     void ShowCaught(const std::string& message, ErrorText errors);
+    // The message in panel 0, as errors says.
+    void WriteError(const std::string& message, ErrorText errors);
     bool Refuse(const std::string& text) const;
     // The SET of the controls' values within access, a row action read from the agent left out.
     bool SetControls(AccessScope& access, bool refreshAfter = false);

@@ -230,7 +230,7 @@ void TSummerTimeForm::Refresh() {
             request_->Request.Active = 1;
             request_->Get();
         } catch (const std::exception& error) {
-            request_->ShowStatus(error.what());
+            request_->ShowCaught(error.what());
         }
     };
     IncludeOnly({Status});

@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "Exception.h"
 #include "Form.h"
+#include "UserSteps.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -95,6 +96,7 @@ void UseOverflowArrowStyle() {
 Application::Application(int& argc, char** argv) : Component(nullptr) {
     if (instance) throw Exception("An application object exists already");
     if (!QApplication::instance()) ownQApp_ = std::make_unique<QApplication>(argc, argv);
+    WatchUserSteps();
     UseOverflowArrowStyle();
     // Forms are designed for an 8-point font.
     QFont font = QApplication::font();
@@ -148,6 +150,7 @@ void Application::Terminate() {
 }
 
 void Application::ProcessMessages() {
+    const NestedLoop loop;
     QTimer wake;
     wake.setSingleShot(true);
     wake.start(1);

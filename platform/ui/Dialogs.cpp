@@ -5,6 +5,7 @@
 #include "TestHooks.h"
 #include "Text.h"
 #include "Types.h"
+#include "UserSteps.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -80,6 +81,7 @@ private:
 
 int MessageBox(Control* owner, const std::string& text, const std::string& caption, MsgButtons buttons,
                MsgDlgType type) {
+    const NestedLoop loop;
     if (const auto& hook = TestHooks::MessageBoxHookFn())
         return hook(MessageBoxCall{caption, text, buttons, type, owner});
     QWidget* parent = BoxParent(owner);

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Text.h"
+#include "UserSteps.h"
 
 #include <QBitmap>
 #include <QFrame>
@@ -230,6 +231,7 @@ Timer::~Timer() {
 
 void Timer::Fire() {
     if (!OnTimer) return;
+    const TickStep tick;
     try {
         OnTimer(this);
     } catch (...) {

@@ -5,6 +5,7 @@
 #include "Screen.h"
 #include "TestHooks.h"
 #include "Text.h"
+#include "UserSteps.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -255,6 +256,7 @@ ModalResult Form::ShowModal() {
     modal_ = true;
     bool freeAfter = false;
     {
+        const NestedLoop loop;
         ModalScope scope(*this, life, modal_);
         Widget()->setWindowModality(Qt::ApplicationModal);
         if (QWindow* opener = Parent() ? nullptr : OpenerWindow(*this, previous)) {

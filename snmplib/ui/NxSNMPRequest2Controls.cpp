@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <ctime>
 #include <exception>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -154,6 +156,11 @@ void NxSNMPRequest2Controls::ShowFailure(const std::string& message) {
     KeepFailure();
 }
 
+void NxSNMPRequest2Controls::ShowCaught(const std::string& message) {
+    ShowStatus(message);
+    KeepFailure();
+}
+
 void NxSNMPRequest2Controls::KeepFailure() {
     if (Failures && HasStatusTarget()) Failures->Keep(shownLine_);
 }
@@ -168,9 +175,9 @@ void NxSNMPRequest2Controls::ShowReadSuccess() {
 // A read held back behind a write keeps the mark of when it was asked for.
 void NxSNMPRequest2Controls::MarkReadStart() {
     if (heldMark_)
-        readMark_ = std::move(heldMark_);
+        readMark_ = std::exchange(heldMark_, std::nullopt);
     else if (!readMark_ && Failures)
-        readMark_ = Failures->ReadAsked();  // a restarted walk keeps its own
+        readMark_ = Failures->Asked();  // a restarted walk keeps its own
 }
 
 void NxSNMPRequest2Controls::ReleaseReadMark() {
@@ -197,16 +204,28 @@ void NxSNMPRequest2Controls::ReportSetError(const NxSNMPError& result) {
     StatusTemplate = StatusTemplateSet;
     if (result.Code == 0) {
         if (HasStatusTarget())
-            ShowStatus(result.Message);
+            ShowWriteSuccess(result.Message);
         else
             ShowMessage(result.Message);
         return;
     }
     // The status line shows the failure too, so that an earlier success does not stay under it, and keeps it
-    // through the read that follows.
+    // through the reads that follow, those that run under the box included.
     ShowStatus(result.Message);
-    ShowMessage(result.Message);
     KeepFailure();
+    ShowMessage(result.Message);
+}
+
+void NxSNMPRequest2Controls::ShowWriteSuccess(const std::string& text) {
+    if (keptAtWriteEnd_.empty())
+        ShowStatus(text);
+    else
+        ShowStatusText(keptAtWriteEnd_);
+}
+
+// The writes under way share the first one's mark: a failure shown since it was asked for is followed by each.
+void NxSNMPRequest2Controls::MarkWriteStart() {
+    if (writing_ == 0) writeMark_ = Failures ? std::optional(Failures->Asked()) : std::nullopt;
 }
 
 std::string NxSNMPRequest2Controls::BuildFilter() {
@@ -229,6 +248,8 @@ void NxSNMPRequest2Controls::ReadEnded() {
 
 void NxSNMPRequest2Controls::WriteEnded() {
     if (writing_ > 0) --writing_;
+    keptAtWriteEnd_ = writeMark_ && Failures ? Failures->LineAtEnd(*writeMark_) : std::string();
+    if (writing_ == 0) writeMark_.reset();
     UpdateBusy();
 }
 
@@ -253,7 +274,7 @@ void NxSNMPRequest2Controls::StartHeldGet() {
         return;
     }
     reading_ = true;
-    readMark_ = std::move(heldMark_);
+    readMark_ = std::exchange(heldMark_, std::nullopt);
     UpdateBusy();
     NxSNMPError stopped;
     stopped.Message = SnmpStopText;
@@ -271,7 +292,7 @@ bool NxSNMPRequest2Controls::Get() {
     }
     if (writing_ > 0 && Mode == ModeAsync) {
         // Read after the SET's answer: a walk sent now could see the row before the SET changed it.
-        if (!heldMark_ && Failures) heldMark_ = Failures->ReadAsked();
+        if (!heldMark_ && Failures) heldMark_ = Failures->Asked();
         getHeld_ = true;
         UpdateBusy();
         return true;
@@ -296,6 +317,8 @@ bool NxSNMPRequest2Controls::GetBlocking() {
     bool ok = false;
     bool limitPassed = false;
     const uint64_t serial = Request.Serial;
+    // The events the walk lets run between rows and exchanges are the asking step's.
+    std::optional<ui::NestedLoop> loop(std::in_place);
     if (IsTableList()) {
         // A step that delivers a row with an error ends the walk: its values are not the row's.
         for (bool first = true; Request.Get(ok, first) && ok; first = false) {
@@ -312,6 +335,7 @@ bool NxSNMPRequest2Controls::GetBlocking() {
         Request.Get(ok, true);
         if (ok || HasAbsentValues()) TestRow();
     }
+    loop.reset();
     AfterGet();
     guard.Release();
     ReadEnded();
@@ -489,12 +513,16 @@ bool NxSNMPRequest2Controls::Set(bool refreshAfter, bool fromControls, const std
 }
 
 bool NxSNMPRequest2Controls::SetBlocking(const std::string& indexList, const std::vector<std::string>* values) {
+    MarkWriteStart();
     ++writing_;
     UpdateBusy();
     WriteGuard guard(*this);
     NxSNMPError result;
     bool ok = false;
-    Request.Set(ok, result, false, indexList, values);
+    {
+        const ui::NestedLoop loop;
+        Request.Set(ok, result, false, indexList, values);
+    }
     AfterSet();
     guard.Release();
     WriteEnded();
@@ -503,13 +531,14 @@ bool NxSNMPRequest2Controls::SetBlocking(const std::string& indexList, const std
         return false;
     }
     if (ok && !HasStatusTarget()) return true;
-    if (ok) ShowStatus(NxSNMPErrorText(0));
+    if (ok) ShowWriteSuccess(NxSNMPErrorText(0));
     else ReportSetError(result);
     if (IsTableList() && RefreshAfterSet) Get();
     return ok;
 }
 
 bool NxSNMPRequest2Controls::SetAsynchronous(const std::string& indexList, const std::vector<std::string>* values) {
+    MarkWriteStart();
     ++writing_;
     UpdateBusy();
     if (!Request.Active) {

@@ -11,15 +11,17 @@
 // while SETs of this object are in flight is held back until the last of them has answered (Busy stays set),
 // so a read after a write sees what the write did. With MaxRows set, a walk whose agent offers more rows than that
 // ends after MaxRows with an error (RowLimitText), so a table that never ends cannot hold the module; a blocking
-// walk also ends when its owner form, shown modally, is closed between two rows. With Failures set, every failure
-// this object shows on its status target is kept there, and a read that follows it ends with the failure's line
-// instead of "Ok!" (NxFailureLine says which reads follow it).
+// walk also ends when its owner form, shown modally, is closed between two rows. Every failure this object shows
+// on its status target (an exception the form caught: ShowCaught) is kept there, and a read or write that follows
+// it ends with the failure's line instead of "Ok!" (NxFailureLine says which follow it); the requests of one status
+// line share their Failures.
 #include "NxFailureLine.h"
 #include "NxSNMPRequest.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -72,7 +74,8 @@ public:
     uint8_t RefreshAfterSet = 1;  // a table is read again after a successful Set
     NxSNMPRequest* FilterSource = nullptr;
     std::string FilterTemplate;   // row filter whose "#n" stand for FilterSource's variable n
-    std::shared_ptr<NxFailureLine> Failures;  // the status line's kept failure, shared by the requests writing it
+    // The status line's kept failure, shared by the requests writing it (one of its own until then).
+    std::shared_ptr<NxFailureLine> Failures = std::make_shared<NxFailureLine>();
 
     // Each stores its target; null clears it.
     void SetStatusMemo(ui::Memo* memo);
@@ -85,6 +88,8 @@ public:
     void ShowStatus(const std::string& text);
     // Writes text to the status target as it is, without a template (nothing was sent or received).
     void ShowStatusText(const std::string& text);
+    // An exception the form caught around Get or Set: its message as ShowStatus writes it, kept in sight.
+    void ShowCaught(const std::string& message);
 
     // Reads the variable list. Asynchronous: true when the first request went out or nothing was to be sent.
     // Blocking: whether the last exchange succeeded. Local errors raise Exception (Busy cleared). Asked for while
@@ -156,6 +161,9 @@ private:
     void ShowReadFailure(const NxSNMPError& failure);
     void MarkReadStart();
     void ReleaseReadMark();
+    // A write's success line (text), unless a failure it follows is kept on the line.
+    void ShowWriteSuccess(const std::string& text);
+    void MarkWriteStart();
 
     static void AsyncGetDone(void* context, NxSNMPError* result, NxSNMPVarList* vars);
     static void AsyncSetDone(void* context, NxSNMPError* result, NxSNMPVarList* vars);
@@ -170,10 +178,13 @@ private:
     bool restartHeld_ = false;  // a Get waits for the outstanding answer of the read it replaces
     int32_t walkRows_ = 0;    // rows the agent delivered in the walk under way
     std::string shownLine_;   // the last status line written
-    // The marks of the read under way and of the read held back behind a write (NxFailureLine).
-    std::shared_ptr<const NxFailureLine::Mark> readMark_;
-    std::shared_ptr<const NxFailureLine::Mark> heldMark_;
-    // What the read that ended last ends with in place of "Ok!" (empty: "Ok!").
+    // The marks of the read under way, of the read held back behind a write and of the writes under way (the
+    // first one's; NxFailureLine).
+    std::optional<NxFailureLine::Mark> readMark_;
+    std::optional<NxFailureLine::Mark> heldMark_;
+    std::optional<NxFailureLine::Mark> writeMark_;
+    // What the read that ended last ends with in place of "Ok!" (empty: "Ok!"); the same for the last write.
     std::string keptAtEnd_;
+    std::string keptAtWriteEnd_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);  // lets a completion see that a callback freed us
 };

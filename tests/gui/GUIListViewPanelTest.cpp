@@ -1,5 +1,6 @@
 // The list-view panel against the simulator: filling, Refresh and Stop, Add, Edit and Delete through the
 // RowStatus column, and what happens while the simulator holds a walk.
+#include "BoxesLeftUp.h"
 #include "ComCtrls.h"
 #include "GUIListViewPanel.h"
 #include "ListView.h"
@@ -26,6 +27,8 @@ namespace {
 
 using namespace simdialog;
 using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
 
 constexpr const char* StatusColumnOid = "1.3.6.1.4.1.32473.12.38.3.3.1.5";
 
@@ -387,6 +390,75 @@ TEST_F(ListViewPanelTest, AnAsynchronousCreateWhoseAnswerWasLostIsReportedCreate
     EXPECT_EQ(Pdus("SET").size(), 2u);
     for (int column = 1; column <= 3; ++column)
         EXPECT_EQ(Control("remove 1.3.6.1.4.1.32473.12.38.3.1.1." + std::to_string(column) + ".10.7.7.1.10.7.7.9"), "ok");
+}
+
+// A refused Delete: its box, left up a second as a user leaves it, then the list's read; the line still shows the
+// refusal, not the read's "Ok!".
+TEST_F(ListViewPanelTest, ARefusedDeleteStaysOnTheStatusLineAfterTheReadThatFollows) {
+    OpenList(StaticBindings, 2, StaticBindingsStatus);
+    RunDialog([&] {
+        ASSERT_TRUE(testsupport::UserClickRow(&List(), 0));
+        ASSERT_TRUE(List().Selected());
+        ASSERT_EQ(Control(std::string("error ") + StatusColumnOid + " wrongValue 1"), "ok");
+        ui::MessageBoxRecorder boxes(ui::mrOk);
+        testsupport::BoxesLeftUp leftUp;
+        MarkLog();
+        ASSERT_TRUE(testsupport::UserClick(panel_->ButtonPanel->DeleteButton));
+        ASSERT_TRUE(WaitIdle(*request_));
+        ASSERT_EQ(boxes.Calls().size(), 2u);  // the question, then the refusal
+        EXPECT_EQ(leftUp.Shown(), 2);
+        EXPECT_EQ(Pdus("SET").size(), 1u);
+        EXPECT_GE(ReadsUnder(StaticBindings), 1);
+        EXPECT_EQ(List().Items().Count(), 3);
+        EXPECT_THAT(Status(), StartsWith("Set: " + boxes.Calls()[1].Text + " Receive at "));
+    });
+}
+
+// The edit form's Set Checked that fails (the agent refuses it, or the value cannot be sent), its box left up a
+// second: the form stays open; once the user closes it, the list's read keeps the failure on the line.
+TEST_F(ListViewPanelTest, AnEditFormsFailedSetStaysOnTheLineAfterTheListsRead) {
+    struct Case {
+        const char* name;
+        std::string mac;
+        bool refused;  // by the agent, else raised before anything is sent
+    };
+    const Case cases[] = {{"refused", "0000DEADBEEF", true}, {"raised", "xyz", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenList(StaticBindings, 2, StaticBindingsStatus);
+        RunDialog([&] {
+            ASSERT_TRUE(testsupport::UserClickRow(&List(), 1));
+            if (c.refused) {
+                ASSERT_EQ(Control(std::string("error ") + StaticBindings + ".3 wrongValue 1"), "ok");
+            }
+            ui::MessageBoxRecorder boxes;
+            testsupport::BoxesLeftUp leftUp;
+            bool stayed = false;
+            ui::TestHooks::RunInNextModal([&](ui::Form& form) {
+                const testsupport::CloseModalAtEnd closeAfter(form);
+                TSNMPPanel* rowPanel = RowDialogPanel(form);
+                ASSERT_NE(rowPanel, nullptr);
+                EditOf(2)->SetText(c.mac);
+                Rows().Rows[2].CheckBox->SetChecked(true);
+                ASSERT_TRUE(testsupport::UserClick(rowPanel->ButtonPanel->SetCheckedButton));
+                stayed = form.ModalResult() == ui::mrNone;
+            });
+            MarkLog();
+            ASSERT_TRUE(testsupport::UserClick(panel_->ButtonPanel->EditButton));
+            ASSERT_TRUE(stayed);
+            ASSERT_TRUE(WaitIdle(*request_));
+            ASSERT_EQ(boxes.Calls().size(), 1u);
+            EXPECT_EQ(leftUp.Shown(), 1);
+            EXPECT_EQ(Pdus("SET").size(), c.refused ? 1u : 0u);
+            EXPECT_GE(ReadsUnder(StaticBindings), 1);
+            if (c.refused) {
+                EXPECT_THAT(Status(), StartsWith("Set: " + boxes.Calls()[0].Text + " Receive at "));
+            } else {
+                EXPECT_THAT(Status(), HasSubstr("Hardware Address"));
+            }
+            EXPECT_THAT(Status(), Not(HasSubstr("Ok!")));
+        });
+    }
 }
 
 TEST_F(ListViewPanelTest, EditChangesARowAndNeverOffersCreateOrDestroy) {

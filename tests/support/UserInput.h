@@ -1,10 +1,12 @@
 #pragma once
 // A user's clicks on real widgets, for GUI tests: a click reaches a control only when the user could reach it.
 #include "Control.h"
+#include "ListView.h"
 #include "StdCtrls.h"
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTableView>
 #include <QWidget>
 #include <QWindow>
 
@@ -48,6 +50,21 @@ inline void WindowClickAt(QWidget* widget, const QPointF& at) {
 inline bool UserClick(ui::Button* button) {
     if (!UserCanReach(button, "click")) return false;
     LeftClickAt(button->Widget(), QRectF(button->Widget()->rect()).center());
+    return true;
+}
+
+// A left click on row of list, at the centre of its first cell; fails the test and clicks nothing when the list is
+// disabled or hidden or has no such row. True when it was clicked.
+inline bool UserClickRow(ui::ListView* list, int row) {
+    if (!UserCanReach(list, "click a row of")) return false;
+    auto* view = static_cast<QTableView*>(list->Widget());
+    const QModelIndex cell = view->model()->index(row, 0);
+    if (!cell.isValid()) {
+        ADD_FAILURE() << "click row " << row << " of " << list->Name() << ": no such row";
+        return false;
+    }
+    view->scrollTo(cell);
+    LeftClickAt(view->viewport(), QRectF(view->visualRect(cell)).center());
     return true;
 }
 

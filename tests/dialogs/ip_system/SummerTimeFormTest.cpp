@@ -233,4 +233,24 @@ TEST_F(SummerTimeFormTest, DisableHidesEveryRuleAndTheSecondSetCarriesTheOffsetA
     });
 }
 
+// A refused first step stays in sight after the second: the write that follows it in the same Set Checked ends with
+// the refusal's line, not its own "Ok!".
+TEST_F(SummerTimeFormTest, ARefusedFirstStepIsNotCoveredByTheSecondsSuccess) {
+    ui::MessageBoxRecorder boxes;
+    RunCommand<TSummerTimeForm>(Handler, [&](TSummerTimeForm& form) {
+        ASSERT_EQ(form.StatusBox()->Text(), "repeating");
+        ASSERT_EQ(Control("error " + Group + ".1 wrongValue 1"), "ok");
+        Type(form.OffsetEdit(), "90");
+        Box(form, Row::Status)->SetChecked(true);
+        Box(form, Row::Offset)->SetChecked(true);
+        Click(form, &TCtrlBtnPanel::SetCheckedButton);
+        const std::vector<std::string> sets = Pdus("SET");
+        ASSERT_EQ(sets.size(), 2u);
+        EXPECT_THAT(ColumnVarbinds(sets[1], Group), ElementsAre("2.0=INTEGER:90"));
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_THAT(form.EditorPanel()->MessagePanel->StatusBar->SimpleText(),
+                    ::testing::StartsWith("Set: " + boxes.Calls()[0].Text + " Receive at "));
+    });
+}
+
 }  // namespace

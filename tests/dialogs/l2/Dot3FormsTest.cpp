@@ -1,6 +1,7 @@
 // The EtherLike pause and MAC control dialogs against the simulator, opened through their menu commands: the port
 // list, the counters of the port clicked read again on timer ticks, the counter view reset when there is nothing to
 // show, and the pause admin mode written alone.
+#include "BoxesLeftUp.h"
 #include "DedicatedDialogFixture.h"
 #include "dot3ControlFormUnit.h"
 #include "dot3PauseFormUnit.h"
@@ -11,11 +12,17 @@
 
 #include <gmock/gmock.h>
 
+#include <QAbstractItemView>
+
 namespace {
 
 using namespace dialogtest;
 using simdialog::Varbinds;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
+using testsupport::UserClickRow;
 
 constexpr const char* PauseEntry = "1.3.6.1.2.1.10.7.10.1";
 constexpr const char* ControlEntry = "1.3.6.1.2.1.10.7.9.1";
@@ -47,6 +54,11 @@ protected:
         return values;
     }
     static void Tick(TDot3CounterForm& form) { form.Timer1->OnTimer(form.Timer1); }
+    // Once the list shows row (its rows reach the screen in batches), the user's click on it.
+    static bool ClickShownRow(ui::ListView* list, int row) {
+        const auto* view = static_cast<const QAbstractItemView*>(list->Widget());
+        return RunUntil([&] { return view->model()->rowCount() > row; }) && UserClickRow(list, row);
+    }
     int CounterReads(const std::string& oid) const {
         int reads = 0;
         for (const std::string& line : Pdus("GET"))
@@ -156,6 +168,71 @@ TEST_F(Dot3FormsTest, SetAndRefreshWhileAWalkRunsAreRefused) {
         ASSERT_EQ(Control("release"), "ok");
         ASSERT_TRUE(WaitWalk(form.TableRequest()));
         EXPECT_TRUE(Pdus("SET").empty());
+    });
+}
+
+// A failure stays in sight to the end of the user's action, not further: the user's next input is a step of its own,
+// and a port clicked then shows its counters with its own line.
+TEST_F(Dot3FormsTest, APortClickedAfterARefusedSetShowsItsOwnRead) {
+    ui::MessageBoxRecorder boxes;
+    Open<Tdot3PauseForm>("dot3PauseTable1Click", [&](Tdot3PauseForm& form) {
+        ASSERT_TRUE(ClickShownRow(form.ListView1, 1));
+        EXPECT_EQ(Values(form), (std::vector<std::string>{"17", "5"}));
+        ASSERT_EQ(Control("error " + AdminMode + "2 wrongValue 1"), "ok");
+        ChooseItem(form.cbxAdminMode, "enabledXmitAndRcv");
+        ASSERT_TRUE(UserClick(form.btnSet));
+        ASSERT_TRUE(WaitWalk(form.TableRequest()));
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_THAT(Status(form), StartsWith("Set: " + boxes.Calls()[0].Text));
+        ASSERT_EQ(Control("set " + InPause + "3 counter 7"), "ok");
+        ASSERT_EQ(Control("set " + OutPause + "3 counter 8"), "ok");
+        ASSERT_TRUE(ClickShownRow(form.ListView1, 2));
+        EXPECT_EQ(Values(form), (std::vector<std::string>{"7", "8"}));
+        EXPECT_THAT(Status(form), StartsWith("Get: Ok!"));
+    });
+}
+
+// While the walk still runs, a port whose counters failed (its box left up a second as a user leaves it), then
+// another port clicked: the new read shows its own result.
+TEST_F(Dot3FormsTest, APortClickedWhileTheWalkRunsShowsItsOwnRead) {
+    ui::MessageBoxRecorder boxes;
+    testsupport::BoxesLeftUp leftUp;
+    Open<Tdot3PauseForm>("dot3PauseTable1Click", [&](Tdot3PauseForm& form) {
+        form.TableRequest().Request()->Request.Timeout = HeldAnswerTimeout;
+        ASSERT_EQ(Control("hold " + AdminMode + "2"), "ok");
+        ASSERT_TRUE(UserClick(form.btnGet));
+        ASSERT_TRUE(ClickShownRow(form.ListView1, 1));  // the walk is held after it
+        ASSERT_TRUE(form.TableRequest().Busy());
+        ASSERT_EQ(Control("error " + InPause + "1 genErr 1"), "ok");
+        ASSERT_TRUE(UserClickRow(form.ListView1, 0));
+        EXPECT_EQ(BoxTexts(boxes), std::vector<std::string>{"Get data not completed!"});
+        EXPECT_EQ(leftUp.Shown(), 1);
+        EXPECT_THAT(Status(form), Not(HasSubstr("Ok!")));
+        ASSERT_TRUE(UserClickRow(form.ListView1, 1));
+        EXPECT_EQ(Values(form), (std::vector<std::string>{"17", "5"}));
+        EXPECT_THAT(Status(form), StartsWith("Get: Ok!"));
+        EXPECT_TRUE(form.TableRequest().Busy());  // the walk was under way all along
+        ASSERT_EQ(Control("release"), "ok");
+        ASSERT_TRUE(WaitWalk(form.TableRequest()));
+    });
+}
+
+// The timer's read after a failure that came in after the user's last input is a step of its own: its own line.
+TEST_F(Dot3FormsTest, TheTimersReadAfterAFailureShowsItsOwnResult) {
+    ui::MessageBoxRecorder boxes;
+    Open<Tdot3PauseForm>("dot3PauseTable1Click", [&](Tdot3PauseForm& form) {
+        ASSERT_TRUE(HoldWalkAfterFirstRow(form.TableRequest(), *form.ListView1, form.btnGet, AdminMode + "1"));
+        ASSERT_TRUE(ClickShownRow(form.ListView1, 0));
+        ChooseItem(form.cbxInterval, "2s");
+        ASSERT_TRUE(form.Timer1->Enabled());
+        ASSERT_EQ(Control("error " + AdminMode + "2 genErr 1"), "ok");  // the walk's next request fails
+        ASSERT_EQ(Control("release"), "ok");
+        ASSERT_TRUE(WaitWalk(form.TableRequest()));
+        EXPECT_THAT(Status(form), Not(HasSubstr("Ok!")));
+        ASSERT_EQ(Control("set " + InPause + "1 counter 4"), "ok");
+        ASSERT_TRUE(RunUntil([&] { return Values(form)[0] == "4"; }));
+        EXPECT_THAT(Status(form), StartsWith("Get: Ok!"));
+        EXPECT_TRUE(boxes.Calls().empty());
     });
 }
 

@@ -6,6 +6,7 @@
 #include "Layer2ControlUnit.h"
 
 #include "Application.h"
+#include "BoxesLeftUp.h"
 #include "DialogPause.h"
 #include "NxSNMPSession.h"
 #include "StdCtrls.h"
@@ -306,6 +307,30 @@ TEST_F(Layer2ControlFormTest, AFailedWriteStaysOnTheStatusLineAfterTheReadsThatF
             EXPECT_THAT(Status(form), ::testing::StartsWith(c.status(boxes.Calls()[0].Text)));
         });
     }
+}
+
+// The user's Set Checked is one step to its end: the refusal's box, left up a second, the port's reads and the real
+// pause between them are all inside it, so the line still shows the refusal when it is over.
+TEST_F(Layer2ControlFormTest, ARefusedWriteStaysInSightThroughItsBoxAndTheRealPause) {
+    SetDialogPauseHook({});
+    ui::MessageBoxRecorder boxes;
+    testsupport::BoxesLeftUp leftUp;
+    Open([&](TLayer2ControlForm& form) {
+        ASSERT_TRUE(RunUntil([&] { return !form.WebPortEdit->Text().empty(); }));
+        ASSERT_FALSE(form.CheckBox7->Checked());  // the web port is read around its pause, not written
+        ASSERT_EQ(Control("error " + Settings + "10 wrongValue 1"), "ok");
+        form.CheckBox14->SetChecked(true);
+        form.edtNotifyInterval->SetText("");
+        ASSERT_TRUE(TypeText(form.edtNotifyInterval, "7"));
+        MarkLog();
+        ASSERT_TRUE(UserClick(form.SetButton));
+        ASSERT_EQ(leftUp.Shown(), 1);
+        const std::vector<std::string> sets = Pdus("SET");
+        ASSERT_EQ(sets.size(), 1u);
+        EXPECT_THAT(Varbinds(sets[0]), ElementsAre(Settings + "10.0=INTEGER:7"));
+        EXPECT_EQ(Reads(WebPort), 2);
+        EXPECT_THAT(Status(form), ::testing::StartsWith("Set: " + boxes.Calls()[0].Text + " Receive at "));
+    });
 }
 
 TEST_F(Layer2ControlFormTest, AClosingAskedForDuringThePauseIsDoneAfterIt) {

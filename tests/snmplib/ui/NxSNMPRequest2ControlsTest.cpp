@@ -9,6 +9,9 @@
 #include "StdCtrls.h"
 #include "TestHooks.h"
 #include "TestTables.h"
+#include "UserInput.h"
+
+#include <gmock/gmock.h>
 
 #include <cctype>
 #include <cstdint>
@@ -326,6 +329,29 @@ TEST_F(Request2ControlsTest, ScalarsTheAgentLacksShowEmptyAndTheReadNamesTheMiss
         EXPECT_EQ(Timeless(panel->Text()), "Get: " + NxSNMPErrorText(NxErrNoSuchName) + " (Address) Receive at TIME.");
         EXPECT_TRUE(boxes.Calls().empty());
     }
+}
+
+// SNMPv1 refuses a read of scalars whole for one object it lacks (noSuchName at its index): the line names that
+// object, blocking and asynchronous.
+TEST_F(Request2ControlsTest, SnmpV1sRefusalOfAReadOfScalarsNamesTheObject) {
+    AimAt(Sim().Port(), true);
+    request = std::make_unique<Probe>(form);
+    request->Request.Timeout = 50;
+    request->Request.Retries = 0;
+    UseScalars();
+    request->SetStatusPanel(panel);
+    ASSERT_EQ(Sim().Control(std::string("remove ") + kScalarRoot + ".3.0"), "ok");
+    for (uint8_t mode : {NxSNMPRequest2Controls::ModeSync, NxSNMPRequest2Controls::ModeAsync}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        request->Mode = mode;
+        panel->SetText("");
+        ui::MessageBoxRecorder boxes;
+        request->Get();
+        ASSERT_TRUE(WaitIdle());
+        EXPECT_EQ(Timeless(panel->Text()), "Get: " + NxSNMPErrorText(NxErrNoSuchName) + " (Address) Receive at TIME.");
+        EXPECT_TRUE(boxes.Calls().empty());
+    }
+    AimAt(Sim().Port());
 }
 
 // An agent answering values of another type than their objects': no "(NULL)" under "Ok!", but a failure naming the
@@ -787,6 +813,44 @@ TEST_F(Request2ControlsTest, AReadAskedForDuringARefreshingSetIsTheSetsOwnRead) 
     EXPECT_EQ(walks, 1);
     EXPECT_EQ(request->steps, (std::vector<std::string>{"BeforeSet", "AfterSet", "BeforeGet", "AfterGet"}));
     EXPECT_EQ(request->rows.at(2)[1], "third");
+}
+
+// A read held back behind a write is marked when it is asked for: another request's failure shown after that, and
+// before the read ends, stays on the line at the read's end, although the user has clicked elsewhere since.
+TEST_F(Request2ControlsTest, AReadHeldBehindAWriteFollowsAFailureShownAfterItWasAsked) {
+    UseTable();
+    const std::vector<std::string> row = {"3", "third", "disabled", "10.3.3.3", "01", "(NULL)"};
+    for (int i = 0; i < 6; ++i) request->Request.Vars.GetVar(i)->Value = row[static_cast<size_t>(i)];
+    request->SetStatusPanel(panel);
+    request->Request.Timeout = 1000;  // the held SET is not sent again
+    Probe other(form);                // a second request writing the same line
+    other.Request.Vars = NxSNMPVarList(ScalarTable, SVT_SV, 0);
+    other.Request.Timeout = 50;
+    other.Request.Retries = 0;
+    other.SetStatusPanel(panel);
+    other.Failures = request->Failures;
+    ASSERT_EQ(Sim().Control(std::string("hold ") + kTableRoot), "ok");
+    ASSERT_EQ(Sim().Control(std::string("error ") + kScalarRoot + " genErr 1"), "ok");
+    auto* write = Make<ui::Button>();
+    auto* elsewhere = Make<ui::Button>(40);
+    write->OnClick = [&](ui::Component*) {
+        request->Set(false, false);
+        request->Get();  // held behind the SET
+        other.Get();
+    };
+    const auto click = [](ui::Button* button) {
+        testsupport::LeftClickAt(button->Widget(), QRectF(button->Widget()->rect()).center());
+    };
+    click(write);
+    ASSERT_TRUE(RunUntil([&] { return !other.Busy; }));
+    const std::string failure = panel->Text();
+    ASSERT_THAT(failure, ::testing::StartsWith("Get: "));
+    ASSERT_THAT(failure, ::testing::Not(::testing::HasSubstr("Ok!")));
+    click(elsewhere);  // the user's next input: a step of its own
+    ASSERT_EQ(Sim().Control("release"), "ok");
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(request->rows.size(), 5u);
+    EXPECT_EQ(panel->Text(), failure);
 }
 
 TEST_F(Request2ControlsTest, DestroyingDuringAWalkDropsTheAnswers) {

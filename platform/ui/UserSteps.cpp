@@ -1,0 +1,93 @@
+#include "UserSteps.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QPointer>
+
+#include <algorithm>
+
+namespace ui {
+namespace {
+
+struct Steps {
+    std::vector<StepId> loops{0};  // per loop, the step begun in it last; 0: the step of the loop around it
+    StepId last = 0;
+};
+
+Steps& State() {
+    static Steps steps;
+    return steps;
+}
+
+bool BeginsStep(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::Shortcut:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress: return true;
+    default: return false;
+    }
+}
+
+// One input may reach several objects (its window, the widget, the widget's parents): each begins a step, and the
+// handler runs in the last of them.
+class InputWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (BeginsStep(event->type())) State().loops.back() = ++State().last;
+        return false;
+    }
+};
+
+QPointer<InputWatcher>& Watcher() {
+    static QPointer<InputWatcher> watcher;
+    return watcher;
+}
+
+}  // namespace
+
+void WatchUserSteps() {
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application || Watcher()) return;
+    Watcher() = new InputWatcher(application);
+    application->installEventFilter(Watcher());
+}
+
+std::vector<StepId> CurrentSteps() {
+    WatchUserSteps();
+    std::vector<StepId> steps;
+    const std::vector<StepId>& loops = State().loops;
+    for (auto loop = loops.rbegin(); loop != loops.rend(); ++loop)
+        if (*loop != 0 && std::find(steps.begin(), steps.end(), *loop) == steps.end()) steps.push_back(*loop);
+    if (steps.empty()) steps.push_back(0);
+    return steps;
+}
+
+StepId CurrentStep() { return CurrentSteps().front(); }
+
+NestedLoop::NestedLoop() {
+    WatchUserSteps();
+    State().loops.push_back(0);
+}
+
+NestedLoop::~NestedLoop() {
+    if (State().loops.size() > 1) State().loops.pop_back();
+}
+
+TickStep::TickStep() {
+    WatchUserSteps();
+    State().loops.push_back(++State().last);
+}
+
+TickStep::~TickStep() {
+    if (State().loops.size() > 1) State().loops.pop_back();
+}
+
+}  // namespace ui
