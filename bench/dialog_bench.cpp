@@ -69,6 +69,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -838,7 +839,7 @@ void PrintSummary(const std::vector<TableResult>& measured, bool instructions) {
                 return r.Most().Ratio();
             },
             "%.2fx");
-    if (instructions)
+    if (instructions) {
         PrintSpread(
             "extra instructions per row over the plain walk (k)", measured,
             [](const TableResult& r) -> std::optional<double> {
@@ -846,7 +847,17 @@ void PrintSummary(const std::vector<TableResult>& measured, bool instructions) {
                 return std::nullopt;
             },
             "%.2f");
-    else
+        for (const bool blocking : {true, false})
+            PrintSpread(
+                blocking ? "  of which against a plain blocking walk" : "  of which against an asynchronous plain walk",
+                measured,
+                [blocking](const TableResult& r) -> std::optional<double> {
+                    if (r.Most().blocking != blocking) return std::nullopt;
+                    if (auto perRow = r.ExtraPerRow()) return *perRow / 1e3;
+                    return std::nullopt;
+                },
+                "%.2f");
+    } else
         PrintSpread(
             "extra wall time per row over the plain walk (us)", measured,
             [](const TableResult& r) -> std::optional<double> {
@@ -921,9 +932,138 @@ void RunTables(const std::vector<int>& rowCounts, const std::string& filter, int
     module.form->Close();
 }
 
+// ---- medians over processes
+
+// One dialog's figures in the output of one `dialog_bench tables` process under callgrind.
+struct ProcessFigures {
+    std::string walk;              // "blocking" or "async"
+    int rows = 0;                  // the most rows of its lines
+    std::optional<double> ratio;   // open / plain walk, instructions, at those rows
+    std::optional<double> perRow;  // extra instructions per row (k) between its row counts
+    bool capped = false;           // seeded to its key range
+    bool measured = true;          // no line of it says NOT MEASURED
+};
+
+// The dialogs' figures in the output of `dialog_bench tables` at path, by name.
+std::map<std::string, ProcessFigures> ReadTablesOutput(const std::string& path) {
+    std::map<std::string, ProcessFigures> dialogs;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+        const std::vector<std::string> words = Split(line, ' ');
+        size_t walk = 1;
+        while (walk < words.size() && words[walk] != "blocking" && words[walk] != "async" && words[walk] != "extra")
+            ++walk;
+        if (walk >= words.size() || walk + 1 >= words.size()) continue;
+        std::string name = words[0];
+        for (size_t i = 1; i < walk; ++i) name += " " + words[i];
+        if (words[walk] == "extra") {
+            if (line.find(" extra instructions per row over the plain walk, ") == std::string::npos) continue;
+            dialogs[name].perRow = std::atof(words[words.size() - 2].c_str());
+            continue;
+        }
+        if (walk + 10 >= words.size() || !std::isdigit(static_cast<unsigned char>(words[walk + 1][0]))) continue;
+        ProcessFigures& d = dialogs[name];
+        d.walk = words[walk];
+        if (line.find("NOT MEASURED") != std::string::npos) d.measured = false;
+        const int rows = std::atoi(words[walk + 1].c_str());
+        if (rows < d.rows) continue;
+        d.rows = rows;
+        d.ratio = std::atof(words[walk + 9].c_str());
+        d.capped = line.find("  key range ") != std::string::npos;
+    }
+    return dialogs;
+}
+
+std::string Fixed(double value, int decimals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+// "lowest-highest<unit>, median <m><unit> (n dialogs)" of values, or "-".
+std::string RangeAndMedian(const bench::Series& values, const char* format, const char* unit) {
+    if (values.values.empty()) return "-";
+    char text[160];
+    const std::string f = std::string(format) + "-" + format + "%s, median " + format + "%s (%zu dialogs)";
+    std::snprintf(text, sizeof text, f.c_str(), values.Min(), values.Max(), unit, values.Median(), unit,
+                  values.values.size());
+    return text;
+}
+
+// The outputs of several `dialog_bench tables` processes under callgrind (the same dialogs and row counts): each
+// dialog's median over the processes of its open / plain walk at the most rows and of its extra instructions per row,
+// then over the dialogs the range and median of each, in all and apart by the kind of walk; the dialogs capped by
+// their key range apart. A dialog not measured in some process is left out, and listed.
+void RunMedians(const std::vector<std::string>& paths) {
+    std::vector<std::map<std::string, ProcessFigures>> outputs;
+    for (const std::string& path : paths) outputs.push_back(ReadTablesOutput(path));
+    std::printf(
+        "medians over %zu processes of `dialog_bench tables` (open / plain walk of its own kind, instructions, "
+        "at the most rows; extra instructions per row between the row counts):\n",
+        outputs.size());
+    struct Median {
+        std::string name, walk;
+        bool capped = false;
+        std::optional<double> ratio, perRow;
+    };
+    std::vector<Median> dialogs;
+    std::set<std::string> names;
+    for (const auto& output : outputs)
+        for (const auto& [name, figures] : output)
+            if (!figures.walk.empty()) names.insert(name);
+    for (const std::string& name : names) {
+        bench::Series ratios, perRows;
+        std::string ratioText, perRowText, missing;
+        Median m{name, "", false, std::nullopt, std::nullopt};
+        for (const auto& output : outputs) {
+            const auto found = output.find(name);
+            if (found == output.end() || !found->second.measured || !found->second.ratio) {
+                missing = found == output.end() ? "absent" : "not measured";
+                continue;
+            }
+            m.walk = found->second.walk;
+            m.capped = found->second.capped;
+            ratios.Add(*found->second.ratio);
+            ratioText += (ratioText.empty() ? "" : ", ") + Fixed(*found->second.ratio, 2);
+            if (found->second.perRow) {
+                perRows.Add(*found->second.perRow);
+                perRowText += (perRowText.empty() ? "" : ", ") + Fixed(*found->second.perRow, 2);
+            }
+        }
+        if (!missing.empty()) {
+            std::printf("%-46s left out: %s in a process\n", name.c_str(), missing.c_str());
+            continue;
+        }
+        m.ratio = ratios.Median();
+        if (perRows.values.size() == outputs.size()) m.perRow = perRows.Median();
+        std::printf("%-46s %-8s %.2fx (%s)", name.c_str(), m.walk.c_str(), *m.ratio, ratioText.c_str());
+        if (m.perRow) std::printf("; %.2f k per row (%s)", *m.perRow, perRowText.c_str());
+        std::printf("%s\n", m.capped ? "  key range" : "");
+        dialogs.push_back(std::move(m));
+    }
+    for (const bool capped : {false, true}) {
+        std::printf(capped ? "the dialogs capped by their key range:\n" : "the dialogs at the most rows asked for:\n");
+        for (const char* walk : {"", "blocking", "async"}) {
+            bench::Series ratios, perRows;
+            for (const Median& m : dialogs) {
+                if (m.capped != capped || (*walk && m.walk != walk)) continue;
+                ratios.Add(*m.ratio);
+                if (m.perRow) perRows.Add(*m.perRow);
+            }
+            const std::string of = *walk ? std::string("  of which ") + walk : std::string("  all");
+            std::printf("%-20s open / plain walk: %s; extra per row: %s\n", of.c_str(),
+                        RangeAndMedian(ratios, "%.2f", "x").c_str(), RangeAndMedian(perRows, "%.2f", " k").c_str());
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "medians") {
+        RunMedians(std::vector<std::string>(argv + 2, argv + argc));
+        return 0;
+    }
     bench::Callgrind::NoteStartDirectory();
     if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const std::string only = argc > 1 ? argv[1] : "";

@@ -21,6 +21,8 @@ constexpr int margin = 16;
 constexpr int barHeight = 16;
 constexpr int buttonHeight = 25;
 constexpr int buttonWidth = 75;
+// The bar moves at every tick; the rows read are shown at every few ticks, as often as a count can be read.
+constexpr int rowsTicks = 5;
 
 std::string RowsText(int rows) { return "Rows read: " + std::to_string(rows); }
 
@@ -105,7 +107,7 @@ void TReadWaitForm::ShowRows() {
 }
 
 void TReadWaitForm::Timer1Timer(ui::Component*) {
-    ShowRows();
+    if (++ticks_ % rowsTicks == 0) ShowRows();
     AdvanceWrapping(*ProgressBar1, 20);
 }
 

@@ -35,7 +35,7 @@ public:
     ui::Label* LB_Rows;
     ui::ProgressBar* ProgressBar1;
     ui::Button* StopButton;
-    ui::Timer* Timer1;  // counts the rows and moves the bar while the box shows
+    ui::Timer* Timer1;  // moves the bar and, every half second, shows the rows while the box shows
 
     // The user's stop (Stop, the close button, Escape); runs once.
     std::function<void()> OnStop;
@@ -52,6 +52,7 @@ private:
 
     std::function<int()> rowsRead_;
     bool stopAsked_ = false;
+    int ticks_ = 0;
 };
 
 extern TReadWaitForm* ReadWaitForm;

@@ -8,12 +8,13 @@
 #include <QHash>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QProgressBar>
+#include <QPixmap>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
 #include <QWidget>
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace ui {
@@ -465,13 +466,85 @@ void StatusBar::PaintChangedText() {
 
 // ---- ProgressBar ----
 
-ProgressBar::ProgressBar(Component* owner) : Control(owner, new QProgressBar) {
-    Bar()->setTextVisible(false);
+// The bar as the style draws a progress bar, from two pictures the style paints once per size, palette and style:
+// the bar empty and the bar full; the columns left of the fill come from the full one. A new fill repaints only the
+// columns between the old fill and the new one, in the event loop's next paint: a bar moved by a timer several times
+// a second costs a strip of pixels, where the style's whole bar took about a million instructions a move.
+class ProgressBarWidget : public QWidget {
+public:
+    ProgressBarWidget() { setAttribute(Qt::WA_OpaquePaintEvent); }
+    // fill: the filled share, 0 .. 1.
+    void SetFill(double fill) {
+        const int before = FillWidth();
+        fill_ = std::clamp(fill, 0.0, 1.0);
+        const int after = FillWidth();
+        if (after == before) return;
+        // A column either side: the edge of the fill may fall between device pixels.
+        update(QRect(std::min(before, after) - 1, 0, std::abs(after - before) + 2, height()));
+    }
+    int FillWidth() const { return static_cast<int>(fill_ * width() + 0.5); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        TakePictures();
+        QPainter painter(this);
+        const QRect area = event->rect();
+        const int split = FillWidth();
+        const QRect filled = area & QRect(0, 0, split, height());
+        const QRect empty = area & QRect(split, 0, width() - split, height());
+        if (!filled.isEmpty()) {
+            painter.setClipRect(filled);
+            painter.drawPixmap(0, 0, full_);
+        }
+        if (!empty.isEmpty()) {
+            painter.setClipRect(empty);
+            painter.drawPixmap(0, 0, empty_);
+        }
+    }
+
+    void changeEvent(QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::PaletteChange || type == QEvent::StyleChange || type == QEvent::EnabledChange ||
+            type == QEvent::ActivationChange)
+            pictured_ = {};
+        QWidget::changeEvent(event);
+    }
+
+private:
+    void TakePictures() {
+        const QSize size = this->size() * devicePixelRatioF();
+        if (size == pictured_) return;
+        pictured_ = size;
+        empty_ = Picture(0);
+        full_ = Picture(1);
+    }
+    QPixmap Picture(int progress) const {
+        QPixmap picture(size() * devicePixelRatioF());
+        picture.setDevicePixelRatio(devicePixelRatioF());
+        picture.fill(palette().color(backgroundRole()));  // the window behind the bar: the pictures cover it
+        QPainter painter(&picture);
+        QStyleOptionProgressBar option;
+        option.initFrom(this);
+        option.state |= QStyle::State_Horizontal;
+        option.minimum = 0;
+        option.maximum = 1;
+        option.progress = progress;
+        option.textVisible = false;
+        style()->drawControl(QStyle::CE_ProgressBar, &option, &painter, this);
+        return picture;
+    }
+
+    double fill_ = 0;
+    QSize pictured_;  // the device size the pictures were taken at; empty when they are to be taken again
+    QPixmap empty_, full_;
+};
+
+ProgressBar::ProgressBar(Component* owner) : Control(owner, new ProgressBarWidget) {
     Apply();
     SetBounds(0, 0, 150, 16);
 }
 
-QProgressBar* ProgressBar::Bar() const { return static_cast<QProgressBar*>(Widget()); }
+ProgressBarWidget* ProgressBar::Bar() const { return static_cast<ProgressBarWidget*>(Widget()); }
 
 void ProgressBar::SetMin(int min) { SetRange(min, std::max(min, max_)); }
 
@@ -499,9 +572,6 @@ void ProgressBar::StepBy(int delta) {
     SetPosition(static_cast<int>(std::clamp<long long>(static_cast<long long>(position_) + delta, min_, max_)));
 }
 
-void ProgressBar::Apply() {
-    Bar()->setRange(min_, max_);
-    Bar()->setValue(position_);
-}
+void ProgressBar::Apply() { Bar()->SetFill(max_ > min_ ? static_cast<double>(position_ - min_) / (max_ - min_) : 0.0); }
 
 }  // namespace ui

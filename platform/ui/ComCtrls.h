@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-class QProgressBar;
 class QTabBar;
 
 namespace ui {
@@ -177,8 +176,11 @@ private:
     Rect changedText_;  // what TextChanged left to paint; empty when nothing is
 };
 
+class ProgressBarWidget;
+
 // Position stays within Min .. Max. StepIt advances by Step and starts again at Min when it would
-// pass Max; StepBy adds and stops at the ends.
+// pass Max; StepBy adds and stops at the ends. A move repaints only the part of the bar it changed, when the event
+// loop next paints.
 class ProgressBar : public Control {
 public:
     explicit ProgressBar(Component* owner);
@@ -197,7 +199,7 @@ public:
     void SetSmooth(bool smooth) { smooth_ = smooth; }
 
 private:
-    QProgressBar* Bar() const;
+    ProgressBarWidget* Bar() const;
     void Apply();
     int min_ = 0;
     int max_ = 100;

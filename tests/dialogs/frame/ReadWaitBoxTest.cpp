@@ -28,14 +28,18 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -171,6 +175,56 @@ protected:
 
 private:
     int count_ = 0;
+};
+
+// What the user sees of a box while it shows, sampled from the event loop the read lets run: each new rows text and
+// each new picture of the bar on screen. Once the rows have counted up twice and the bar moved between them, the
+// user stops the read; without that within MoveWaitMs the agent ends its table so that the read ends.
+class BoxSight {
+public:
+    explicit BoxSight(EndlessTable& agent) : agent_(agent) {
+        QObject::connect(&tick_, &QTimer::timeout, [this] { Tick(); });
+        clock_.start();
+        tick_.start(10);
+    }
+
+    const std::vector<std::string>& RowTexts() const { return rowTexts_; }
+    int BarPictures() const { return static_cast<int>(barPictures_.size()); }
+
+private:
+    void Tick() {
+        if (done_) return;
+        if (clock_.elapsed() > MoveWaitMs) {
+            done_ = true;
+            agent_.EndTable();
+            return;
+        }
+        TReadWaitForm* box = ReadWaitForm;
+        if (!box || !box->Showing()) return;
+        if (rowTexts_.empty() || rowTexts_.back() != box->LB_Rows->Caption())
+            rowTexts_.push_back(box->LB_Rows->Caption());
+        barPictures_.insert(OnScreen(*box->ProgressBar1->Widget()));
+        if (rowTexts_.size() < 3 || barPictures_.size() < 6) return;
+        done_ = true;
+        UserClick(box->StopButton);
+    }
+    static QString OnScreen(const QWidget& widget) {
+        const QPoint at = widget.mapTo(widget.window(), QPoint(0, 0));
+        const QImage image = QGuiApplication::primaryScreen()
+                                 ->grabWindow(widget.window()->winId(), at.x(), at.y(), widget.width(), widget.height())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        return QString::fromLatin1(
+            QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()).toHex());
+    }
+
+    static constexpr qint64 MoveWaitMs = 8000;
+    EndlessTable& agent_;
+    QTimer tick_;
+    QElapsedTimer clock_;
+    std::vector<std::string> rowTexts_;
+    std::set<QString> barPictures_;
+    bool done_ = false;
 };
 
 // What the dialog showed when it opened.
@@ -455,6 +509,28 @@ TEST_F(ReadWaitBoxTest, AStopWhileTheAgentIsSilentIsTakenAtOnce) {
     // Nothing more went out: no next step, and no retry of the request given up once its time-out has passed.
     EXPECT_FALSE(RunUntil([&] { return agent.Requests() > requestsAtStop; }, std::chrono::milliseconds(1500)));
     EXPECT_TRUE(boxes.Calls().empty()) << ::testing::PrintToString(BoxTexts(boxes));
+}
+
+// While the box shows, the user sees it work: the rows read count up, and between two counts its bar moves on
+// screen at each of several ticks.
+TEST_F(ReadWaitBoxTest, WhileTheBoxShowsItsRowsCountUpAndItsBarMoves) {
+    EndlessTable agent(Oid_acl::E_12_9_3_2_1, 2, SlowAnswer);
+    DefaultSNMPDevice.Port = agent.Port();
+    ui::MessageBoxRecorder boxes;
+    std::vector<std::string> rowTexts;
+    int barPictures = 0;
+    {
+        const BoxSight sight(agent);
+        RunCommand<TIPRuleForm>("IPRule1Click", [](TIPRuleForm&) {});
+        rowTexts = sight.RowTexts();
+        barPictures = sight.BarPictures();
+    }
+    ASSERT_GE(rowTexts.size(), 3u) << ::testing::PrintToString(rowTexts);
+    for (size_t i = 1; i < rowTexts.size(); ++i) {
+        const auto count = [](const std::string& text) { return std::stoi(text.substr(text.rfind(' ') + 1)); };
+        EXPECT_GT(count(rowTexts[i]), count(rowTexts[i - 1])) << ::testing::PrintToString(rowTexts);
+    }
+    EXPECT_GE(barPictures, 6);
     EXPECT_EQ(ReadWaitForm, nullptr);
 }
 

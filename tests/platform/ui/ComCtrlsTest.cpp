@@ -6,11 +6,14 @@
 
 #include <QGuiApplication>
 #include <QPaintEvent>
+#include <QProgressBar>
 #include <QScreen>
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -310,6 +313,68 @@ TEST(StatusBar, NewPanelTextPaintsItsPanelInThePassThatSetIt) {
                                 .convertToFormat(QImage::Format_RGB32);
     const QImage painted = bar->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(onScreen, painted);
+}
+
+// What a window shows of widget: its pixels in the window's backing store, or on the X server.
+QImage OnScreen(const QWidget& widget) {
+    const QPoint at = widget.mapTo(widget.window(), QPoint(0, 0));
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(widget.window()->winId(), at.x(), at.y(), widget.width(), widget.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// A bar moved as a wait box moves it (a step at a time, then back to the start) repaints, when the event loop next
+// paints, only the columns between its old fill and its new one; on screen it then looks as a full painting of the
+// bar draws it, and empty or full it looks as the style's progress bar.
+TEST(ProgressBar, AMoveRepaintsTheColumnsItChangedAndTheBarLooksAsTheStylesBar) {
+    auto form = std::make_unique<ui::Form>(nullptr);
+    form->SetClientWidth(400);
+    form->SetClientHeight(100);
+    auto* bar = new ui::ProgressBar(form.get());
+    bar->SetParent(form.get());
+    bar->SetBounds(16, 40, 368, 16);
+    bar->SetRange(0, 600);
+    form->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
+    QCoreApplication::processEvents();
+
+    struct PaintLog : QObject {
+        std::vector<QRect> rects;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) rects.push_back(static_cast<QPaintEvent*>(event)->rect());
+            return false;
+        }
+    } paints;
+    bar->Widget()->installEventFilter(&paints);
+    int fillBefore = 0;
+    for (int position : {20, 40, 60, 300, 580, 600, 0}) {
+        SCOPED_TRACE(position);
+        paints.rects.clear();
+        bar->SetPosition(position);
+        EXPECT_TRUE(paints.rects.empty());  // not painted at once
+        QCoreApplication::processEvents();
+        const int fill = (position * bar->Width() + 300) / 600;
+        ASSERT_EQ(paints.rects.size(), 1u);
+        EXPECT_EQ(paints.rects[0], QRect(std::min(fill, fillBefore) - 1, 0, std::abs(fill - fillBefore) + 2, 16)
+                                       .intersected(QRect(0, 0, bar->Width(), 16)));
+        EXPECT_EQ(OnScreen(*bar->Widget()), bar->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        fillBefore = fill;
+    }
+    bar->Widget()->removeEventFilter(&paints);
+
+    QProgressBar styles(form->Widget());
+    styles.setTextVisible(false);
+    styles.setGeometry(16, 70, 368, 16);
+    styles.setRange(0, 600);
+    styles.show();
+    for (int position : {0, 600}) {
+        SCOPED_TRACE(position);
+        bar->SetPosition(position);
+        styles.setValue(position);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(OnScreen(*bar->Widget()), OnScreen(styles));
+    }
 }
 
 TEST(ProgressBar, PositionStaysInRangeAndStepItStartsAgain) {
