@@ -20,6 +20,7 @@
 #include <cerrno>
 #include <cstring>
 #include <deque>
+#include <exception>
 #include <list>
 #include <optional>
 #include <tuple>
@@ -862,6 +863,7 @@ struct BlockingExchange {
     int status = STAT_SUCCESS;
     bool answered = false;
     Pdu* answer = nullptr;
+    std::exception_ptr waitError;  // raised by keepWaiting: the exchange is given up, then it is raised again
 };
 
 int OnBlockingEvent(int op, netsnmp_session* session, int reqid, netsnmp_pdu* pdu, void* magic) {
@@ -946,7 +948,14 @@ int SendAndWait(void* sessp, netsnmp_pdu* request, BlockingExchange& exchange,
             exchange.waiting = false;
         }
         // The answer may also come in while keepWaiting lets events run (the event pump reads this socket too).
-        if (exchange.waiting && keepWaiting && !(*keepWaiting)() && exchange.waiting) {
+        if (!exchange.waiting || !keepWaiting) continue;
+        bool goOn = false;
+        try {
+            goOn = (*keepWaiting)();
+        } catch (...) {
+            exchange.waitError = std::current_exception();
+        }
+        if (!goOn && exchange.waiting) {
             exchange.status = StatAbandoned;
             exchange.waiting = false;
         }
@@ -992,8 +1001,10 @@ int ExchangeOnce(Session::Impl& impl, PduType type, Pdu& pdu, const Target& targ
         pooled = nullptr;
         impl.CloseIdleRetired();
         ClearValues(pdu);
+        if (exchange.waitError) std::rethrow_exception(exchange.waitError);
         return result::Abandoned;
     }
+    if (exchange.waitError) std::rethrow_exception(exchange.waitError);
     if (status == STAT_SUCCESS && exchange.answered) {
         pooled->answered = true;
         return pdu.errorStatus;
