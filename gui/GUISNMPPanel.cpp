@@ -31,7 +31,11 @@ TSNMPPanel::TSNMPPanel(ui::Component* owner, TMsgPanel* sharedMessagePanel, NxSN
         MessagePanel->SetAlign(ui::alBottom);
         statusPanel = MessagePanel;
     }
-    if (Request) Request->SetStatusBar(statusPanel->StatusBar);
+    if (Request) {
+        Request->SetStatusBar(statusPanel->StatusBar);
+        // The line keeps a failure to the end of the user's action (a row dialog's panel shares the list's).
+        if (!Request->Failures) Request->Failures = std::make_shared<NxFailureLine>();
+    }
     ButtonPanel = new TCtrlBtnPanel(this);
     ButtonPanel->RefreshButton->OnClick = [this](ui::Component* sender) { RefreshClick(sender); };
     ButtonPanel->CloseButton->OnClick = [this](ui::Component* sender) { CloseClick(sender); };

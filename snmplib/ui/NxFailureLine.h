@@ -1,8 +1,8 @@
 #pragma once
 // NxFailureLine: a failure on one status line, kept in sight to the end of the user's action that showed it. The
-// requests that write the line (a form's tables share one; a request alone has its own) report each failure they
-// show (a refused or unsent write, a failed read, an exception a form caught) before its box; a read or write that
-// follows it ends with the failure's line instead of its own "Ok!".
+// requests that write the line (a form's tables share one, as a generic panel's list and row dialog do) report each
+// failure they show (a refused or unsent write, a failed read, an exception a form caught) before its box; a read
+// or write that follows it ends with the failure's line instead of its own "Ok!".
 //
 // Rules a caller must know:
 // - The action is the user's step (ui::UserSteps): everything its handler does, the boxes and pauses it waits in

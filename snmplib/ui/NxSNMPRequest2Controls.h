@@ -11,10 +11,10 @@
 // while SETs of this object are in flight is held back until the last of them has answered (Busy stays set),
 // so a read after a write sees what the write did. With MaxRows set, a walk whose agent offers more rows than that
 // ends after MaxRows with an error (RowLimitText), so a table that never ends cannot hold the module; a blocking
-// walk also ends when its owner form, shown modally, is closed between two rows. Every failure this object shows
-// on its status target (an exception the form caught: ShowCaught) is kept there, and a read or write that follows
-// it ends with the failure's line instead of "Ok!" (NxFailureLine says which follow it); the requests of one status
-// line share their Failures.
+// walk also ends when its owner form, shown modally, is closed between two rows. With Failures set (the requests
+// of one status line share it), every failure this object shows on its status target (an exception the form caught:
+// ShowCaught) is kept there, and a read or write that follows it ends with the failure's line instead of "Ok!"
+// (NxFailureLine says which follow it).
 #include "NxFailureLine.h"
 #include "NxSNMPRequest.h"
 
@@ -74,8 +74,7 @@ public:
     uint8_t RefreshAfterSet = 1;  // a table is read again after a successful Set
     NxSNMPRequest* FilterSource = nullptr;
     std::string FilterTemplate;   // row filter whose "#n" stand for FilterSource's variable n
-    // The status line's kept failure, shared by the requests writing it (one of its own until then).
-    std::shared_ptr<NxFailureLine> Failures = std::make_shared<NxFailureLine>();
+    std::shared_ptr<NxFailureLine> Failures;  // the status line's kept failure, shared by the requests writing it
 
     // Each stores its target; null clears it.
     void SetStatusMemo(ui::Memo* memo);

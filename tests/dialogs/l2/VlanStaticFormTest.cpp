@@ -360,12 +360,12 @@ TEST_F(VlanStaticFormTest, AFailedWalkShowsItsErrorAndLeavesTheDialogUsable) {
     ui::MessageBoxRecorder boxes;
     Open([&](TVlanStaticForm& form) {
         ASSERT_EQ(Control(std::string("error ") + StaticEntry + " genErr 1"), "ok");
-        form.RefreshBtn->Click();
+        ASSERT_TRUE(UserClick(form.RefreshBtn));
         ASSERT_TRUE(WaitWalk(form));
         EXPECT_THAT(Status(form), ::testing::StartsWith("Get: "));
         EXPECT_THAT(Status(form), ::testing::Not(HasSubstr("Ok!")));
         EXPECT_TRUE(boxes.Calls().empty());
-        form.RefreshBtn->Click();  // the flag is set again: Refresh reads anew
+        ASSERT_TRUE(UserClick(form.RefreshBtn));  // the flag is set again: Refresh reads anew, a step of its own
         ASSERT_TRUE(WaitWalk(form));
         EXPECT_EQ(form.LV_dot1qVlanStaticEntry->Items().Count(), 3);
         EXPECT_THAT(Status(form), HasSubstr("Ok!"));

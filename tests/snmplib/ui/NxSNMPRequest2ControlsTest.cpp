@@ -828,6 +828,7 @@ TEST_F(Request2ControlsTest, AReadHeldBehindAWriteFollowsAFailureShownAfterItWas
     other.Request.Timeout = 50;
     other.Request.Retries = 0;
     other.SetStatusPanel(panel);
+    request->Failures = std::make_shared<NxFailureLine>();
     other.Failures = request->Failures;
     ASSERT_EQ(Sim().Control(std::string("hold ") + kTableRoot), "ok");
     ASSERT_EQ(Sim().Control(std::string("error ") + kScalarRoot + " genErr 1"), "ok");
