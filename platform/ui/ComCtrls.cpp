@@ -503,39 +503,43 @@ protected:
     }
 
     void changeEvent(QEvent* event) override {
-        const QEvent::Type type = event->type();
-        if (type == QEvent::PaletteChange || type == QEvent::StyleChange || type == QEvent::EnabledChange ||
-            type == QEvent::ActivationChange)
-            pictured_ = {};
+        if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) pictured_ = {};
         QWidget::changeEvent(event);
     }
 
 private:
+    // The pictures are taken again when the device size or the colours' group (active, inactive, disabled) change.
+    struct PictureKey {
+        QSize size;
+        QPalette::ColorGroup group = QPalette::NColorGroups;
+        bool operator==(const PictureKey&) const = default;
+    };
+
     void TakePictures() {
-        const QSize size = this->size() * devicePixelRatioF();
-        if (size == pictured_) return;
-        pictured_ = size;
-        empty_ = Picture(0);
-        full_ = Picture(1);
+        QStyleOptionProgressBar option;
+        option.initFrom(this);
+        const PictureKey key{size() * devicePixelRatioF(), option.palette.currentColorGroup()};
+        if (key == pictured_) return;
+        pictured_ = key;
+        option.state |= QStyle::State_Horizontal;
+        option.minimum = 0;
+        option.maximum = 1;
+        option.textVisible = false;
+        empty_ = Picture(option, 0);
+        full_ = Picture(option, 1);
     }
-    QPixmap Picture(int progress) const {
+    QPixmap Picture(QStyleOptionProgressBar& option, int progress) const {
         QPixmap picture(size() * devicePixelRatioF());
         picture.setDevicePixelRatio(devicePixelRatioF());
         picture.fill(palette().color(backgroundRole()));  // the window behind the bar: the pictures cover it
         QPainter painter(&picture);
-        QStyleOptionProgressBar option;
-        option.initFrom(this);
-        option.state |= QStyle::State_Horizontal;
-        option.minimum = 0;
-        option.maximum = 1;
         option.progress = progress;
-        option.textVisible = false;
         style()->drawControl(QStyle::CE_ProgressBar, &option, &painter, this);
         return picture;
     }
 
     double fill_ = 0;
-    QSize pictured_;  // the device size the pictures were taken at; empty when they are to be taken again
+    PictureKey pictured_;  // what the pictures were taken for; none when they are to be taken again
     QPixmap empty_, full_;
 };
 
