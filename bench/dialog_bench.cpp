@@ -37,6 +37,12 @@
 // The filter picks dialogs by handler or a part of their title, comma-separated ("RemoteTAble1Click,DDM"). Under
 // callgrind, collecting everything from a writable directory:
 //   valgrind --tool=callgrind dialog_bench tables 1000,4000 RemoteTAble1Click
+// The summary gives the extra per row apart for each kind of walk as well.
+//
+// Over processes: dialog_bench medians <output>... reads the outputs of several `dialog_bench tables` processes under
+// callgrind (the same dialogs and row counts) and prints each dialog's median over them of its open / plain walk at
+// the most rows and of its extra instructions per row (with each process's figure), then over the dialogs the range
+// and median of both, in all and apart for each kind of walk; dialogs capped by their key range apart.
 #include "BenchModule.h"
 #include "BenchSupport.h"
 #include "Callgrind.h"

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 namespace ui {
 
@@ -486,7 +487,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override {
-        TakePictures();
         QPainter painter(this);
         const QRect area = event->rect();
         const int split = FillWidth();
@@ -494,49 +494,71 @@ protected:
         const QRect empty = area & QRect(split, 0, width() - split, height());
         if (!filled.isEmpty()) {
             painter.setClipRect(filled);
-            painter.drawPixmap(0, 0, full_);
+            painter.drawPixmap(0, 0, Taken(full_));
         }
         if (!empty.isEmpty()) {
             painter.setClipRect(empty);
-            painter.drawPixmap(0, 0, empty_);
+            painter.drawPixmap(0, 0, Taken(empty_));
         }
     }
 
     void changeEvent(QEvent* event) override {
-        const QEvent::Type type = event->type();
-        if (type == QEvent::PaletteChange || type == QEvent::StyleChange || type == QEvent::EnabledChange ||
-            type == QEvent::ActivationChange)
-            pictured_ = {};
+        if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+            groove_.key = empty_.key = full_.key = {};
         QWidget::changeEvent(event);
     }
 
 private:
-    void TakePictures() {
-        const QSize size = this->size() * devicePixelRatioF();
-        if (size == pictured_) return;
-        pictured_ = size;
-        empty_ = Picture(0);
-        full_ = Picture(1);
-    }
-    QPixmap Picture(int progress) const {
-        QPixmap picture(size() * devicePixelRatioF());
-        picture.setDevicePixelRatio(devicePixelRatioF());
-        picture.fill(palette().color(backgroundRole()));  // the window behind the bar: the pictures cover it
-        QPainter painter(&picture);
+    // A picture is taken when first painted, and again when the device size or the colours the style draws it
+    // with (those of the active, inactive or disabled group) change.
+    struct PictureKey {
+        QSize size;
+        std::vector<QRgb> colours;
+        bool operator==(const PictureKey&) const = default;
+    };
+    struct StylePicture {
+        int progress = 0;
+        PictureKey key;
+        QPixmap pixmap;
+    };
+
+    // Both pictures are the style's groove, taken once, with the style's contents at no progress or full drawn over
+    // it, as the style draws a bar.
+    const QPixmap& Taken(StylePicture& picture) {
         QStyleOptionProgressBar option;
         option.initFrom(this);
+        PictureKey key{size() * devicePixelRatioF(), {}};
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Button,
+                                         QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark,
+                                         QPalette::Shadow, QPalette::Highlight, QPalette::HighlightedText})
+            key.colours.push_back(option.palette.color(role).rgba());
+        if (key == picture.key) return picture.pixmap;
         option.state |= QStyle::State_Horizontal;
         option.minimum = 0;
         option.maximum = 1;
-        option.progress = progress;
+        option.progress = std::max(0, picture.progress);
         option.textVisible = false;
-        style()->drawControl(QStyle::CE_ProgressBar, &option, &painter, this);
-        return picture;
+        const QRect whole = option.rect;
+        if (picture.progress < 0) {
+            picture.pixmap = QPixmap(size() * devicePixelRatioF());
+            picture.pixmap.setDevicePixelRatio(devicePixelRatioF());
+            picture.pixmap.fill(palette().color(backgroundRole()));  // the window behind the bar: the picture covers it
+            QPainter painter(&picture.pixmap);
+            option.rect = style()->subElementRect(QStyle::SE_ProgressBarGroove, &option, this);
+            style()->drawControl(QStyle::CE_ProgressBarGroove, &option, &painter, this);
+        } else {
+            picture.pixmap = Taken(groove_).copy();
+            QPainter painter(&picture.pixmap);
+            option.rect = whole;
+            option.rect = style()->subElementRect(QStyle::SE_ProgressBarContents, &option, this);
+            style()->drawControl(QStyle::CE_ProgressBarContents, &option, &painter, this);
+        }
+        picture.key = key;
+        return picture.pixmap;
     }
 
     double fill_ = 0;
-    QSize pictured_;  // the device size the pictures were taken at; empty when they are to be taken again
-    QPixmap empty_, full_;
+    StylePicture groove_{-1, {}, {}}, empty_{0, {}, {}}, full_{1, {}, {}};
 };
 
 ProgressBar::ProgressBar(Component* owner) : Control(owner, new ProgressBarWidget) {
