@@ -2,6 +2,8 @@
 // listed and edited as names, what Edit sends (and the read after it), the pickers' round trip (the dot3 picker's
 // hidden powerViaMDI kept), and Refresh during a walk.
 #include "DedicatedDialogFixture.h"
+#include "EventWait.h"
+#include "SeenWindow.h"
 #include "LLDPDot3PortConfigTable.h"
 #include "LLDPPortConfigTable.h"
 #include "lldpDot3portconfigedit.h"
@@ -10,6 +12,12 @@
 #include "DeviceWindow.h"
 #include "ListView.h"
 #include "StdCtrls.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableView>
 
 #include <gmock/gmock.h>
 
@@ -295,6 +303,65 @@ TEST_F(LldpPortConfigFormsTest, AnEditWhileAWalkRunsIsReadAgainAfterItsSet) {
         EXPECT_EQ(Walks(firstColumn), 2);
         ASSERT_EQ(form.ListView1->Items().Count(), 3);
         EXPECT_EQ(form.ListView1->Items()[0]->ColumnText(3), BitsToNameText("10", LldpTlvNames));
+    });
+    EXPECT_TRUE(boxes.Calls().empty());
+}
+
+// After an Edit with the list scrolled to port 100, against an agent that answers three rows late, the edited row is
+// selected again in sight, and the list as the screen shows it once settled is the list as it paints now: every row
+// once, in its place.
+TEST_F(LldpPortConfigFormsTest, AfterAnEditOfAScrolledListEveryRowIsDrawnInItsPlace) {
+    SeedRows(PortEntry, "1-120");
+    ui::MessageBoxRecorder boxes;
+    Open<TLLDPPortConfigForm>("PortConfig2Click", [&](TLLDPPortConfigForm& form) {
+        ui::ListView& list = *form.ListView1;
+        ASSERT_EQ(list.Items().Count(), 120);
+        auto* view = static_cast<QTableView*>(list.Widget());
+        ASSERT_TRUE(testsupport::SeeWhenSettled(*form.Widget()).Appeared);
+        // The user drags the scroll bar until port 100 is the top row and clicks that row.
+        QScrollBar* bar = view->verticalScrollBar();
+        const QModelIndex port100 = view->model()->index(99, 0);
+        bar->setValue(bar->value() + view->visualRect(port100).top() / view->rowHeight(0));
+        ASSERT_TRUE(view->viewport()->rect().contains(view->visualRect(port100).center()));
+        LeftClickAt(view->viewport(), view->visualRect(port100).center());
+        ASSERT_EQ(form.PortText->Caption(), "100");
+        for (const int port : {26, 27, 28})
+            ASSERT_EQ(Control("hold " + Column(PortEntry, 2) + std::to_string(port) + " 700"), "ok");
+        form.PortConfigTable.Request()->Request.Timeout = HeldAnswerTimeout;
+        ASSERT_TRUE(UserClick(form.EditButton));
+        ASSERT_TRUE(RunUntil([&] { return WalkEnded(form.PortConfigTable) && list.Selected() != nullptr; }));
+        ASSERT_EQ(list.Items().Count(), 120);
+        EXPECT_EQ(form.PortText->Caption(), "100");
+        testsupport::PumpEvents(1000);
+        // The edited row, selected again, is in sight.
+        EXPECT_EQ(list.ItemIndex(), 99);
+        const QRect edited = view->visualRect(view->model()->index(99, 0));
+        EXPECT_TRUE(view->viewport()->rect().contains(edited))
+            << "port 100 at " << edited.top() << " in a view " << view->viewport()->height()
+            << " pixels high, its top row port " << view->rowAt(0) + 1;
+
+        // The viewport as the window system shows it, and as the view paints it now.
+        QWidget* viewport = view->viewport();
+        const QPoint at = viewport->mapTo(viewport->window(), QPoint(0, 0));
+        const QImage onScreen = viewport->screen()
+                                    ->grabWindow(viewport->window()->winId(), at.x(), at.y(), viewport->width(),
+                                                 viewport->height())
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_RGB32);
+        const QImage painted = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        testsupport::SaveDocsPicture(*viewport, "lldp-port-config-after-edit.png");
+        onScreen.save(QString::fromStdString(testsupport::OutputPath("lldp-port-config-on-screen.png")));
+        painted.save(QString::fromStdString(testsupport::OutputPath("lldp-port-config-painted.png")));
+        ASSERT_EQ(onScreen.size(), painted.size());
+        // Row by row: the first row whose pixels differ names what went wrong.
+        const int rowHeight = view->rowHeight(0);
+        for (int y = 0; y < painted.height(); ++y) {
+            const int row = view->rowAt(y);
+            if (onScreen.copy(0, y, painted.width(), 1) == painted.copy(0, y, painted.width(), 1)) continue;
+            ADD_FAILURE() << "pixel line " << y << " (row of port " << (row >= 0 ? row + 1 : 0) << ", "
+                          << rowHeight << " pixels a row) differs from what the view paints";
+            break;
+        }
     });
     EXPECT_TRUE(boxes.Calls().empty());
 }
