@@ -1,6 +1,7 @@
 #pragma once
-// Generic dialogs against the switch simulator: one simulator per test suite, the catalogue running per test,
-// and helpers to run a dialog's modal loop, wait for its reads and read the simulator's PDU log.
+// Generic dialogs against the switch simulator: one simulator per test suite, put back as it started before each
+// test, the catalogue running per test, and helpers to run a dialog's modal loop, wait for its reads and read the
+// simulator's PDU log.
 #include "Application.h"
 #include "Catalog.h"
 #include "GUIConfigForm.h"
@@ -89,7 +90,9 @@ protected:
         ResetSnmpDefaults();
         DefaultSNMPDevice.Address = "127.0.0.1";
         DefaultSNMPDevice.Port = static_cast<uint16_t>(sim_->Port());
-        ASSERT_EQ(sim_->Control("clear"), "ok");
+        // Each test starts from the simulator as it started: no rule, and every object back (whatever an earlier
+        // test wrote, removed or added), so no test depends on another.
+        ASSERT_EQ(sim_->Control("reset"), "ok");
         logStart_ = sim_->PduLog().size();
     }
     void TearDown() override {
