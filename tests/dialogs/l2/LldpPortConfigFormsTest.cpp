@@ -340,28 +340,36 @@ TEST_F(LldpPortConfigFormsTest, AfterAnEditOfAScrolledListEveryRowIsDrawnInItsPl
             << "port 100 at " << edited.top() << " in a view " << view->viewport()->height()
             << " pixels high, its top row port " << view->rowAt(0) + 1;
 
-        // The viewport as the window system shows it, and as the view paints it now.
+        // The viewport as the window system shows it, and as the view paints it now. Another test's window on the
+        // same X server may lie over it for a moment (the layout suite runs in parallel): the dialog is raised and
+        // looked at again, a few times; pixels the view left stale stay so.
         QWidget* viewport = view->viewport();
-        const QPoint at = viewport->mapTo(viewport->window(), QPoint(0, 0));
-        const QImage onScreen = viewport->screen()
-                                    ->grabWindow(viewport->window()->winId(), at.x(), at.y(), viewport->width(),
-                                                 viewport->height())
-                                    .toImage()
-                                    .convertToFormat(QImage::Format_RGB32);
         const QImage painted = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const auto firstLineThatDiffers = [&](const QImage& onScreen) {
+            for (int y = 0; y < painted.height(); ++y)
+                if (onScreen.copy(0, y, painted.width(), 1) != painted.copy(0, y, painted.width(), 1)) return y;
+            return -1;
+        };
+        QImage onScreen;
+        int differs = 0;
+        for (int look = 0; look < 5 && differs >= 0; ++look) {
+            viewport->window()->raise();
+            testsupport::PumpEvents(look == 0 ? 0 : 300);
+            const QPoint at = viewport->mapTo(viewport->window(), QPoint(0, 0));
+            onScreen = viewport->screen()
+                           ->grabWindow(viewport->window()->winId(), at.x(), at.y(), viewport->width(),
+                                        viewport->height())
+                           .toImage()
+                           .convertToFormat(QImage::Format_RGB32);
+            ASSERT_EQ(onScreen.size(), painted.size());
+            differs = firstLineThatDiffers(onScreen);
+        }
         testsupport::SaveDocsPicture(*viewport, "lldp-port-config-after-edit.png");
         onScreen.save(QString::fromStdString(testsupport::OutputPath("lldp-port-config-on-screen.png")));
         painted.save(QString::fromStdString(testsupport::OutputPath("lldp-port-config-painted.png")));
-        ASSERT_EQ(onScreen.size(), painted.size());
-        // Row by row: the first row whose pixels differ names what went wrong.
-        const int rowHeight = view->rowHeight(0);
-        for (int y = 0; y < painted.height(); ++y) {
-            const int row = view->rowAt(y);
-            if (onScreen.copy(0, y, painted.width(), 1) == painted.copy(0, y, painted.width(), 1)) continue;
-            ADD_FAILURE() << "pixel line " << y << " (row of port " << (row >= 0 ? row + 1 : 0) << ", "
-                          << rowHeight << " pixels a row) differs from what the view paints";
-            break;
-        }
+        // The first pixel line that differs names the row that went wrong.
+        EXPECT_EQ(differs, -1) << "pixel line " << differs << " (row of port " << view->rowAt(differs) + 1 << ", "
+                               << view->rowHeight(0) << " pixels a row) differs from what the view paints";
     });
     EXPECT_TRUE(boxes.Calls().empty());
 }
