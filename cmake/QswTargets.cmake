@@ -51,6 +51,11 @@ function(qsw_layer name)
   set_target_properties(${name} PROPERTIES QSW_WIDGETS ${widgets})
 endfunction()
 
+# Every test's time-out (ctest's TIMEOUT property), however ctest is run: a hang fails instead of stalling the run.
+# The longest test takes well under a minute with the sanitizers on a loaded machine; the test support's own waits
+# end sooner and name what they waited for (tests/support/HangWatch.h).
+set(QSW_TEST_TIMEOUT 180)
+
 # qsw_test_suite(name [OWN_MAIN | GUI_MAIN] [LABEL unit|gui|agent] DEPS ...): one GoogleTest executable of every
 # .cpp in the calling folder. GUI_MAIN links the shared GUI main (one application object, offscreen platform).
 # The label lets `ctest -L unit` run the quick suites alone; by default GUI_MAIN suites are "gui", others "unit".
@@ -87,7 +92,7 @@ function(qsw_test_suite name)
   # chooses the X platform.
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES LABELS ${ARG_LABEL}
+    PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${QSW_TEST_TIMEOUT}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

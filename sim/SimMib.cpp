@@ -276,6 +276,21 @@ void SimMib::ResizePortLists(size_t octets) {
     }
 }
 
+MibState SimMib::SaveState() const {
+    MibState state{objects_, {}};
+    for (const auto& [oid, def] : defs_)
+        if (def->syntax == sxBitStr || def->syntax == sxBitList)
+            state.portListOctets[oid] = def->octets;
+    return state;
+}
+
+void SimMib::RestoreState(const MibState& state) {
+    objects_ = state.objects;
+    for (const auto& [oid, octets] : state.portListOctets)
+        if (ColumnDef* def = FindDef(oid))
+            def->octets = octets;
+}
+
 bool SimMib::AddRow(const Oid& entryOid, const Oid& instance) {
     const EntryDef* entry = FindEntry(entryOid);
     if (!entry)

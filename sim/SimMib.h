@@ -75,6 +75,12 @@ struct Object {
 // The wire type that carries a catalogue syntax code.
 snmp::ValueType ValueTypeOfSyntax(int32_t syntax);
 
+// What a MIB holds that writes and scenario directives change: its objects and the length of its port lists.
+struct MibState {
+    std::map<snmp::Oid, Object> objects;
+    std::map<snmp::Oid, size_t> portListOctets;  // by column
+};
+
 class SimMib {
 public:
     // Object types. A column's entry is created on first use; definitions are never removed.
@@ -108,6 +114,10 @@ public:
 
     // Every port list (bit-string column) gets this many octets, padded with zeros or cut; so do later rows.
     void ResizePortLists(size_t octets);
+
+    // The state to come back to, and the way back: every object as it was then (definitions made since stay).
+    MibState SaveState() const;
+    void RestoreState(const MibState& state);
 
     // Creates the row's missing columns with seeded values (RowStatus active). False when no such entry is known.
     bool AddRow(const snmp::Oid& entryOid, const snmp::Oid& instance);

@@ -141,7 +141,12 @@ CommandResult TestControls::Execute(std::string_view line, SimMib& mib) {
         drops_.push_back({*prefix, remaining});
         return Ok();
     }
-    if (command == "clear") {
+    if (command == "clear" || command == "reset") {
+        if (command == "reset") {
+            if (!start_)
+                return Fail("reset: no start state was kept");
+            mib.RestoreState(*start_);
+        }
         holds_.clear();
         errors_.clear();
         drops_.clear();

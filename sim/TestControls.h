@@ -9,6 +9,7 @@
 //                             with that exception in place of the value (a SET then leaves the object as it was)
 //   drop PREFIX [N]           send no reply to the next N matching requests (1 without N)
 //   clear                     end every rule (held replies are answered)
+//   reset                     clear, and put every object back as it was when the agent started to serve
 //   ping                      answers ok
 // Any scenario directive (set, set-rw, remove, rows, led) is accepted as well.
 #include "SimMib.h"
@@ -46,6 +47,8 @@ int V1ErrorStatus(int status);
 class TestControls {
 public:
     CommandResult Execute(std::string_view line, SimMib& mib);
+    // The state "reset" goes back to: the MIB as the scenario and the start's commands left it.
+    void KeepStartState(const SimMib& mib) { start_ = mib.SaveState(); }
 
     // The hold rule for a request naming these OIDs, if any.
     std::optional<HoldRule> HoldFor(const std::vector<snmp::Oid>& oids) const;
@@ -62,6 +65,7 @@ private:
     std::vector<HoldRule> holds_;
     std::vector<ErrorRule> errors_;
     std::vector<DropRule> drops_;
+    std::optional<MibState> start_;
 };
 
 } // namespace sim

@@ -152,6 +152,9 @@ public:
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     }
+    // A layout the view put off (rows handed over, for one) runs now: what scrolls next counts with the rows and
+    // the scroll range as they are.
+    void LayOutPending() { executeDelayedItemsLayout(); }
     void doItemsLayout() override {
         if (listModel_ && listModel_->TakeOnlyAppendedBelowView()) {
             updateGeometries();
@@ -774,6 +777,9 @@ void ListView::ChangeSelection(ListItem* item, bool selected) {
 void ListView::ShowSelectionInWidget() {
     QItemSelectionModel* selection = View()->selectionModel();
     if (selectedItem_ && selectedItem_->index_ >= model_->Shown()) FlushRows();
+    // The view scrolls to the selected row within its scroll range: a range that has not yet counted the rows handed
+    // over below the view would stop the scroll short of the row.
+    Table()->LayOutPending();
     SyncScope sync(syncing_);
     if (selectedItem_)
         selection->setCurrentIndex(model_->index(selectedItem_->index_, 0),

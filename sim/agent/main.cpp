@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
             if (!result.ok)
                 throw std::runtime_error("--exec \"" + command + "\": " + result.message);
         }
+        controls.KeepStartState(mib);
     } catch (const std::exception& error) {
         std::cerr << "qswsim: " << error.what() << "\n";
         return 2;

@@ -4,9 +4,9 @@
 // has handled a close (a refused close, say) are queued with Then.
 //
 // Rules a test must know:
-// - From tests/gui/SimDialogFixture.h (the base SimDialogTest) come the simulator (one per suite, cleared per test),
+// - From tests/gui/SimDialogFixture.h (the base SimDialogTest) come the simulator (one per suite, reset per test),
 //   Control (one control word), Pdus and MarkLog (the PDU log), RunUntil, WaitIdle of a bare request, NewRequest,
-//   FindOwned and Varbinds. The simulator's control words (hold, release, error, drop, clear, and the scenario
+//   FindOwned and Varbinds. The simulator's control words (hold, release, error, drop, clear, reset, and the scenario
 //   directives set, set-rw, remove, rows) are described in sim/TestControls.h and sim/README.md ("Test controls").
 // - The PDU log is marked where the driver starts: every open helper (RunCommand, OpenWhen, OpenWhenIdle, ShowWhen,
 //   OpenWhenWalked) marks it when it hands the dialog over, after whatever it waited for. So Pdus() in a driver holds
@@ -23,6 +23,7 @@
 #include "L2Dialogs.h"
 #include "MenuCommandTable.h"
 #include "ModalClose.h"
+#include "NamedWait.h"
 #include "SecurityDialogs.h"
 #include "SimDialogFixture.h"
 #include "StackStateScope.h"
@@ -44,6 +45,7 @@
 
 #include <exception>
 #include <functional>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -220,12 +222,14 @@ protected:
 
     // A table's walk has ended (read to its end or stopped) and nothing is under way.
     static bool WalkEnded(const DialogTable& table) { return table.Complete() && !table.Busy(); }
-    static bool WaitWalk(const DialogTable& table) {
-        return RunUntil([&] { return WalkEnded(table); });
+    static bool WaitWalk(const DialogTable& table,
+                         const std::source_location& where = std::source_location::current()) {
+        return RunUntil([&] { return WalkEnded(table); }, std::chrono::seconds(20), where);
     }
     // Nothing is under way on table (for tables without the get-complete flag, and after writes).
-    static bool WaitIdle(const DialogTable& table) {
-        return RunUntil([&] { return !table.Busy(); });
+    static bool WaitIdle(const DialogTable& table,
+                         const std::source_location& where = std::source_location::current()) {
+        return RunUntil([&] { return !table.Busy(); }, std::chrono::seconds(20), where);
     }
     using SimDialogTest::WaitIdle;
 
@@ -254,15 +258,18 @@ protected:
         const MenuCommand* command = FindMenuCommand(handler);
         ASSERT_NE(command, nullptr) << handler;
         bool ran = false;
-        DriveNextModal<Form>(ready, driver, ran);
+        DriveNextModal<Form>(ready, driver, ran, handler);
+        const testsupport::NamedWait wait(std::string("the dialog of ") + handler + " to close");
         RunMenuCommand(*command, DeviceContext());
-        EXPECT_TRUE(ran);
+        EXPECT_TRUE(ran) << "the dialog of " << handler << " was not shown modally";
     }
     // The same for a dialog the test built itself, shown modally.
     template <typename Form>
     void ShowWhen(Form& dialog, const std::function<bool(Form&)>& ready, const std::function<void(Form&)>& driver) {
         bool ran = false;
-        DriveNextModal<Form>(ready, driver, ran);
+        const std::string name = static_cast<const ui::Component&>(dialog).Name();
+        DriveNextModal<Form>(ready, driver, ran, name);
+        const testsupport::NamedWait wait("the dialog " + name + " to close");
         dialog.ShowModal();
         EXPECT_TRUE(ran);
     }
@@ -299,14 +306,16 @@ private:
     // The next modal loop's driver: waits for ready, marks the log, runs driver, then closes the form unless it is
     // gone (also when the wait failed or the driver threw; once the test failed, whatever its close query says).
     template <typename Form>
-    void DriveNextModal(const std::function<bool(Form&)>& ready, const std::function<void(Form&)>& driver, bool& ran) {
-        ui::TestHooks::RunInNextModal([this, &ready, &driver, &ran](ui::Form& shown) {
+    void DriveNextModal(const std::function<bool(Form&)>& ready, const std::function<void(Form&)>& driver, bool& ran,
+                        const std::string& opened) {
+        ui::TestHooks::RunInNextModal([this, &ready, &driver, &ran, opened](ui::Form& shown) {
             ran = true;
             // Closed afterwards on every path: a failed wait or a throwing driver must not leave the loop running.
             const testsupport::CloseModalAtEnd closeAfter(shown);
             auto* form = dynamic_cast<Form*>(&shown);
-            ASSERT_NE(form, nullptr);
-            ASSERT_TRUE(RunUntil([&] { return ready(*form); }));
+            ASSERT_NE(form, nullptr) << "the dialog of " << opened << " is not the form the test drives";
+            ASSERT_TRUE(RunUntil([&] { return ready(*form); }))
+                << "the dialog of " << opened << " was not ready to drive (its opening reads) within 20 s";
             MarkLog();
             try {
                 driver(*form);

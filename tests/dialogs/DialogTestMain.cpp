@@ -2,6 +2,7 @@
 #include "Application.h"
 #include "Program.h"
 
+#include "HangWatch.h"
 #include "TestIsolation.h"
 #include "UnrecordedBoxes.h"
 
@@ -16,5 +17,6 @@ int main(int argc, char** argv) {
     app.SetTitle(ApplicationTitle);
     testsupport::FailOnUnrecordedMessageBoxes();
     testsupport::IsolateTests();
+    testsupport::WatchForHangs();
     return RUN_ALL_TESTS();
 }

@@ -1,9 +1,11 @@
 #pragma once
-// Generic dialogs against the switch simulator: one simulator per test suite, the catalogue running per test,
-// and helpers to run a dialog's modal loop, wait for its reads and read the simulator's PDU log.
+// Generic dialogs against the switch simulator: one simulator per test suite, put back as it started before each
+// test, the catalogue running per test, and helpers to run a dialog's modal loop, wait for its reads and read the
+// simulator's PDU log.
 #include "Application.h"
 #include "Catalog.h"
 #include "GUIConfigForm.h"
+#include "NamedWait.h"
 #include "NxSNMPRequest2Edits.h"
 #include "NxSNMPSession.h"
 #include "SimProcess.h"
@@ -18,6 +20,7 @@
 
 #include <chrono>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -89,7 +92,9 @@ protected:
         ResetSnmpDefaults();
         DefaultSNMPDevice.Address = "127.0.0.1";
         DefaultSNMPDevice.Port = static_cast<uint16_t>(sim_->Port());
-        ASSERT_EQ(sim_->Control("clear"), "ok");
+        // Each test starts from the simulator as it started: no rule, and every object back (whatever an earlier
+        // test wrote, removed or added), so no test depends on another.
+        ASSERT_EQ(sim_->Control("reset"), "ok");
         logStart_ = sim_->PduLog().size();
     }
     void TearDown() override {
@@ -107,9 +112,12 @@ protected:
         return request;
     }
 
-    // Lets events run until done() holds (at most bound, 20 s unless given).
+    // Lets events run until done() holds (at most bound, 20 s unless given). Named by its caller's line while it
+    // runs, for the hang watch.
     template <typename Done>
-    static bool RunUntil(Done done, std::chrono::milliseconds bound = std::chrono::seconds(20)) {
+    static bool RunUntil(Done done, std::chrono::milliseconds bound = std::chrono::seconds(20),
+                         const std::source_location& where = std::source_location::current()) {
+        const testsupport::NamedWait wait(testsupport::WaitAt("RunUntil", where));
         const auto end = std::chrono::steady_clock::now() + bound;
         while (!done()) {
             if (std::chrono::steady_clock::now() > end) return false;
@@ -120,8 +128,9 @@ protected:
     // As RunUntil for a wait as long as the answers it counts: it fails once answers() has not moved for stall, so a
     // long walk on a loaded machine goes on while one that hangs fails within seconds.
     template <typename Done, typename Answers>
-    static bool RunWhileAnswered(Done done, Answers answers,
-                                 std::chrono::milliseconds stall = std::chrono::seconds(20)) {
+    static bool RunWhileAnswered(Done done, Answers answers, std::chrono::milliseconds stall = std::chrono::seconds(20),
+                                 const std::source_location& where = std::source_location::current()) {
+        const testsupport::NamedWait wait(testsupport::WaitAt("RunWhileAnswered", where));
         auto seen = answers();
         auto end = std::chrono::steady_clock::now() + stall;
         while (!done()) {
@@ -134,7 +143,10 @@ protected:
         }
         return true;
     }
-    static bool WaitIdle(NxSNMPRequest2Controls& request) { return RunUntil([&] { return !request.Busy; }); }
+    static bool WaitIdle(NxSNMPRequest2Controls& request,
+                         const std::source_location& where = std::source_location::current()) {
+        return RunUntil([&] { return !request.Busy; }, std::chrono::seconds(20), where);
+    }
 
     // PDUs the simulator received since the test started, those starting with kind ("SET", "GET", ...) only.
     std::vector<std::string> Pdus(const std::string& kind = "") const {

@@ -1,10 +1,16 @@
 // The model tables: button hints per model and unit, the LED octet lists handed to the LED request, and a layout
 // in which every button and LED panel lies inside the view and no two buttons overlap.
 #include "Jpeg.h"
+#include "PanelFormFactory.h"
 #include "PanelGeometry.h"
 #include "PanelPictures.h"
+#include "PanelTestSupport.h"
 
 #include "Exception.h"
+#include "Image.h"
+
+#include <QImage>
+#include <QPixmap>
 
 #include <gtest/gtest.h>
 
@@ -143,10 +149,21 @@ TEST(PanelPictures, FrontPanelsSurviveTheJpegRoundTrip) {
     EXPECT_EQ(panels::UnitPictures2().Width(), 12 * 16);
 }
 
-// The pictures come from the build; they must be what the drawing code draws now.
+// The pictures come from the build; they must be what the drawing code draws now, and what a view shows on screen.
 TEST(PanelPictures, BuiltPicturesAreTheDrawnOnes) {
-    for (const std::string& model : panels::PanelModelNames())
-        EXPECT_EQ(panels::FrontPanelPicture(model), ui::DecodeJpeg(panels::FrontPanelJpeg(model))) << model;
+    paneltest::HostForm host;
+    for (const std::string& model : panels::PanelModelNames()) {
+        const QImage drawn = ui::DecodeJpeg(panels::FrontPanelJpeg(model));
+        EXPECT_EQ(panels::FrontPanelPicture(model), drawn) << model;
+        TPanelForm* view = NewPanelForm(model, &host, host);
+        if (!view) continue;  // a model without a view
+        view->SetParent(&host);
+        view->Show();
+        host.Show();
+        const QImage shown = view->Image1->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown, drawn.convertToFormat(QImage::Format_RGB32)) << model << " as its view paints it";
+        delete view;
+    }
     const std::pair<int, ui::Bitmap> strips[] = {{1, panels::UnitPictures1()}, {2, panels::UnitPictures2()}};
     for (const auto& [list, strip] : strips) {
         const QImage drawn = panels::UnitNumberStrip(panels::UnitPictureTexts(list)).Image();

@@ -66,6 +66,37 @@ TEST(TestControls, ErrorsAndDropsAreUsedUpByTheirCount) {
     EXPECT_FALSE(controls.TakeError(O("1.3.6.1.2.1.1.1.0")));
 }
 
+// Reset goes back to the state kept at start, whatever directives and SETs changed since, and ends every rule.
+TEST(TestControls, ResetPutsEveryObjectBackAsItStarted) {
+    SimMib mib;
+    TestControls controls;
+    EXPECT_FALSE(controls.Execute("reset", mib).ok);  // nothing kept yet
+    const std::string contact = "1.3.6.1.2.1.1.4.0", name = "1.3.6.1.2.1.1.5.0", location = "1.3.6.1.2.1.1.6.0";
+    for (const std::string& line : {"set-rw " + contact + " str rack", "set-rw " + name + " str core"})
+        ASSERT_TRUE(controls.Execute(line, mib).ok) << line;
+    controls.KeepStartState(mib);
+    const auto text = [&](const std::string& oid) {
+        const Object* object = mib.Find(O(oid));
+        return object ? object->value.bytes : std::string("(none)");
+    };
+
+    ASSERT_TRUE(controls.Execute("set-rw " + contact + " str hall", mib).ok);
+    ASSERT_TRUE(controls.Execute("remove " + name, mib).ok);
+    ASSERT_TRUE(controls.Execute("set " + location + " str attic", mib).ok);
+    ASSERT_TRUE(mib.CheckSet({{O(contact), Value::Octets("roof")}}) == std::vector<int>{NoError});
+    mib.ApplySet({{O(contact), Value::Octets("roof")}});
+    ASSERT_TRUE(controls.Execute("hold " + contact, mib).ok);
+    ASSERT_EQ(text(contact), "roof");
+
+    const CommandResult reset = controls.Execute("reset", mib);
+    EXPECT_TRUE(reset.ok) << reset.message;
+    EXPECT_EQ(reset.release, Oid());  // held replies are answered, as by clear
+    EXPECT_EQ(text(contact), "rack");
+    EXPECT_EQ(text(name), "core");
+    EXPECT_EQ(text(location), "(none)");
+    EXPECT_FALSE(controls.HoldFor({O(contact)}));
+}
+
 TEST(TestControls, ExceptionRulesAnswerNoErrorAndSkipGetNext) {
     SimMib mib;
     TestControls controls;

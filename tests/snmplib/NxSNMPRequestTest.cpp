@@ -30,16 +30,18 @@ namespace {
 using Row = std::vector<std::string>;
 using Clock = std::chrono::steady_clock;
 
-// One session per test process, aimed at the shared snmpd.
+// One session per test process, aimed at the shared snmpd with the module's defaults; started again when a test of
+// the module's start and exit took its event pump with it (nothing would deliver an answer).
 void StartSession() {
     static bool started = false;
-    if (!started) {
+    if (!started || !GlobalSnmpEventProcessor) {
         testsupport::CoreApp();
         static TempDir dir;
         NxSNMPSessionStartup();
         CreateGlobalSnmpSession(dir.Path());
         started = true;
     }
+    ResetSnmpDefaults();
     SnmpdAgent& agent = SnmpdAgent::Shared();
     DefaultSNMPDevice.Address = agent.Address();
     DefaultSNMPDevice.Port = agent.Port();

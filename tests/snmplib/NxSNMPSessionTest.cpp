@@ -49,12 +49,17 @@ void RunUntil(Done done, int seconds = 10) {
         testsupport::WaitForEvents(50);
 }
 
+// A module not yet started, whatever an earlier test in this process left running, then its start.
+void StartModuleAfresh() {
+    testsupport::CoreApp();
+    NxSNMPSessionExit();
+    NxSNMPSessionStartup();
+}
+
 } // namespace
 
 TEST(NxSNMPSession, CreationCountsStartsAndResetsTheDefaults) {
-    testsupport::CoreApp();
-    NxSNMPSessionExit();  // a module not yet started, whatever ran before in this process
-    NxSNMPSessionStartup();
+    StartModuleAfresh();
     EXPECT_EQ(DefaultSNMPDevice.Address, "");
     EXPECT_EQ(DefaultSNMPTimeout, 0);
     ASSERT_TRUE(GlobalSnmpEventProcessor);
@@ -95,7 +100,7 @@ TEST(NxSNMPSession, CreationCountsStartsAndResetsTheDefaults) {
 
 TEST(NxSNMPSession, BootCounterThatCannotBeSavedRaises508AndStopsThere) {
     testsupport::CoreApp();
-    NxSNMPSessionStartup();
+    StartModuleAfresh();
     DefaultSNMPDevice.Address = "marker";
     TempDir dir;
     try {
@@ -113,7 +118,7 @@ TEST(NxSNMPSession, BootCounterThatCannotBeSavedRaises508AndStopsThere) {
 TEST(NxSNMPSession, PumpDeliversAndNeverNests) {
     testsupport::CoreApp();
     SnmpdAgent& agent = SnmpdAgent::Shared();
-    NxSNMPSessionStartup();
+    StartModuleAfresh();
     TempDir dir;
     CreateGlobalSnmpSession(dir.Path());
 
@@ -183,7 +188,7 @@ protected:
 TEST(NxSNMPSession, IdlePumpIsNotWokenBySocketsAfterASecondSessionClosed) {
     testsupport::CoreApp();
     SnmpdAgent& agent = SnmpdAgent::Shared();
-    NxSNMPSessionStartup();
+    StartModuleAfresh();
     TempDir dir;
     CreateGlobalSnmpSession(dir.Path());
 
@@ -256,7 +261,7 @@ TEST(NxSNMPSession, IdlePumpIsNotWokenBySocketsAfterASecondSessionClosed) {
 TEST(NxSNMPSession, PumpTimerRunsOnlyWhileAnExchangeIsOutstanding) {
     testsupport::CoreApp();
     SnmpdAgent& agent = SnmpdAgent::Shared();
-    NxSNMPSessionStartup();
+    StartModuleAfresh();
     TempDir dir;
     CreateGlobalSnmpSession(dir.Path());
     EXPECT_TRUE(GlobalSnmpEventProcessor->IsStarted());
@@ -396,7 +401,7 @@ bool AnswersWaiting(int count) {
 // in one go, not by a wake-up for each as they come; a loop that waits for them, processing events, still gets them.
 TEST(NxSNMPSession, AnswersToExchangesStartedTogetherAreReadByOneTick) {
     testsupport::CoreApp();
-    NxSNMPSessionStartup();
+    StartModuleAfresh();
     TempDir dir;
     CreateGlobalSnmpSession(dir.Path());
     EchoAgent agent;

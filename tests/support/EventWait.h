@@ -6,11 +6,13 @@
 #include <QObject>
 #include <QTimer>
 
+#include "NamedWait.h"
 #include "SimProcess.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <source_location>
 #include <string>
 
 namespace testsupport {
@@ -26,7 +28,9 @@ inline void WaitForEvents(int ms) {
 }
 
 // Lets events run until done() holds or the time is up; returns done().
-inline bool RunEventsUntil(const std::function<bool()>& done, int seconds) {
+inline bool RunEventsUntil(const std::function<bool()>& done, int seconds,
+                           const std::source_location& where = std::source_location::current()) {
+    const NamedWait wait(WaitAt("RunEventsUntil", where));
     QElapsedTimer timer;
     timer.start();
     while (!done() && timer.elapsed() < seconds * 1000) WaitForEvents(20);

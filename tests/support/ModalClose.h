@@ -6,6 +6,7 @@
 #include "Form.h"
 #include "Types.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -32,19 +33,27 @@ inline void QueueStep(std::function<void()> step) {
     });
 }
 
+// How long a form's close may stay refused after its driver before the test fails.
+inline constexpr int RefusedCloseSeconds = 60;
+
 // Closes form, shown modally, once its loop has handled what is pending and the queued steps have run, unless it
 // has closed by then. While the form stays in its loop with no result (its close query refused the close), the
 // test is watched: once it has failed, the query is dropped and the form closed, so the loop ends. A passing
-// test's refused close is its own.
+// test's refused close is its own for RefusedCloseSeconds; then the test fails naming the form.
 inline void CloseModalForm(ui::Form& form) {
     auto* watch = new QTimer(form.Widget());
-    QObject::connect(watch, &QTimer::timeout, watch, [&form, watch, asked = false]() mutable {
+    QObject::connect(watch, &QTimer::timeout, watch, [&form, watch, asked = false, since = QElapsedTimer()]() mutable {
         watch->setInterval(20);
         if (!form.Modal()) return watch->deleteLater();
         if (form.ModalResult() != ui::mrNone || PendingSteps() > 0) return;
-        if (asked && !::testing::Test::HasFailure()) return;
+        if (asked && !::testing::Test::HasFailure()) {
+            if (since.elapsed() < RefusedCloseSeconds * 1000) return;
+            ADD_FAILURE() << "the form \"" << form.Caption() << "\" refused its close for " << RefusedCloseSeconds
+                          << " s after the test's driver";
+        }
         if (asked) form.OnCloseQuery = nullptr;
         asked = true;
+        since.start();
         form.Close();
     });
     watch->start(0);

@@ -2,6 +2,7 @@
 // access-bit scope, apply boxes, the duplicate-key test, RowStatus by value, the pause hook, the add/edit form,
 // a scalar group with "Set Checked", the wait for a SET's answer, and closing while a walk runs.
 #include "DedicatedDialogFixture.h"
+#include "EndlessTableAgent.h"
 
 #include "AccessScope.h"
 #include "ApplyBoxes.h"
@@ -741,6 +742,7 @@ TEST_F(FrameApiTest, StopSetsTheFlagAtOnceOnlyWhereTheTableSaysSo) {
 }
 
 // Every walk has a row limit: its table's range, never more than TableRowCap, and TableRowCap where none is given.
+// Against a table that never ends, the list shows that many rows and the status line says the limit ended the walk.
 TEST_F(FrameApiTest, EveryWalkStopsAtARowLimit) {
     const struct {
         int maxRows;
@@ -748,10 +750,25 @@ TEST_F(FrameApiTest, EveryWalkStopsAtARowLimit) {
     } cases[] = {{0, TableRowCap}, {-1, TableRowCap}, {32, 32}, {TableRowCap + 1, TableRowCap}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.maxRows);
+        EndlessTable agent(Oid_dhcpserver::E_12_38_3_3_1, 2);
+        DefaultSNMPDevice.Port = agent.Port();
+        ui::MessageBoxRecorder boxes;
         DialogTable::Options options;
         options.MaxRows = c.maxRows;
         TProbeForm probe{options};
-        Run(probe, [&] { EXPECT_EQ(probe.Table.Request()->MaxRows, c.limit); });
+        ui::TestHooks::RunInNextModal([&](ui::Form& shown) {
+            const testsupport::CloseModalAtEnd closeAfter(shown);
+            EXPECT_EQ(probe.Table.Request()->MaxRows, c.limit);
+            ASSERT_TRUE(RunWhileAnswered([&] { return WalkEnded(probe.Table) || agent.Steps() > c.limit + 1; },
+                                         [&] { return agent.Steps(); }));
+            ui::ListView& list = *probe.TableList;
+            ASSERT_TRUE(RunUntil([&] { return list.ShownRowCount() == list.Items().Count(); }));
+            EXPECT_EQ(list.ShownRowCount(), c.limit);
+            EXPECT_EQ(probe.RowCountText->Caption(), std::to_string(c.limit));
+            EXPECT_THAT(Status(probe), HasSubstr(RowLimitText(c.limit)));
+        });
+        probe.ShowModal();
+        EXPECT_TRUE(boxes.Calls().empty()) << Texts(boxes)[0];
     }
 }
 

@@ -2,6 +2,8 @@
 // listed and edited as names, what Edit sends (and the read after it), the pickers' round trip (the dot3 picker's
 // hidden powerViaMDI kept), and Refresh during a walk.
 #include "DedicatedDialogFixture.h"
+#include "EventWait.h"
+#include "SeenWindow.h"
 #include "LLDPDot3PortConfigTable.h"
 #include "LLDPPortConfigTable.h"
 #include "lldpDot3portconfigedit.h"
@@ -10,6 +12,12 @@
 #include "DeviceWindow.h"
 #include "ListView.h"
 #include "StdCtrls.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableView>
 
 #include <gmock/gmock.h>
 
@@ -295,6 +303,73 @@ TEST_F(LldpPortConfigFormsTest, AnEditWhileAWalkRunsIsReadAgainAfterItsSet) {
         EXPECT_EQ(Walks(firstColumn), 2);
         ASSERT_EQ(form.ListView1->Items().Count(), 3);
         EXPECT_EQ(form.ListView1->Items()[0]->ColumnText(3), BitsToNameText("10", LldpTlvNames));
+    });
+    EXPECT_TRUE(boxes.Calls().empty());
+}
+
+// After an Edit with the list scrolled to port 100, against an agent that answers three rows late, the edited row is
+// selected again in sight, and the list as the screen shows it once settled is the list as it paints now: every row
+// once, in its place.
+TEST_F(LldpPortConfigFormsTest, AfterAnEditOfAScrolledListEveryRowIsDrawnInItsPlace) {
+    SeedRows(PortEntry, "1-120");
+    ui::MessageBoxRecorder boxes;
+    Open<TLLDPPortConfigForm>("PortConfig2Click", [&](TLLDPPortConfigForm& form) {
+        ui::ListView& list = *form.ListView1;
+        ASSERT_EQ(list.Items().Count(), 120);
+        auto* view = static_cast<QTableView*>(list.Widget());
+        ASSERT_TRUE(testsupport::SeeWhenSettled(*form.Widget()).Appeared);
+        // The user drags the scroll bar until port 100 is the top row and clicks that row.
+        QScrollBar* bar = view->verticalScrollBar();
+        const QModelIndex port100 = view->model()->index(99, 0);
+        bar->setValue(bar->value() + view->visualRect(port100).top() / view->rowHeight(0));
+        ASSERT_TRUE(view->viewport()->rect().contains(view->visualRect(port100).center()));
+        LeftClickAt(view->viewport(), view->visualRect(port100).center());
+        ASSERT_EQ(form.PortText->Caption(), "100");
+        for (const int port : {26, 27, 28})
+            ASSERT_EQ(Control("hold " + Column(PortEntry, 2) + std::to_string(port) + " 700"), "ok");
+        form.PortConfigTable.Request()->Request.Timeout = HeldAnswerTimeout;
+        ASSERT_TRUE(UserClick(form.EditButton));
+        ASSERT_TRUE(RunUntil([&] { return WalkEnded(form.PortConfigTable) && list.Selected() != nullptr; }));
+        ASSERT_EQ(list.Items().Count(), 120);
+        EXPECT_EQ(form.PortText->Caption(), "100");
+        testsupport::PumpEvents(1000);
+        // The edited row, selected again, is in sight.
+        EXPECT_EQ(list.ItemIndex(), 99);
+        const QRect edited = view->visualRect(view->model()->index(99, 0));
+        EXPECT_TRUE(view->viewport()->rect().contains(edited))
+            << "port 100 at " << edited.top() << " in a view " << view->viewport()->height()
+            << " pixels high, its top row port " << view->rowAt(0) + 1;
+
+        // The viewport as the window system shows it, and as the view paints it now. Another test's window on the
+        // same X server may lie over it for a moment (the layout suite runs in parallel): the dialog is raised and
+        // looked at again, a few times; pixels the view left stale stay so.
+        QWidget* viewport = view->viewport();
+        const QImage painted = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const auto firstLineThatDiffers = [&](const QImage& onScreen) {
+            for (int y = 0; y < painted.height(); ++y)
+                if (onScreen.copy(0, y, painted.width(), 1) != painted.copy(0, y, painted.width(), 1)) return y;
+            return -1;
+        };
+        QImage onScreen;
+        int differs = 0;
+        for (int look = 0; look < 5 && differs >= 0; ++look) {
+            viewport->window()->raise();
+            testsupport::PumpEvents(look == 0 ? 0 : 300);
+            const QPoint at = viewport->mapTo(viewport->window(), QPoint(0, 0));
+            onScreen = viewport->screen()
+                           ->grabWindow(viewport->window()->winId(), at.x(), at.y(), viewport->width(),
+                                        viewport->height())
+                           .toImage()
+                           .convertToFormat(QImage::Format_RGB32);
+            ASSERT_EQ(onScreen.size(), painted.size());
+            differs = firstLineThatDiffers(onScreen);
+        }
+        testsupport::SaveDocsPicture(*viewport, "lldp-port-config-after-edit.png");
+        onScreen.save(QString::fromStdString(testsupport::OutputPath("lldp-port-config-on-screen.png")));
+        painted.save(QString::fromStdString(testsupport::OutputPath("lldp-port-config-painted.png")));
+        // The first pixel line that differs names the row that went wrong.
+        EXPECT_EQ(differs, -1) << "pixel line " << differs << " (row of port " << view->rowAt(differs) + 1 << ", "
+                               << view->rowHeight(0) << " pixels a row) differs from what the view paints";
     });
     EXPECT_TRUE(boxes.Calls().empty());
 }

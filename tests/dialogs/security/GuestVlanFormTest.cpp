@@ -169,6 +169,35 @@ TEST_F(GuestVlanFormTest, APortListStaysUnansweredThroughARefreshWithoutAnswer) 
     }
 }
 
+// In a stack, a port of a unit that is not present keeps its tick through a Set: the SET carries what was read for it
+// beside the box the user ticked, and that unit's page still holds no boxes (they are made only when asked for).
+TEST_F(GuestVlanFormTest, APortOfAnAbsentUnitKeepsItsTickThroughASet) {
+    const auto unit = [](int id, const std::string& model, const std::string& presence) {
+        return StackUnitRow{std::to_string(id), std::to_string((id - 1) * 64 + 1), model, presence};
+    };
+    StackStateScope stack("enabled", {unit(1, "QSW-2126", "exist"), unit(2, "QSW-2126", "no-exist"),
+                                      unit(3, "QSW-2127", "exist")});
+    StoreName("lobby");
+    ASSERT_EQ(Control("port-lists 24"), "ok");
+    // Port 1 of unit 1 and port 4 of unit 2 (port 68).
+    const std::string stored = "800000000000000010" + std::string(30, '0');
+    ASSERT_EQ(Control("set-rw " + PortsOid + " hex " + stored), "ok");
+    ui::MessageBoxRecorder boxes;
+    Open([&](TGuestVlanForm& form) {
+        ASSERT_TRUE(WaitIdle(form.NamePorts));
+        ASSERT_GE(form.Ports->UnitTabs.size(), 3u);
+        EXPECT_FALSE(form.Ports->UnitTabs[1]->TabVisible());
+        EXPECT_TRUE(UserClickBox(form.Ports->PortCheckBoxes.Box(1)));
+        MarkLog();
+        ASSERT_TRUE(UserClick(form.SetBtn));
+        ASSERT_TRUE(WaitIdle(form.NamePorts));
+        // The whole stack's list: eight octets a unit, twelve units.
+        EXPECT_THAT(Sets(), ElementsAre(PortsOid + "=HEX:C00000000000000010" + std::string(12 * 16 - 18, '0')));
+        EXPECT_EQ(form.Ports->UnitTabs[1]->ControlCount(), 0) << "the absent unit's page made its boxes";
+    });
+    EXPECT_TRUE(boxes.Calls().empty());
+}
+
 // The opening reads share one status line: the name-and-ports read meets a port list the switch lacks, and the
 // stored-name read after it leaves that failure in sight instead of its own "Ok!".
 TEST_F(GuestVlanFormTest, AnOpeningReadsFailureStaysThroughTheReadAfterIt) {

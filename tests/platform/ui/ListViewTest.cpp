@@ -666,11 +666,18 @@ TEST_F(ListViewTest, ItemAtPointMatchesMouseCoordinates) {
     EXPECT_EQ(list->GetItemAt(5, 250), nullptr);  // below the last row
     EXPECT_EQ(list->GetItemAt(5, 2), nullptr);    // on the column header
 
+    // The pointer comes from below the rows: Qt reports no move to where the pointer already is, and an earlier
+    // test in the process may have left it on a row.
     ui::ListItem* underMouse = nullptr;
     list->OnMouseMove = [&](ui::Component*, int x, int y) { underMouse = list->GetItemAt(x, y); };
-    QTest::mouseMove(View()->viewport(), ViewportCentreOf(1));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return underMouse != nullptr; }, 1000));
-    EXPECT_EQ(underMouse, list->Items()[1]);
+    QTest::mouseMove(View()->viewport(), QPoint(5, View()->viewport()->height() - 5));
+    for (const int row : {1, 0}) {
+        SCOPED_TRACE(row);
+        underMouse = nullptr;
+        QTest::mouseMove(View()->viewport(), ViewportCentreOf(row));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return underMouse != nullptr; }, 1000));
+        EXPECT_EQ(underMouse, list->Items()[row]);
+    }
 }
 
 TEST_F(ListViewTest, ItemAtPointFindsRowsNotYetShown) {

@@ -161,11 +161,21 @@ TEST_F(MenusTest, SubItemsFromASourceAreMadeWhenTheUserFirstOpensTheMenu) {
     EXPECT_EQ(shown->actions().value(0)->text(), "VLAN");
     EXPECT_TRUE(shown->actions().value(1)->isSeparator());
     EXPECT_EQ(shown->actions().value(2)->text(), "Trunks");
+    // What the user sees of a menu opened again, or opened after a question made its items: each item once.
+    const auto seenWhenOpened = [bar](QAction* action) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
+        std::vector<std::string> seen;
+        if (!action->menu()->isVisible()) return seen;
+        for (const QAction* item : action->menu()->actions())
+            if (item->isVisible()) seen.push_back(item->isSeparator() ? "-" : item->text().toStdString());
+        action->menu()->hide();
+        return seen;
+    };
+    const std::vector<std::string> items = {"VLAN", "-", "Trunks"};
     shown->hide();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(topAction).center());
+    EXPECT_EQ(seenWhenOpened(topAction), items);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(top->Count(), 3);
-    shown->hide();
 
     int asked = 0;
     ui::MenuItem* other = sourced(asked);
@@ -173,6 +183,8 @@ TEST_F(MenusTest, SubItemsFromASourceAreMadeWhenTheUserFirstOpensTheMenu) {
     ASSERT_NE(other->Find("Trunks"), nullptr);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(other->Count(), 3);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(seenWhenOpened(other->Action()), items);
     EXPECT_EQ(asked, 1);
 }
 

@@ -1,4 +1,5 @@
 // The tests share one Qt application; each start of the module makes its own application object over it.
+#include "HangWatch.h"
 #include "TestIsolation.h"
 #include "UnrecordedBoxes.h"
 
@@ -13,5 +14,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     testsupport::FailOnUnrecordedMessageBoxes();
     testsupport::IsolateTests();
+    testsupport::WatchForHangs();
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,8 @@
-// The main of the GUI suites: one application object for all tests; widgets run on Qt's offscreen platform.
+// The main of the GUI suites: one application object for all tests; widgets run on Qt's offscreen platform; a test
+// that hangs fails naming what it waited for (HangWatch.h).
 #include "Application.h"
 
+#include "HangWatch.h"
 #include "TestIsolation.h"
 #include "UnrecordedBoxes.h"
 
@@ -15,5 +17,6 @@ int main(int argc, char** argv) {
     app.SetTitle("QSW2126P");
     testsupport::FailOnUnrecordedMessageBoxes();
     testsupport::IsolateTests();
+    testsupport::WatchForHangs();
     return RUN_ALL_TESTS();
 }
