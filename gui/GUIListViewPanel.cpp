@@ -399,6 +399,6 @@ void TSNMPListViewPanel::ReadAfterDelete() {
         Request->Request.Active = 1;
         Request->Get();
     } catch (const std::exception& error) {
-        Request->ShowStatus(error.what());
+        Request->ShowCaught(error.what());
     }
 }

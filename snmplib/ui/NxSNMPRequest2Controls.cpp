@@ -152,8 +152,7 @@ void NxSNMPRequest2Controls::ShowMessage(const std::string& text) {
 
 void NxSNMPRequest2Controls::ShowFailure(const std::string& message) {
     if (!HasStatusTarget()) return ShowMessage(message);
-    ShowStatus(message);
-    KeepFailure();
+    ShowCaught(message);
 }
 
 void NxSNMPRequest2Controls::ShowCaught(const std::string& message) {

@@ -270,6 +270,24 @@ TEST(StatusBar, PanelsShowTextsSideBySideAndTheLastReachesTheEdge) {
     EXPECT_FALSE(bar->Widget()->grab().isNull());  // paints without trouble
 }
 
+// The areas of the paint events an object receives.
+struct PaintLog : QObject {
+    std::vector<QRect> rects;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) rects.push_back(static_cast<QPaintEvent*>(event)->rect());
+        return false;
+    }
+};
+
+// What a window shows of widget: its pixels in the window's backing store, or on the X server.
+QImage OnScreen(const QWidget& widget) {
+    const QPoint at = widget.mapTo(widget.window(), QPoint(0, 0));
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(widget.window()->winId(), at.x(), at.y(), widget.width(), widget.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
 // A panel's new text is painted by the pass that set it, without an update request of its own, and only inside the
 // panel's bevel; the bar on screen then looks as a full painting draws it.
 TEST(StatusBar, NewPanelTextPaintsItsPanelInThePassThatSetIt) {
@@ -285,13 +303,7 @@ TEST(StatusBar, NewPanelTextPaintsItsPanelInThePassThatSetIt) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
     QCoreApplication::processEvents();
 
-    struct PaintLog : QObject {
-        std::vector<QRect> rects;
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::Paint) rects.push_back(static_cast<QPaintEvent*>(event)->rect());
-            return false;
-        }
-    } paints;
+    PaintLog paints;
     bar->Widget()->installEventFilter(&paints);
     for (int index : {1, 0}) {
         SCOPED_TRACE(index);
@@ -306,22 +318,8 @@ TEST(StatusBar, NewPanelTextPaintsItsPanelInThePassThatSetIt) {
     }
     bar->Widget()->removeEventFilter(&paints);
 
-    const QPoint at = bar->Widget()->mapTo(form->Widget(), QPoint(0, 0));
-    const QImage onScreen = QGuiApplication::primaryScreen()
-                                ->grabWindow(form->Widget()->winId(), at.x(), at.y(), bar->Width(), bar->Height())
-                                .toImage()
-                                .convertToFormat(QImage::Format_RGB32);
     const QImage painted = bar->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(onScreen, painted);
-}
-
-// What a window shows of widget: its pixels in the window's backing store, or on the X server.
-QImage OnScreen(const QWidget& widget) {
-    const QPoint at = widget.mapTo(widget.window(), QPoint(0, 0));
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(widget.window()->winId(), at.x(), at.y(), widget.width(), widget.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(OnScreen(*bar->Widget()), painted);
 }
 
 // A bar moved as a wait box moves it (a step at a time, then back to the start) repaints, when the event loop next
@@ -339,13 +337,7 @@ TEST(ProgressBar, AMoveRepaintsTheColumnsItChangedAndTheBarLooksAsTheStylesBar) 
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
     QCoreApplication::processEvents();
 
-    struct PaintLog : QObject {
-        std::vector<QRect> rects;
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::Paint) rects.push_back(static_cast<QPaintEvent*>(event)->rect());
-            return false;
-        }
-    } paints;
+    PaintLog paints;
     bar->Widget()->installEventFilter(&paints);
     int fillBefore = 0;
     for (int position : {20, 40, 60, 300, 580, 600, 0}) {
