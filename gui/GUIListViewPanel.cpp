@@ -193,7 +193,7 @@ void TSNMPListViewPanel::ListViewMouseMove(ui::Component*, int x, int y) {
 }
 
 void TSNMPListViewPanel::AddButtonClick(ui::Component* sender) {
-    Request->Request.Active = 1;
+    WaitForReadEnd();
     if (OnBeforeAdd) OnBeforeAdd(sender);
     AddClick(sender);
     if (OnAfterAdd) OnAfterAdd(sender);
@@ -246,7 +246,7 @@ void TSNMPListViewPanel::EndRowDialog(ui::Form* dialog) {
     EditsPanel->ScrollBox->VertScrollBar().SetPosition(0);
     delete dialog;
     Request->SetConstraintOwner(HostFormOf(this));
-    RefreshClick(ButtonPanel->RefreshButton);
+    ReadAfterWrite();
 }
 
 void TSNMPListViewPanel::SelectComboItem(int column, const std::string& value) {
@@ -287,11 +287,13 @@ void TSNMPListViewPanel::AddClick(ui::Component*) {
     EndRowDialog(dialog);
 }
 
+// A row dialog's write must never overlap a walk: a walk still running, or stopped with its last answer to come,
+// ends (that answer or its time-out) before the dialog opens; then the request is active for the write.
 void TSNMPListViewPanel::WaitForReadEnd() {
-    if (Request->Mode != NxSNMPRequest2Controls::ModeAsync) return;
-    Request->Request.Active = 0;
-    // The write of the row dialog must never overlap a walk: wait for the walk's last answer (or time-out).
-    while (Request->Busy) ui::Application::Instance().ProcessMessages();
+    if (Request->Mode == NxSNMPRequest2Controls::ModeAsync) {
+        Request->Request.Active = 0;
+        while (Request->Busy) ui::Application::Instance().ProcessMessages();
+    }
     Request->Request.Active = 1;
 }
 
@@ -386,12 +388,12 @@ void TSNMPListViewPanel::DeleteClick(ui::Component*) {
     }
     for (int i : leftOut) vars.GetVar(i)->Access &= ~invalid;
     request.Mode = savedMode;
-    ReadAfterDelete();
+    ReadAfterWrite();
 }
 
 // Only the write is blocking: the table is read as Refresh reads it, so a long table holds no click. A stopped walk
 // whose last answer is still to come is read anew after that answer instead of going on.
-void TSNMPListViewPanel::ReadAfterDelete() {
+void TSNMPListViewPanel::ReadAfterWrite() {
     if (Request->Mode != NxSNMPRequest2Controls::ModeAsync || !Request->Reading())
         return RefreshClick(ButtonPanel->RefreshButton);
     SetRowButtonsEnabled(false);

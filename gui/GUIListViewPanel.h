@@ -1,8 +1,8 @@
 #pragma once
 // The list-view panel: one MIB table as a list (a line per row, a column per variable) with Refresh, Stop, the
 // row counter, and Add, Edit and Delete through the table's RowStatus column. Add and Edit open row dialogs
-// that borrow the panel's hidden editor rows and give them back. Delete's SET is blocking; the read after it runs
-// as Refresh's does.
+// that borrow the panel's hidden editor rows and give them back; a walk under way ends before one opens. The SETs
+// are blocking; the read after each runs as Refresh's does.
 #include "GUIEditorPanel.h"
 #include "ListViewEvents.h"
 
@@ -70,7 +70,9 @@ private:
     // Gives the editor rows back, frees the dialog and reads the table again.
     void EndRowDialog(ui::Form* dialog);
     void SelectComboItem(int column, const std::string& value);
-    // Waits while a read of the request still runs, letting its answers in.
+    // Before a row dialog: stops a read of the request still under way and waits for its end, letting its answers
+    // in; the request is active afterwards.
     void WaitForReadEnd();
-    void ReadAfterDelete();
+    // After a row's write (Add, Edit, Delete): the table is read anew, asynchronously as Refresh reads it.
+    void ReadAfterWrite();
 };

@@ -4,9 +4,9 @@
 // instance keeps the key columns' shapes (an IpAddress key is four arcs, a MAC address six, an IPv6 address sixteen,
 // a name its length and its characters): the last key counts up (an address as its octets, a name as the row's
 // number in digits), the others are 1 (1.1.1.1, the name "1"). It counts the steps inside the table and the SETs it
-// was sent, may answer each request late, and ends its table when told (EndTable), so that a test that waits in
-// vain for a read to stop can end it; told so (FallSilent), it answers nothing more, as a switch that stopped
-// answering. EndlessTableDialogTest opens a dialog against it.
+// was sent and keeps both in the order they came (Sent), may answer each request late, and ends its table when told
+// (EndTable), so that a test that waits in vain for a read to stop can end it; told so (FallSilent), it answers nothing
+// more, as a switch that stopped answering. EndlessTableDialogTest opens a dialog against it.
 #include "Catalog.h"
 #include "DedicatedDialogFixture.h"
 #include "HostileAgent.h"
@@ -24,6 +24,7 @@
 #include <functional>
 #include <chrono>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,6 +33,12 @@ namespace dialogtest {
 
 class EndlessTable {
 public:
+    // One request the agent took: a SET, or a step inside the table, after row after (0: a walk's first step).
+    struct Taken {
+        bool set = false;
+        uint32_t after = 0;
+    };
+
     // keyCount: the table's leading key columns; answerDelay: how late each request is answered.
     EndlessTable(const CatalogTable& table, int keyCount,
                  std::chrono::milliseconds answerDelay = std::chrono::milliseconds(0))
@@ -48,6 +55,11 @@ public:
     void FallSilent() { silent_ = true; }
     // Requests received, answered or not.
     int Requests() const { return agent_.Requests(); }
+    // The steps and SETs taken so far, in order.
+    std::vector<Taken> Sent() const {
+        const std::lock_guard<std::mutex> lock(sentMutex_);
+        return sent_;
+    }
 
     // A value of the column's type, so that the walk takes every row.
     static testsupport::HostileVarBind ValueFor(const NxSNMPVar& column, const testsupport::OidArcs& oid) {
@@ -146,23 +158,36 @@ private:
             return reply;
         }
         if (answerDelay_.count() > 0) std::this_thread::sleep_for(answerDelay_);
-        if (request.pduType == 0xA3) ++sets_;
+        if (request.pduType == 0xA3) {
+            ++sets_;
+            Take({true, 0});
+        }
         bool inTable = false;
+        uint32_t after = 0;
         for (const testsupport::OidArcs& oid : request.oids) {
             const NxSNMPVar* column = ColumnOf(table, oid);
             if (request.pduType != 0xA1 || !column || ended_) {
                 reply.varbinds.push_back(HostileVarBind::Exception(oid, request.pduType == 0xA1 ? 0x82 : 0x81));
                 continue;
             }
-            inTable = true;
             testsupport::OidArcs next = testsupport::ParseArcs(column->Oid);
-            const testsupport::OidArcs instance = Instance(RowOf(oid, next.size()) + 1);
+            const uint32_t row = RowOf(oid, next.size());
+            if (!inTable) after = row;
+            inTable = true;
+            const testsupport::OidArcs instance = Instance(row + 1);
             next.insert(next.end(), instance.begin(), instance.end());
             reply.varbinds.push_back(ValueFor(*column, next));
         }
         // A request sent again after a late answer (the same request ID) is the same step.
-        if (inTable && request.requestId != lastStepId_.exchange(request.requestId)) ++steps_;
+        if (inTable && request.requestId != lastStepId_.exchange(request.requestId)) {
+            ++steps_;
+            Take({false, after});
+        }
         return reply;
+    }
+    void Take(Taken taken) {
+        const std::lock_guard<std::mutex> lock(sentMutex_);
+        sent_.push_back(taken);
     }
 
     const std::vector<size_t> keyArcs_;
@@ -172,6 +197,8 @@ private:
     std::atomic<int> sets_{0};
     std::atomic<bool> ended_{false};
     std::atomic<bool> silent_{false};
+    mutable std::mutex sentMutex_;
+    std::vector<Taken> sent_;
     testsupport::HostileAgent agent_;
 };
 
@@ -265,6 +292,12 @@ protected:
         EXPECT_EQ(instance, nullptr);
         EXPECT_LE(agent.Steps(), stepsAtClose + FewAnswers);
         EXPECT_EQ(agent.Sets(), 0);
+    }
+
+    // Runs the steps Then queued that the dialog's loop left: a dialog whose close needs no wait (its read had ended)
+    // leaves its loop without letting events run. True once none is left, so that none runs after the test.
+    static bool RunLeftSteps() {
+        return RunUntil([] { return testsupport::PendingSteps() == 0; }, CloseWait);
     }
 
     // How late the slow agent answers: the reads run far longer than a test, whatever the machine's speed.

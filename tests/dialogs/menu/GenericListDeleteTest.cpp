@@ -86,6 +86,7 @@ TEST_F(GenericListDeleteTest, ADeleteAfterAStoppedRefreshReturnsAtOnceAndTheDial
     });
     RunMenuCommand(command, DeviceContext());
     ui::TestHooks::ClearModalDrivers();
+    ASSERT_TRUE(RunLeftSteps());
     ASSERT_TRUE(ran);
     EXPECT_GE(deleteMs, 0);
     EXPECT_LT(deleteMs, 1000) << "the Delete click returned after " << deleteMs << " ms";
