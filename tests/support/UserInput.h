@@ -68,4 +68,20 @@ inline bool UserClickRow(ui::ListView* list, int row) {
     return true;
 }
 
+// A left click on list below its last row; fails the test and clicks nothing when the list is disabled or hidden
+// or has no room below its rows. True when it was clicked.
+inline bool UserClickBesideTheRows(ui::ListView* list) {
+    if (!UserCanReach(list, "click beside the rows of")) return false;
+    list->FlushRows();
+    auto* view = static_cast<QTableView*>(list->Widget());
+    const int rows = view->model()->rowCount();
+    const int below = rows == 0 ? 0 : view->visualRect(view->model()->index(rows - 1, 0)).bottom() + 10;
+    if (below >= view->viewport()->height()) {
+        ADD_FAILURE() << "click beside the rows of " << list->Name() << ": no room below them";
+        return false;
+    }
+    LeftClickAt(view->viewport(), QPointF(10, below));
+    return true;
+}
+
 }  // namespace testsupport
