@@ -511,7 +511,7 @@ TEST_F(MainWindowTest, AUnitTableReadThatRaisesIsShownByTheWindowAndTheDialog) {
         dialogStatus = dynamic_cast<TDedicatedForm&>(dialog).StatusBar1->Panels()[0]->Text();
         dialog.Close();
     });
-    form->FindMenuItem("PortTrunk2")->Action()->trigger();  // the user's choice
+    ASSERT_TRUE(Pick("PortTrunk2"));
     EXPECT_TRUE(shown);
     // Said in the status lines, not by a box of an exception nothing caught.
     EXPECT_TRUE(boxes.Calls().empty()) << (boxes.Calls().empty() ? "" : boxes.Calls()[0].Text);
