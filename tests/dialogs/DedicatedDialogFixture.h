@@ -102,15 +102,7 @@ inline void UserClickRow(ui::ListView& list, int row) {
 }
 
 // A left click on list below its last row.
-inline void UserClickBesideTheRows(ui::ListView& list) {
-    if (!UserCanReach(&list, "click beside the rows of")) return;
-    list.FlushRows();
-    auto* view = static_cast<QTableView*>(list.Widget());
-    const int rows = view->model()->rowCount();
-    const int below = rows == 0 ? 0 : view->visualRect(view->model()->index(rows - 1, 0)).bottom() + 10;
-    ASSERT_LT(below, view->viewport()->height());
-    LeftClickAt(view->viewport(), QPointF(10, below));
-}
+inline void UserClickBesideTheRows(ui::ListView& list) { testsupport::UserClickBesideTheRows(&list); }
 
 // Types text into edit key by key (letters, digits and punctuation without modifiers), after the text it holds;
 // fails the test and types nothing when the edit is disabled, hidden or read-only.

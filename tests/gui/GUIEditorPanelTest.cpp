@@ -3,6 +3,7 @@
 #include "ComCtrls.h"
 #include "GUIEditorPanel.h"
 #include "SimDialogFixture.h"
+#include "UserInput.h"
 
 #include <gmock/gmock.h>
 
@@ -103,12 +104,14 @@ TEST_F(EditorPanelTest, TickingRowsEnablesSetCheckedAndCheckAllClearChecksFollow
     EXPECT_TRUE(set->Enabled());
     rows.Rows[1].CheckBox->SetChecked(false);
     EXPECT_FALSE(set->Enabled());
-    panel->ButtonPanel->CheckAllButton->Click();
-    EXPECT_EQ(rows.CheckedCount(), 10);
-    EXPECT_TRUE(set->Enabled());
-    panel->ButtonPanel->ClearChecksButton->Click();
-    EXPECT_EQ(rows.CheckedCount(), 0);
-    EXPECT_FALSE(set->Enabled());
+    RunDialog([&] {  // the buttons take the user's clicks once the dialog shows
+        ASSERT_TRUE(testsupport::UserClick(panel->ButtonPanel->CheckAllButton));
+        EXPECT_EQ(rows.CheckedCount(), 10);
+        EXPECT_TRUE(set->Enabled());
+        ASSERT_TRUE(testsupport::UserClick(panel->ButtonPanel->ClearChecksButton));
+        EXPECT_EQ(rows.CheckedCount(), 0);
+        EXPECT_FALSE(set->Enabled());
+    });
 }
 
 TEST_F(EditorPanelTest, SetCheckedSendsExactlyTheTickedRowsAndRestoresTheMarks) {
@@ -122,7 +125,7 @@ TEST_F(EditorPanelTest, SetCheckedSendsExactlyTheTickedRowsAndRestoresTheMarks) 
         panel->EditsPanel->Rows[1].CheckBox->SetChecked(true);
         panel->EditsPanel->Rows[6].CheckBox->SetChecked(true);
         MarkLog();
-        panel->ButtonPanel->SetCheckedButton->Click();
+        ASSERT_TRUE(testsupport::UserClick(panel->ButtonPanel->SetCheckedButton));
         const std::vector<std::string> sets = Pdus("SET");
         ASSERT_EQ(sets.size(), 1u);
         const NxOptionList* options = request_->Request.Vars.GetVar(6)->Options;
@@ -149,7 +152,7 @@ TEST_F(EditorPanelTest, SetCheckedClearsTheLeftOutMarkOfEveryUntickedRowAlsoOneS
         panel->EditsPanel->Rows[3].CheckBox->SetChecked(true);
         EditOf(panel, 1)->SetText("2000");
         MarkLog();
-        panel->ButtonPanel->SetCheckedButton->Click();
+        ASSERT_TRUE(testsupport::UserClick(panel->ButtonPanel->SetCheckedButton));
         const std::vector<std::string> sets = Pdus("SET");
         ASSERT_EQ(sets.size(), 1u);
         EXPECT_THAT(Varbinds(sets[0]), ElementsAre("1.3.6.1.4.1.32473.12.15.1.3.0=INTEGER:2000"));
@@ -165,7 +168,7 @@ TEST_F(EditorPanelTest, TypedTextThatIsNoNumberOfItsRangeIsRefusedWithItsRowName
         for (const char* typed : {"abc", "12abc", "5000000000", "-2147483649", "1 2"}) {
             EditOf(panel, 1)->SetText(typed);
             MarkLog();
-            panel->ButtonPanel->SetCheckedButton->Click();
+            ASSERT_TRUE(testsupport::UserClick(panel->ButtonPanel->SetCheckedButton));
             EXPECT_TRUE(Pdus("SET").empty()) << typed;
             const std::string status = StatusText(panel);
             EXPECT_EQ(status.rfind("Set: ", 0), 0u) << status;
@@ -175,7 +178,7 @@ TEST_F(EditorPanelTest, TypedTextThatIsNoNumberOfItsRangeIsRefusedWithItsRowName
         }
         EditOf(panel, 1)->SetText(" 2000 ");
         MarkLog();
-        panel->ButtonPanel->SetCheckedButton->Click();
+        ASSERT_TRUE(testsupport::UserClick(panel->ButtonPanel->SetCheckedButton));
         const std::vector<std::string> sets = Pdus("SET");
         ASSERT_EQ(sets.size(), 1u);
         EXPECT_THAT(Varbinds(sets[0]), ElementsAre("1.3.6.1.4.1.32473.12.15.1.3.0=INTEGER:2000"));
@@ -203,7 +206,7 @@ TEST_F(EditorPanelTest, ARefusedSetIsReportedAndTheMarksAreRestored) {
         ASSERT_EQ(Control("error 1.3.6.1.4.1.32473.12.15.1.3 badValue"), "ok");
         panel->EditsPanel->Rows[1].CheckBox->SetChecked(true);
         ui::MessageBoxRecorder boxes;
-        panel->ButtonPanel->SetCheckedButton->Click();
+        ASSERT_TRUE(testsupport::UserClick(panel->ButtonPanel->SetCheckedButton));
         ASSERT_EQ(boxes.Calls().size(), 1u);
         EXPECT_EQ(boxes.Calls()[0].Caption, "QSW2126P");
         EXPECT_EQ(Accesses(), before);
@@ -220,7 +223,7 @@ TEST_F(EditorPanelTest, AnEmptyTickedRowRefusesTheWriteUnlessItIsOptional) {
         MarkLog();
         {
             ui::MessageBoxRecorder boxes;
-            panel->ButtonPanel->SetCheckedButton->Click();
+            ASSERT_TRUE(testsupport::UserClick(panel->ButtonPanel->SetCheckedButton));
             ASSERT_EQ(boxes.Calls().size(), 1u);
             EXPECT_EQ(boxes.Calls()[0].Text, "Some items are empty!");
             EXPECT_EQ(boxes.Calls()[0].Type, ui::mtWarning);
@@ -231,7 +234,7 @@ TEST_F(EditorPanelTest, AnEmptyTickedRowRefusesTheWriteUnlessItIsOptional) {
         // Tagged optional: the empty row passes the check (the value itself is then the binding's matter).
         EditOf(panel, 1)->SetTag(OptionalRowTag);
         ui::MessageBoxRecorder boxes;
-        panel->ButtonPanel->SetCheckedButton->Click();
+        ASSERT_TRUE(testsupport::UserClick(panel->ButtonPanel->SetCheckedButton));
         for (const ui::MessageBoxCall& call : boxes.Calls()) EXPECT_NE(call.Text, "Some items are empty!");
         EXPECT_EQ(Accesses(), before);
     });
@@ -248,7 +251,7 @@ TEST_F(EditorPanelTest, OneWritableValueGetsAPlainSetWithoutCheckBoxes) {
     RunDialog([&] {
         ComboOf(panel, 0)->SetItemIndex(0);
         MarkLog();
-        set->Click();
+        ASSERT_TRUE(testsupport::UserClick(set));
         const std::vector<std::string> sets = Pdus("SET");
         ASSERT_EQ(sets.size(), 1u);
         ASSERT_EQ(Varbinds(sets[0]).size(), 1u);

@@ -78,7 +78,7 @@ protected:
         dialog_->ShowModal();
     }
     // Opens a row dialog with button and runs driver inside it (the dialog then closes unless driver did).
-    void InRowDialog(ui::Control* button, const std::function<void(ui::Form&, TSNMPPanel&)>& driver) {
+    void InRowDialog(ui::Button* button, const std::function<void(ui::Form&, TSNMPPanel&)>& driver) {
         bool ran = false;
         ui::TestHooks::RunInNextModal([&](ui::Form& form) {
             ran = true;
@@ -87,7 +87,7 @@ protected:
             driver(form, *panel);
             if (form.Visible() && form.ModalResult() == ui::mrNone) form.Close();
         });
-        button->Click();
+        if (!testsupport::UserClick(button)) ui::TestHooks::ClearModalDrivers();
         EXPECT_TRUE(ran);
         EXPECT_TRUE(WaitIdle(*request_));
     }
@@ -143,19 +143,17 @@ TEST_F(ListViewPanelTest, TableOpensFillsAndRefreshes) {
         EXPECT_EQ(buttons.RowCounter->Caption(), "3");
         EXPECT_FALSE(buttons.EditButton->Enabled());
         EXPECT_FALSE(buttons.DeleteButton->Enabled());
-        List().SetItemIndex(0);
-        List().Click();
+        ASSERT_TRUE(testsupport::UserClickRow(&List(), 0));
         EXPECT_TRUE(buttons.EditButton->Enabled());
         EXPECT_TRUE(buttons.DeleteButton->Enabled());
         MarkLog();
-        buttons.RefreshButton->Click();
+        ASSERT_TRUE(testsupport::UserClick(buttons.RefreshButton));
         EXPECT_FALSE(buttons.EditButton->Enabled());
         EXPECT_TRUE(WaitIdle(*request_));
         EXPECT_EQ(List().Items().Count(), 3);
         EXPECT_GT(ReadsUnder("1.3.6.1.4.1.32473.12.38.3.3.1"), 0);
         // A click on no row disables Edit and Delete and empties the row editors.
-        List().ClearSelection();
-        List().Click();
+        ASSERT_TRUE(testsupport::UserClickBesideTheRows(&List()));
         EXPECT_FALSE(buttons.DeleteButton->Enabled());
         EXPECT_EQ(EditOf(2)->Text(), "");
     });
@@ -173,7 +171,7 @@ TEST_F(ListViewPanelTest, TheRowCounterCountsTheRowsTheListShows) {
         // The walk is held after its first row (the request naming the first row's status).
         request_->Request.Timeout = 1000;
         ASSERT_EQ(Control(std::string("hold ") + StatusColumnOid + ".4.114.111.119.49.10.0.0.1"), "ok");
-        panel_->ButtonPanel->RefreshButton->Click();
+        ASSERT_TRUE(testsupport::UserClick(panel_->ButtonPanel->RefreshButton));
         EXPECT_EQ(counter.Caption(), "0");
         ASSERT_TRUE(RunUntil([&] {
             EXPECT_EQ(counter.Caption(), shown());
@@ -185,10 +183,9 @@ TEST_F(ListViewPanelTest, TheRowCounterCountsTheRowsTheListShows) {
         ASSERT_EQ(Control("release"), "ok");
         EXPECT_TRUE(WaitIdle(*request_));
         EXPECT_EQ(counter.Caption(), "3");
-        List().SetItemIndex(0);
-        List().Click();
+        ASSERT_TRUE(testsupport::UserClickRow(&List(), 0));
         ui::MessageBoxRecorder boxes(ui::mrOk);
-        panel_->ButtonPanel->DeleteButton->Click();
+        ASSERT_TRUE(testsupport::UserClick(panel_->ButtonPanel->DeleteButton));
         EXPECT_TRUE(WaitIdle(*request_));
         EXPECT_EQ(List().Items().Count(), 2);
         EXPECT_EQ(counter.Caption(), "2");
@@ -284,7 +281,7 @@ TEST_F(ListViewPanelTest, AddCreatesARowWithCreateAndGoAndTheListReadsItBack) {
             EXPECT_FALSE(ComboOf(4)->Enabled());
             EXPECT_FALSE(rowPanel.ButtonPanel->RefreshButton->Visible());
             TypeBinding("added", "10.9.8.7", "00A0C9112233");
-            rowPanel.ButtonPanel->SetCheckedButton->Click();
+            ASSERT_TRUE(testsupport::UserClick(rowPanel.ButtonPanel->SetCheckedButton));
             EXPECT_EQ(form.ModalResult(), ui::mrCancel);  // closed by its Set
         });
         const std::vector<std::string> sets = Pdus("SET");
@@ -310,7 +307,7 @@ TEST_F(ListViewPanelTest, ARefusedAddShowsItsMessageAndLeavesTheListUnchanged) {
         MarkLog();
         InRowDialog(panel_->ButtonPanel->AddButton, [&](ui::Form&, TSNMPPanel& rowPanel) {
             TypeBinding(pool, ip, "001122334455");
-            rowPanel.ButtonPanel->SetCheckedButton->Click();
+            ASSERT_TRUE(testsupport::UserClick(rowPanel.ButtonPanel->SetCheckedButton));
         });
         EXPECT_EQ(Pdus("SET").size(), 1u);
         ASSERT_EQ(boxes.Calls().size(), 1u);
@@ -330,7 +327,7 @@ TEST_F(ListViewPanelTest, AnAddAnsweredWithAnExceptionValueFailsAndKeepsItsDialo
         MarkLog();
         InRowDialog(panel_->ButtonPanel->AddButton, [&](ui::Form& form, TSNMPPanel& rowPanel) {
             TypeBinding("refused", "10.9.8.6", "00A0C9112244");
-            rowPanel.ButtonPanel->SetCheckedButton->Click();
+            ASSERT_TRUE(testsupport::UserClick(rowPanel.ButtonPanel->SetCheckedButton));
             EXPECT_EQ(form.ModalResult(), ui::mrNone);  // still open
             EXPECT_EQ(EditOf(0)->Text(), "refused");
             EXPECT_EQ(EditOf(2)->Text(), "00A0C9112244");
@@ -354,7 +351,7 @@ TEST_F(ListViewPanelTest, AnAddWhoseAnswerWasLostIsReportedCreated) {
         ASSERT_EQ(Control(std::string("drop ") + StatusColumnOid + " 1"), "ok");
         InRowDialog(panel_->ButtonPanel->AddButton, [&](ui::Form& form, TSNMPPanel& rowPanel) {
             TypeBinding("lost", "10.9.8.6", "00A0C9112244");
-            rowPanel.ButtonPanel->SetCheckedButton->Click();
+            ASSERT_TRUE(testsupport::UserClick(rowPanel.ButtonPanel->SetCheckedButton));
             EXPECT_EQ(form.ModalResult(), ui::mrCancel);  // closed by its Set
         });
         EXPECT_EQ(Pdus("SET").size(), 2u);  // the first try and the retry
@@ -465,8 +462,7 @@ TEST_F(ListViewPanelTest, EditChangesARowAndNeverOffersCreateOrDestroy) {
     OpenList(StaticBindings, 2, StaticBindingsStatus);
     RunDialog([&] {
         const std::vector<std::string> statusItems = ComboItems(4);
-        List().SetItemIndex(1);
-        List().Click();
+        ASSERT_TRUE(testsupport::UserClickRow(&List(), 1));
         const std::string ip = List().Items()[1]->ColumnText(1);
         MarkLog();
         InRowDialog(panel_->ButtonPanel->EditButton, [&](ui::Form& form, TSNMPPanel& rowPanel) {
@@ -480,7 +476,7 @@ TEST_F(ListViewPanelTest, EditChangesARowAndNeverOffersCreateOrDestroy) {
             Rows().Rows[2].CheckBox->SetChecked(true);
             EXPECT_TRUE(rowPanel.ButtonPanel->SetCheckedButton->Enabled());
             ui::MessageBoxRecorder boxes;
-            rowPanel.ButtonPanel->SetCheckedButton->Click();
+            ASSERT_TRUE(testsupport::UserClick(rowPanel.ButtonPanel->SetCheckedButton));
             for (const ui::MessageBoxCall& call : boxes.Calls()) ADD_FAILURE() << call.Text;
         });
         const std::vector<std::string> sets = Pdus("SET");
@@ -500,15 +496,14 @@ TEST_F(ListViewPanelTest, EditChangesARowAndNeverOffersCreateOrDestroy) {
 TEST_F(ListViewPanelTest, AnEditWhoseValueCannotBeSentSaysWhyInItsOwnBoxAndKeepsWhatWasTyped) {
     OpenList(StaticBindings, 2, StaticBindingsStatus);
     RunDialog([&] {
-        List().SetItemIndex(1);
-        List().Click();
+        ASSERT_TRUE(testsupport::UserClickRow(&List(), 1));
         ui::MessageBoxRecorder boxes;
         MarkLog();
         InRowDialog(panel_->ButtonPanel->EditButton, [&](ui::Form& form, TSNMPPanel& rowPanel) {
             QApplication::setActiveWindow(form.Widget());
             TypeOver(EditOf(2), "xyz");
             Rows().Rows[2].CheckBox->SetChecked(true);
-            rowPanel.ButtonPanel->SetCheckedButton->Click();
+            ASSERT_TRUE(testsupport::UserClick(rowPanel.ButtonPanel->SetCheckedButton));
             EXPECT_EQ(form.ModalResult(), ui::mrNone);  // still open
             EXPECT_EQ(EditOf(2)->Text(), "xyz");
             ASSERT_EQ(boxes.Calls().size(), 1u);
@@ -532,7 +527,7 @@ TEST_F(ListViewPanelTest, ARefusedAddressIsSaidOnceByItsRuleAndNothingIsSent) {
             QApplication::setActiveWindow(form.Widget());
             TypeBinding("typed", "10.9.8.6", "00A0C9112244");
             TypeOver(EditOf(1), "10.9.8");
-            rowPanel.ButtonPanel->SetCheckedButton->Click();
+            ASSERT_TRUE(testsupport::UserClick(rowPanel.ButtonPanel->SetCheckedButton));
             EXPECT_EQ(form.ModalResult(), ui::mrNone);
             ASSERT_EQ(boxes.Calls().size(), 1u);
             EXPECT_EQ(boxes.Calls()[0].Text, " Please enter a valid IP address!");
@@ -547,13 +542,12 @@ TEST_F(ListViewPanelTest, DeleteAsksFirstThenDestroysTheSelectedRow) {
     RunDialog([&] {
         const int before = List().Items().Count();
         const std::string ip = List().Items()[2]->ColumnText(1);
-        List().SetItemIndex(2);
-        List().Click();
+        ASSERT_TRUE(testsupport::UserClickRow(&List(), 2));
         MarkLog();
         {
             ui::MessageBoxRecorder boxes;
             boxes.QueueAnswer(ui::mrCancel);
-            panel_->ButtonPanel->DeleteButton->Click();
+            ASSERT_TRUE(testsupport::UserClick(panel_->ButtonPanel->DeleteButton));
             ASSERT_EQ(boxes.Calls().size(), 1u);
             EXPECT_EQ(boxes.Calls()[0].Text, "Are you sure to delete it?");
             EXPECT_EQ(boxes.Calls()[0].Type, ui::mtConfirmation);
@@ -566,7 +560,7 @@ TEST_F(ListViewPanelTest, DeleteAsksFirstThenDestroysTheSelectedRow) {
             return a;
         }();
         ui::MessageBoxRecorder boxes(ui::mrOk);
-        panel_->ButtonPanel->DeleteButton->Click();
+        ASSERT_TRUE(testsupport::UserClick(panel_->ButtonPanel->DeleteButton));
         const std::vector<std::string> sets = Pdus("SET");
         ASSERT_EQ(sets.size(), 1u);
         const std::vector<std::string> varbinds = Varbinds(sets[0]);
@@ -591,13 +585,12 @@ TEST_F(ListViewPanelTest, ARowReadWithFewerKeysThanItsIndexIsWrittenAtItsWholeIn
         ASSERT_EQ(List().Items().Count(), 3);
         const std::string row2 = "4.114.111.119.50.10.0.0.2";  // "row2", 10.0.0.2
         ui::MessageBoxRecorder boxes(ui::mrOk);  // answers Delete's question; a refused write shows here too
-        List().SetItemIndex(1);
-        List().Click();
+        ASSERT_TRUE(testsupport::UserClickRow(&List(), 1));
         MarkLog();
         InRowDialog(panel_->ButtonPanel->EditButton, [&](ui::Form&, TSNMPPanel& rowPanel) {
             EditOf(2)->SetText("0000DEADBEEF");
             Rows().Rows[2].CheckBox->SetChecked(true);
-            rowPanel.ButtonPanel->SetCheckedButton->Click();
+            ASSERT_TRUE(testsupport::UserClick(rowPanel.ButtonPanel->SetCheckedButton));
         });
         std::vector<std::string> sets = Pdus("SET");
         ASSERT_EQ(sets.size(), 1u) << Status();
@@ -605,10 +598,9 @@ TEST_F(ListViewPanelTest, ARowReadWithFewerKeysThanItsIndexIsWrittenAtItsWholeIn
         EXPECT_TRUE(ListHas("0000DEADBEEF"));
         for (const ui::MessageBoxCall& call : boxes.Calls()) ADD_FAILURE() << call.Text;
         // The last row walked is not the one selected: Delete still takes the selected row's instance.
-        List().SetItemIndex(1);
-        List().Click();
+        ASSERT_TRUE(testsupport::UserClickRow(&List(), 1));
         MarkLog();
-        panel_->ButtonPanel->DeleteButton->Click();
+        ASSERT_TRUE(testsupport::UserClick(panel_->ButtonPanel->DeleteButton));
         sets = Pdus("SET");
         ASSERT_EQ(sets.size(), 1u) << Status();
         EXPECT_THAT(Varbinds(sets[0]), ::testing::ElementsAre(std::string(StatusColumnOid) + "." + row2 + "=INTEGER:6"));
@@ -620,17 +612,20 @@ TEST_F(ListViewPanelTest, ARowReadWithFewerKeysThanItsIndexIsWrittenAtItsWholeIn
 
 TEST_F(ListViewPanelTest, WhileAWalkIsHeldRefreshIsIgnoredAndStopEndsIt) {
     OpenList(StaticBindings, 2, StaticBindingsStatus);
+    // Stop is hidden on a list panel unless its dialog shows it (a page with Stop shown).
+    panel_->ButtonPanel->StopButton->Show();
+    panel_->ButtonPanel->ArrangeButtons();
     RunDialog([&] {
         request_->Request.Timeout = 1000;  // held answers must not time out
         ASSERT_EQ(Control("hold 1.3.6.1.4.1.32473.12.38.3.3.1"), "ok");
         MarkLog();
-        panel_->ButtonPanel->RefreshButton->Click();
+        ASSERT_TRUE(testsupport::UserClick(panel_->ButtonPanel->RefreshButton));
         ASSERT_TRUE(request_->Busy);
         ASSERT_TRUE(RunUntil([&] { return ReadsUnder("1.3.6.1.4.1.32473.12.38.3.3.1") >= 1; }));
         const int reads = ReadsUnder("1.3.6.1.4.1.32473.12.38.3.3.1");
-        panel_->ButtonPanel->RefreshButton->Click();
+        ASSERT_TRUE(testsupport::UserClick(panel_->ButtonPanel->RefreshButton));
         EXPECT_TRUE(request_->Busy);
-        panel_->StopClick(panel_->ButtonPanel->StopButton);
+        ASSERT_TRUE(testsupport::UserClick(panel_->ButtonPanel->StopButton));
         EXPECT_EQ(request_->Request.Active, 0);
         ASSERT_EQ(Control("clear"), "ok");
         EXPECT_TRUE(WaitIdle(*request_));
@@ -642,15 +637,17 @@ TEST_F(ListViewPanelTest, WhileAWalkIsHeldRefreshIsIgnoredAndStopEndsIt) {
 TEST_F(ListViewPanelTest, EditWaitsUntilARunningWalkHasEnded) {
     OpenList(StaticBindings, 2, StaticBindingsStatus);
     RunDialog([&] {
-        List().SetItemIndex(0);
-        List().Click();
-        // Longer than a second, so a one-second wait would open the dialog while the walk still runs.
+        // The walk is held after its first row (the request naming the first row's status), longer than a second,
+        // so a one-second wait would open the dialog while the walk still runs.
         request_->Request.Timeout = 1000;  // held answers must not time out
-        ASSERT_EQ(Control("hold 1.3.6.1.4.1.32473.12.38.3.3.1 1500"), "ok");
-        request_->Request.Active = 1;
-        panel_->RefreshClick(panel_->ButtonPanel->RefreshButton);
+        ASSERT_EQ(Control(std::string("hold ") + StatusColumnOid + ".4.114.111.119.49.10.0.0.1 1500"), "ok");
+        ASSERT_TRUE(testsupport::UserClick(panel_->ButtonPanel->RefreshButton));
         ASSERT_TRUE(request_->Busy);
         const auto start = std::chrono::steady_clock::now();
+        // Refresh disabled Edit: the user clicks the first row as it shows, which enables it again.
+        ASSERT_TRUE(RunUntil([&] { return List().ShownRowCount() == 1; }));
+        ASSERT_TRUE(testsupport::UserClickRow(&List(), 0));
+        ASSERT_TRUE(request_->Busy);
         bool busyInDialog = true;
         InRowDialog(panel_->ButtonPanel->EditButton, [&](ui::Form&, TSNMPPanel&) { busyInDialog = request_->Busy; });
         EXPECT_FALSE(busyInDialog);
@@ -663,7 +660,7 @@ TEST_F(ListViewPanelTest, AgentErrorsAndTimeOutsShowInTheStatusBar) {
     OpenList(StaticBindings, 2, StaticBindingsStatus);
     RunDialog([&] {
         ASSERT_EQ(Control("error 1.3.6.1.4.1.32473.12.38.3.3.1 genErr"), "ok");
-        panel_->ButtonPanel->RefreshButton->Click();
+        ASSERT_TRUE(testsupport::UserClick(panel_->ButtonPanel->RefreshButton));
         EXPECT_TRUE(WaitIdle(*request_));
         EXPECT_THAT(Status(), ::testing::StartsWith("Get: "));
         EXPECT_THAT(Status(), ::testing::Not(HasSubstr("Ok!")));
@@ -672,7 +669,7 @@ TEST_F(ListViewPanelTest, AgentErrorsAndTimeOutsShowInTheStatusBar) {
         request_->Request.Timeout = 20;
         request_->Request.Retries = 0;
         ASSERT_EQ(Control("drop 1.3.6.1.4.1.32473.12.38.3.3.1 5"), "ok");
-        panel_->ButtonPanel->RefreshButton->Click();
+        ASSERT_TRUE(testsupport::UserClick(panel_->ButtonPanel->RefreshButton));
         EXPECT_TRUE(WaitIdle(*request_));
         EXPECT_THAT(Status(), HasSubstr("timed out"));
         EXPECT_NE(Status(), errorLine);

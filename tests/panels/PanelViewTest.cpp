@@ -13,6 +13,7 @@
 #include "PanelTestSupport.h"
 #include "Shape.h"
 #include "StdCtrls.h"
+#include "UserInput.h"
 
 #include <QPixmap>
 #include <QRegularExpression>
@@ -221,7 +222,7 @@ TEST_F(PanelViewTest, PoeModeEnabledShowsThePoeSetAndAClickTurnsItOff) {
     ASSERT_TRUE(RunUntil([&] { return Led(view->LedRequest, view->LedPanel("LedPanel1_Poe"), 6)->Colour == Orange; }));
     EXPECT_EQ(Led(view->LedRequest, view->LedPanel("LedPanel1"), 6)->Colour, Black);
 
-    view->Image3->Click();
+    ASSERT_TRUE(testsupport::UserClick(view->Image3));
     EXPECT_TRUE(RunUntil([&] {
         for (const std::string& line : sim->PduLog())
             if (line.rfind("SET", 0) == 0 && line.find(std::string(PoeModeOid) + ".1=INTEGER:2") != std::string::npos)
@@ -263,7 +264,7 @@ TEST_F(PanelViewTest, PoeToggleFlipsTheModeTheSwitchReportsAtTheClick) {
     QObject context;
     QTimer::singleShot(50, &context, [&] { ranWhileWaiting = !view->Timer1->Enabled(); });
 
-    view->Image3->Click();
+    ASSERT_TRUE(testsupport::UserClick(view->Image3));
     EXPECT_TRUE(ranWhileWaiting);
     EXPECT_TRUE(view->Timer1->Enabled());
     ASSERT_TRUE(RunUntil([&] { return !PoeModePdus("SET", mark).empty(); }));
@@ -285,7 +286,7 @@ TEST_F(PanelViewTest, FailedPoeModeReadsKeepTheNormalSetAndTheRefreshRunning) {
     EXPECT_TRUE(view->Timer1->Enabled());
 
     const int notes = view->Memo1->Lines().Count();
-    view->Image3->Click();
+    ASSERT_TRUE(testsupport::UserClick(view->Image3));
     EXPECT_TRUE(view->Timer1->Enabled());
     EXPECT_GT(view->Memo1->Lines().Count(), notes);
     EXPECT_TRUE(ShowsNormalSet(view));
@@ -311,7 +312,7 @@ TEST_F(PanelViewTest, StackedPoeUnitReadsAndWritesItsOwnModeInstance) {
     host->stackMode = "enabled";
     auto* view = Build<TPanelQSW2126PForm>(3);
     ASSERT_TRUE(RunUntil([&] { return view->cmbxPOE->Text() == "disabled" && !view->PoeModeRequest->Busy; }));
-    view->Image3->Click();
+    ASSERT_TRUE(testsupport::UserClick(view->Image3));
     ASSERT_TRUE(RunUntil([&] { return !PoeModePdus("SET").empty() && !view->PoeModeRequest->Busy; }));
     const std::vector<std::string> sets = PoeModePdus("SET");
     ASSERT_EQ(sets.size(), 1u);
@@ -334,7 +335,7 @@ TEST_F(PanelViewTest, ViewFreedWhileAToggleWaitsEndsTheToggleQuietly) {
         delete view;
     });
     const size_t mark = sim->PduLog().size();
-    view->Image3->Click();
+    ASSERT_TRUE(testsupport::UserClick(view->Image3));
     EXPECT_TRUE(life.expired());
     Pump(600);
     EXPECT_TRUE(PoeModePdus("SET", mark).empty());

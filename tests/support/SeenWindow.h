@@ -3,6 +3,7 @@
 // with its title bar, and a second later, when the window's own relayouts after showing have run. Offscreen there is
 // no window manager; the window is read a second after it is exposed. Header-only: the GUI suites link Qt themselves.
 #include "EventWait.h"
+#include "UserInput.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -64,7 +65,8 @@ inline SeenWindow SeeMessageBox(const std::function<void()>& show) {
         if (!box) return;
         watch.stop();
         seen = SeeWhenSettled(*box);
-        box->buttons().front()->click();
+        QAbstractButton* first = box->buttons().front();
+        LeftClickAt(first, QRectF(first->rect()).center());
     });
     watch.start(0);
     show();

@@ -213,7 +213,7 @@ TEST_F(TimeRangeFormTest, ADayMaskWithoutOctetsShowsClearDaysAndTakesNewOnes) {
             EXPECT_FALSE(day->Checked()) << day->Caption();
         form.CheckBox1->SetChecked(true);
         Times(form, "09:00:00", "12:00:00");
-        form.btnSet->Click();
+        ASSERT_TRUE(UserClick(form.btnSet));
         ASSERT_TRUE(WaitWalk(form));
         const std::vector<std::string> sets = Pdus("SET");
         ASSERT_EQ(sets.size(), 1u);

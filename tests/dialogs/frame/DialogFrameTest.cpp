@@ -325,13 +325,13 @@ TEST_F(DialogFrameSimTest, TheAddEditFormWritesThroughItsTableDialogsRequest) {
             edit.Pool->SetText("new");
             edit.Address->SetText("10.0.0.9");
             edit.Hardware->SetText("0000DEADBEEF");
-            edit.SetBtn->Click();
+            ASSERT_TRUE(UserClick(edit.SetBtn));
             if (shown.ModalResult() == ui::mrNone) {
                 ADD_FAILURE() << "the add form stayed open: " << dialog.StatusBar1->Panels()[0]->Text();
                 shown.Close();
             }
         });
-        dialog.AddBtn->Click();
+        ASSERT_TRUE(UserClick(dialog.AddBtn));
         EXPECT_EQ(addCaption, "Static Binding: 127.0.0.1 (Add)");
         EXPECT_TRUE(keysEnabled);
         ASSERT_TRUE(RunUntil([&] { return dialog.Table.Complete() && !dialog.Table.Busy(); }));
@@ -350,13 +350,13 @@ TEST_F(DialogFrameSimTest, TheAddEditFormWritesThroughItsTableDialogsRequest) {
             EXPECT_FALSE(edit.Pool->Enabled());
             EXPECT_EQ(edit.Pool->Color(), ui::clMenu);
             edit.Hardware->SetText("00000000BEEF");
-            edit.SetBtn->Click();
+            ASSERT_TRUE(UserClick(edit.SetBtn));
             if (shown.ModalResult() == ui::mrNone) {
                 ADD_FAILURE() << "the edit form stayed open: " << dialog.StatusBar1->Panels()[0]->Text();
                 shown.Close();
             }
         });
-        dialog.EditBtn->Click();
+        ASSERT_TRUE(UserClick(dialog.EditBtn));
         ASSERT_TRUE(RunUntil([&] { return dialog.Table.Complete() && !dialog.Table.Busy(); }));
         sets = Pdus("SET");
         ASSERT_EQ(sets.size(), 1u);
@@ -377,15 +377,15 @@ TEST_F(DialogFrameSimTest, TheEditFormsSetIsCaptionedByModeAndItsCloseSendsNothi
             auto& edit = static_cast<TBindingEditForm&>(shown);
             captions.push_back(edit.SetBtn->Caption());
             EXPECT_EQ(edit.CloseBtn->Caption(), "Close");
-            edit.CloseBtn->Click();
+            ASSERT_TRUE(UserClick(edit.CloseBtn));
             EXPECT_NE(shown.ModalResult(), ui::mrNone);
             if (shown.ModalResult() == ui::mrNone) shown.Close();
         };
         ui::TestHooks::RunInNextModal(closeAfterCaption);
-        dialog.AddBtn->Click();
+        ASSERT_TRUE(UserClick(dialog.AddBtn));
         dialog.TableList->SetItemIndex(0);
         ui::TestHooks::RunInNextModal(closeAfterCaption);
-        dialog.EditBtn->Click();
+        ASSERT_TRUE(UserClick(dialog.EditBtn));
         EXPECT_THAT(captions, ElementsAre("Add", "Edit"));
         EXPECT_THAT(Pdus("SET"), IsEmpty());
     });
@@ -396,9 +396,9 @@ TEST_F(DialogFrameSimTest, ClosingWithoutACloseQueryStopsTheWalkAndWaitsForIt) {
     Run(dialog, dialog.Table, [&] {
         dialog.Table.Request()->Request.Timeout = 1000;
         ASSERT_EQ(Control(std::string("hold ") + BindingEntry + " 300"), "ok");
-        dialog.RefreshBtn->Click();
+        ASSERT_TRUE(UserClick(dialog.RefreshBtn));
         EXPECT_TRUE(dialog.Table.Busy());
-        dialog.CloseBtn->Click();
+        ASSERT_TRUE(UserClick(dialog.CloseBtn));
     });
     EXPECT_EQ(dialog.Table.Request(), nullptr);  // stopped, waited for and freed
     const size_t pdus = Pdus().size();
@@ -504,16 +504,16 @@ TEST_F(DialogFrameSimTest, SetCheckedWritesOnlyTheCheckedScalars) {
     TStpGroupForm dialog(&ui::Application::Instance());
     Run(dialog, dialog.Group, [&] {
         EXPECT_THAT(dialog.StatusBar1->Panels()[0]->Text(), HasSubstr("Ok!"));
-        dialog.SetChecked->Click();  // nothing checked: nothing sent
-        dialog.CheckAll->Click();    // the frame's step on the boxes given to it
+        ASSERT_TRUE(UserClick(dialog.SetChecked));  // nothing checked: nothing sent
+        ASSERT_TRUE(UserClick(dialog.CheckAll));    // the frame's step on the boxes given to it
         EXPECT_FALSE(dialog.Boxes.NoneChecked());
-        dialog.ClearChecks->Click();
+        ASSERT_TRUE(UserClick(dialog.ClearChecks));
         EXPECT_TRUE(dialog.Boxes.NoneChecked());
         dialog.Boxes.Boxes()[1].Box->SetChecked(true);
         dialog.Boxes.Boxes()[3].Box->SetChecked(true);
         dialog.MaxAge->SetText("2000");
         dialog.ForwardDelay->SetText("1500");
-        dialog.SetChecked->Click();
+        ASSERT_TRUE(UserClick(dialog.SetChecked));
         ASSERT_TRUE(RunUntil([&] { return !dialog.Group.Busy(); }));
         const std::vector<std::string> sets = Pdus("SET");
         ASSERT_EQ(sets.size(), 1u);
@@ -639,7 +639,7 @@ protected:
     // The next walk of the table is held after Refresh until "release".
     void HoldNextWalk(TProbeForm& probe) {
         ASSERT_EQ(Control(std::string("hold ") + BindingEntry), "ok");
-        probe.RefreshBtn->Click();
+        ASSERT_TRUE(UserClick(probe.RefreshBtn));
         ASSERT_TRUE(probe.Table.Busy());
     }
 };
@@ -670,14 +670,14 @@ TEST_F(FrameApiTest, ARowTableInOneCallFollowsRowsAndRefusesToCloseDuringAWalk) 
 
         // Refresh (the frame's step) starts a walk; Close is refused until Stop (the frame's step) ends it.
         HoldNextWalk(probe);
-        probe.CloseBtn->Click();
+        ASSERT_TRUE(UserClick(probe.CloseBtn));
         Then([&] {
             EXPECT_EQ(Texts(boxes), std::vector<std::string>{"Get data not complete"});
             EXPECT_TRUE(probe.Visible());
-            probe.StopBtn->Click();
+            ASSERT_TRUE(UserClick(probe.StopBtn));
             ASSERT_EQ(Control("release"), "ok");
             ASSERT_TRUE(WaitWalk(probe.Table));
-            probe.CloseBtn->Click();
+            ASSERT_TRUE(UserClick(probe.CloseBtn));
         });
     });
     EXPECT_EQ(probe.Table.Request(), nullptr);
@@ -707,16 +707,16 @@ TEST_F(FrameApiTest, TheGuardFollowsTheTablesTextsAndFlagRules) {
         TProbeForm probe{options};
         Run(probe, [&] {
             HoldNextWalk(probe);
-            probe.AddBtn->Click();
+            ASSERT_TRUE(UserClick(probe.AddBtn));
             EXPECT_EQ(Texts(boxes), c.addBoxes);
             EXPECT_EQ(probe.GuardsPassed, 0);
             boxes.Clear();
-            probe.RefreshBtn->Click();
+            ASSERT_TRUE(UserClick(probe.RefreshBtn));
             EXPECT_EQ(Texts(boxes), c.refreshBoxes);
             ASSERT_EQ(Control("release"), "ok");
             ASSERT_TRUE(WaitWalk(probe.Table));
             boxes.Clear();
-            probe.AddBtn->Click();
+            ASSERT_TRUE(UserClick(probe.AddBtn));
             EXPECT_TRUE(boxes.Calls().empty());
             EXPECT_EQ(probe.GuardsPassed, 1);
         });
@@ -732,7 +732,7 @@ TEST_F(FrameApiTest, StopSetsTheFlagAtOnceOnlyWhereTheTableSaysSo) {
         TProbeForm probe{options};
         Run(probe, [&] {
             HoldNextWalk(probe);
-            probe.StopBtn->Click();
+            ASSERT_TRUE(UserClick(probe.StopBtn));
             EXPECT_EQ(probe.Table.Complete(), stopSetsFlag);
             EXPECT_TRUE(probe.Table.Busy());  // the walk still ends at its next answer
             ASSERT_EQ(Control("release"), "ok");
@@ -781,7 +781,7 @@ TEST_F(FrameApiTest, ATableWithoutTheFlagGuardsBusyAsItsOptionsSay) {
         TProbeForm probe{options};
         Run(probe, [&] {
             HoldNextWalk(probe);
-            probe.AddBtn->Click();
+            ASSERT_TRUE(UserClick(probe.AddBtn));
             EXPECT_EQ(probe.GuardsPassed, refusesWhileBusy ? 0 : 1);
             EXPECT_EQ(Texts(boxes), refusesWhileBusy ? std::vector<std::string>{"Get data not complete"}
                                                      : std::vector<std::string>{});
@@ -814,15 +814,15 @@ TEST_F(FrameApiTest, TheWalkEndStepRunsForATableWithoutTheFlag) {
     TProbeForm probe{NoFlagTableOptions()};
     Run(probe, [&] {
         EXPECT_EQ(probe.WalksEnded, 1);  // the first walk
-        probe.RefreshBtn->Click();
+        ASSERT_TRUE(UserClick(probe.RefreshBtn));
         ASSERT_TRUE(RunUntil([&] { return probe.WalksEnded == 2; }));
         // Stopped, then failed: each ends the walk, and a failure still shows in panel 0.
         HoldNextWalk(probe);
-        probe.StopBtn->Click();
+        ASSERT_TRUE(UserClick(probe.StopBtn));
         ASSERT_EQ(Control("release"), "ok");
         ASSERT_TRUE(RunUntil([&] { return probe.WalksEnded == 3; }));
         ASSERT_EQ(Control(std::string("error ") + BindingEntry + " genErr"), "ok");
-        probe.RefreshBtn->Click();
+        ASSERT_TRUE(UserClick(probe.RefreshBtn));
         ASSERT_TRUE(RunUntil([&] { return probe.WalksEnded == 4; }));
         EXPECT_THAT(Status(probe), HasSubstr("Get: "));
         EXPECT_THAT(Status(probe), ::testing::Not(HasSubstr("Ok!")));
@@ -840,7 +840,7 @@ TEST_F(FrameApiTest, ARequestSubclassConvertsTheRowsInTheListAndTheValuesItSends
         probe.TableList->SetItemIndex(0);
         EXPECT_EQ(probe.Pool->Text(), "POOL");
         probe.Hardware->SetText("0000DEADBEEF");
-        probe.SetBtn->Click();
+        ASSERT_TRUE(UserClick(probe.SetBtn));
         ASSERT_TRUE(WaitWalk(probe.Table));
         const std::vector<std::string> sets = Pdus("SET");
         ASSERT_EQ(sets.size(), 1u) << Status(probe);
@@ -883,7 +883,7 @@ TEST_F(FrameApiTest, TheRowCountCountsTheRowsTheListShows) {
         EXPECT_EQ(probe.RowCountText->Caption(), "4");
         list.Items().Delete(3);
         EXPECT_EQ(probe.RowCountText->Caption(), "3");
-        probe.RefreshBtn->Click();
+        ASSERT_TRUE(UserClick(probe.RefreshBtn));
         EXPECT_EQ(probe.RowCountText->Caption(), "0");
         ASSERT_TRUE(WaitWalk(probe.Table));
         EXPECT_EQ(probe.RowCountText->Caption(), "1");
@@ -899,7 +899,7 @@ TEST_F(FrameApiTest, AFailedOpenIsKeptAndTheRowStepsStaySafe) {
         EXPECT_TRUE(probe.Table.Complete());  // a caught exception sets the flag: closing is allowed
         EXPECT_THAT(Status(probe), HasSubstr("No such column"));
         EXPECT_EQ(probe.RowCountText->Caption(), "0");
-        probe.AddBtn->Click();
+        ASSERT_TRUE(UserClick(probe.AddBtn));
         EXPECT_EQ(probe.GuardsPassed, 1);
         shown.Close();
     });

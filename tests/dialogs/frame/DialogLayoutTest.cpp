@@ -94,7 +94,7 @@ protected:
                 dialog.TableList->SetItemIndex(-1);
                 dialog.TableList->SetItemIndex(0);
             }
-            if (edit->Enabled()) edit->Click();
+            if (edit->Enabled()) UserClick(edit);
             return opened;
         });
         if (!tried) ui::TestHooks::ClearModalDrivers();

@@ -388,11 +388,11 @@ TEST_F(StackUnitsSimTest, TheAbsentUnitIsSkippedAndPortsGoBetweenGlobalAndUnitNu
         // Unit 3 port 5 goes out as 133 and is read back as unit 3 port 5.
         dialog.UnitEdit->SetText("3");
         dialog.PortEdit->SetText("5");
-        dialog.SetBtn->Click();
+        ASSERT_TRUE(UserClick(dialog.SetBtn));
         EXPECT_THAT(SetsSent(), ElementsAre(std::string(DeletePortOid) + "=INTEGER:133"));
         dialog.UnitEdit->SetText("");
         dialog.PortEdit->SetText("");
-        dialog.RefreshBtn->Click();
+        ASSERT_TRUE(UserClick(dialog.RefreshBtn));
         EXPECT_EQ(dialog.GlobalPort->Text(), "133");
         EXPECT_EQ(dialog.UnitEdit->Text(), "3");
         EXPECT_EQ(dialog.PortEdit->Text(), "5");
@@ -400,14 +400,14 @@ TEST_F(StackUnitsSimTest, TheAbsentUnitIsSkippedAndPortsGoBetweenGlobalAndUnitNu
         // And unit 2 port 1 goes back as 65.
         dialog.UnitEdit->SetText("2");
         dialog.PortEdit->SetText("1");
-        dialog.SetBtn->Click();
+        ASSERT_TRUE(UserClick(dialog.SetBtn));
         EXPECT_THAT(SetsSent(), ElementsAre(std::string(DeletePortOid) + "=INTEGER:65"));
 
         // The absent unit, a port past a QSW-2150's 48 and unit 13 send nothing.
         for (const auto& [unit, port] : {std::pair{"7", "1"}, std::pair{"2", "49"}, std::pair{"13", "1"}}) {
             dialog.UnitEdit->SetText(unit);
             dialog.PortEdit->SetText(port);
-            dialog.SetBtn->Click();
+            ASSERT_TRUE(UserClick(dialog.SetBtn));
             EXPECT_TRUE(SetsSent().empty()) << unit << "/" << port;
         }
 

@@ -49,8 +49,7 @@ protected:
     // Selects row as a user does, then opens Edit and runs driver in the row dialog.
     static void EditRow(TSNMPListViewPanel& panel, int row, const std::function<void(TSNMPPanel&)>& driver) {
         ui::ListView& list = *panel.ListViewPanel->ListView;
-        list.SetItemIndex(row);
-        list.Click();
+        UserClickRow(list, row);
         bool ran = false;
         ui::TestHooks::RunInNextModal([&](ui::Form& dialog) {
             ran = true;

@@ -195,7 +195,8 @@ TEST_F(MstpEditInputTest, TheRangeBoxStandsOverTheModalEditFormWhichStandsOverTh
                 poll.stop();
                 boxSeen = true;
                 boxParent = box->windowHandle()->transientParent();
-                box->button(QMessageBox::Ok)->click();
+                QWidget* ok = box->button(QMessageBox::Ok);
+                LeftClickAt(ok, QRectF(ok->rect()).center());
             });
             poll.start(0);
             EXPECT_FALSE(ClickTakingFocus(edit.btnEdit));  // refused: the focus stays in the edit

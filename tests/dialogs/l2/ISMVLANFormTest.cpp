@@ -189,13 +189,13 @@ TEST_F(ISMVLANFormTest, ClosingWhileTheWalkRunsIsRefused) {
     ui::MessageBoxRecorder boxes;
     Open([&](TISMVLANForm& form) {
         ASSERT_TRUE(HoldWalkAfterFirstRow(form.MulticastVlanTable, *form.lvISMVLAN, form.RefreshBtn, Column(2) + "1"));
-        form.btnClose->Click();
+        ASSERT_TRUE(UserClick(form.btnClose));
         Then([&] {
             EXPECT_EQ(BoxTexts(boxes), (std::vector<std::string>{"Get data not complete"}));
             EXPECT_TRUE(form.Visible());
             ASSERT_EQ(Control("release"), "ok");
             ASSERT_TRUE(WaitWalk(form.MulticastVlanTable));
-            form.btnClose->Click();
+            ASSERT_TRUE(UserClick(form.btnClose));
         });
     });
 }

@@ -337,11 +337,11 @@ TEST_F(Layer2ControlFormTest, AClosingAskedForDuringThePauseIsDoneAfterIt) {
     ui::MessageBoxRecorder boxes;
     Open([&](TLayer2ControlForm& form) {
         duringPause_ = [&] {
-            form.CloseButton->Click();
+            ASSERT_TRUE(UserClick(form.CloseButton));
             ui::Application::Instance().ProcessMessages();
             EXPECT_TRUE(form.Visible());
-            form.SetButton->Click();  // no second write within the first
-            form.GetButton->Click();
+            ASSERT_TRUE(UserClick(form.SetButton));  // no second write within the first
+            ASSERT_TRUE(UserClick(form.GetButton));
         };
         ASSERT_TRUE(UserClick(form.SetButton));
         EXPECT_EQ(Reads(WebPort), 2);  // the read after the pause still ran

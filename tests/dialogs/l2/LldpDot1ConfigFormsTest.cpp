@@ -117,7 +117,7 @@ TEST_F(LldpDot1ConfigFormsTest, StopEndsTheWaitWithoutARead) {
         ChooseLastRow(form, "false");
         form.ConfigTable.Request()->Request.Timeout = 1000;
         ASSERT_EQ(Control("hold " + ProtocolTx + ".3.2"), "ok");  // until released
-        Then([&] { form.StopButton->Click(); });  // during the wait
+        Then([&] { UserClick(form.StopButton); });                // during the wait
         ASSERT_TRUE(UserClick(form.SetButton));
         EXPECT_TRUE(form.ConfigTable.Complete());
         ASSERT_TRUE(form.ConfigTable.Busy());        // the SET's answer is still held

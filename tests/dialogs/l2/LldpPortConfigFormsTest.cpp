@@ -168,7 +168,7 @@ TEST_F(LldpPortConfigFormsTest, ThePickerTicksTheEditsNamesAndWritesTheTickedOne
     ui::MessageBoxRecorder boxes;
     Open<TLLDPPortConfigForm>("PortConfig2Click", [&](TLLDPPortConfigForm& form) {
         // No row selected: the click enables Edit, which still does nothing.
-        InPicker(form, [](TLldpTlvPicker& picker) { picker.CloseButton->Click(); });
+        InPicker(form, [](TLldpTlvPicker& picker) { UserClick(picker.CloseButton); });
         EXPECT_TRUE(form.EditButton->Enabled());
         MarkLog();
         ASSERT_TRUE(UserClick(form.EditButton));

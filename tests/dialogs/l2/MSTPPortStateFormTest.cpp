@@ -60,21 +60,37 @@ protected:
     DeviceWindowValues window;
 };
 
-// A left-button double click on row of list, as the mouse sends it: press, release, double click, release.
-void DoubleClickRow(ui::ListView& list, int row) {
-    list.FlushRows();
-    auto* view = static_cast<QTableView*>(list.Widget());
-    QWidget* viewport = view->viewport();
-    const QPointF centre = view->visualRect(view->model()->index(row, 0)).center();
-    const QPointF global = viewport->mapToGlobal(centre);
+// A left-button double click on list at point of its viewport, as the mouse sends it: press, release, double
+// click, release.
+void DoubleClickAt(ui::ListView& list, const QPointF& point) {
+    if (!UserCanReach(&list, "double-click")) return;
+    QWidget* viewport = static_cast<QTableView*>(list.Widget())->viewport();
+    const QPointF global = viewport->mapToGlobal(point);
     const std::pair<QEvent::Type, Qt::MouseButtons> steps[] = {{QEvent::MouseButtonPress, Qt::LeftButton},
                                                               {QEvent::MouseButtonRelease, Qt::NoButton},
                                                               {QEvent::MouseButtonDblClick, Qt::LeftButton},
                                                               {QEvent::MouseButtonRelease, Qt::NoButton}};
     for (const auto& [type, buttons] : steps) {
-        QMouseEvent event(type, centre, centre, global, Qt::LeftButton, buttons, Qt::NoModifier);
+        QMouseEvent event(type, point, point, global, Qt::LeftButton, buttons, Qt::NoModifier);
         QApplication::sendEvent(viewport, &event);
     }
+}
+
+// A double click on row of list, at the centre of its first cell.
+void DoubleClickRow(ui::ListView& list, int row) {
+    list.FlushRows();
+    auto* view = static_cast<QTableView*>(list.Widget());
+    DoubleClickAt(list, QRectF(view->visualRect(view->model()->index(row, 0))).center());
+}
+
+// A double click on list below its last row.
+void DoubleClickBesideTheRows(ui::ListView& list) {
+    list.FlushRows();
+    auto* view = static_cast<QTableView*>(list.Widget());
+    const int rows = view->model()->rowCount();
+    const int below = rows == 0 ? 0 : view->visualRect(view->model()->index(rows - 1, 0)).bottom() + 10;
+    ASSERT_LT(below, view->viewport()->height());
+    DoubleClickAt(list, QPointF(10, below));
 }
 
 TEST_F(MSTPPortStateFormTest, OpensWithEveryPortAndEditFollowsTheSelection) {
@@ -124,7 +140,7 @@ TEST_F(MSTPPortStateFormTest, APortsSetLeavesAdminHelloTimeOutUnderStpAndRstpOnl
         for (const Case c : {Case{1, "rstp", false}, Case{2, "mstp", true}, Case{0, "stp", false}}) {
             SCOPED_TRACE(c.VersionText);
             ASSERT_EQ(Control("set-rw " + Version + " int " + std::to_string(c.VersionValue)), "ok");
-            form.btnRefresh->Click();
+            ASSERT_TRUE(UserClick(form.btnRefresh));
             ASSERT_TRUE(WaitWalk(form));
             EXPECT_EQ(form.lblSTPVersion->Caption(), c.VersionText);
             MarkLog();
@@ -148,9 +164,9 @@ TEST_F(MSTPPortStateFormTest, APortsSetLeavesAdminHelloTimeOutUnderStpAndRstpOnl
                 edit.edtExtPathCost->SetText("2000");
                 ChooseItem(edit.cbxPortEnable, "disabled");
                 ChooseItem(edit.cbxAdminP2P, "auto");
-                edit.btnEdit->Click();
+                ASSERT_TRUE(UserClick(edit.btnEdit));
             });
-            form.btnEdit->Click();
+            ASSERT_TRUE(UserClick(form.btnEdit));
             EXPECT_TRUE(shown);
             EXPECT_FALSE(form.btnEdit->Enabled());
             ASSERT_TRUE(WaitWalk(form));
@@ -183,9 +199,9 @@ TEST_F(MSTPPortStateFormTest, ARefusedSetShowsItsErrorAndTheTableIsReadAgain) {
         Select(form, 0);
         ui::TestHooks::RunInNextModal([&](ui::Form&) {
             form.EditForm->edtExtPathCost->SetText("5000");
-            form.EditForm->btnEdit->Click();
+            ASSERT_TRUE(UserClick(form.EditForm->btnEdit));
         });
-        form.btnEdit->Click();
+        ASSERT_TRUE(UserClick(form.btnEdit));
         ASSERT_TRUE(WaitWalk(form));
         EXPECT_EQ(Pdus("SET").size(), 1u);
         ASSERT_EQ(boxes.Calls().size(), 1u);
@@ -196,7 +212,7 @@ TEST_F(MSTPPortStateFormTest, ARefusedSetShowsItsErrorAndTheTableIsReadAgain) {
         EXPECT_EQ(form.PortStateRequest.Vars().GetVar(TMSTPPortStateEditForm::AdminHelloTime)->Access, readwrite);
         // The dialog stays usable: the next Refresh reads.
         MarkLog();
-        form.btnRefresh->Click();
+        ASSERT_TRUE(UserClick(form.btnRefresh));
         ASSERT_TRUE(WaitWalk(form));
         EXPECT_FALSE(Pdus("GETNEXT").empty());
     });
@@ -216,7 +232,7 @@ TEST_F(MSTPPortStateFormTest, EditAndRefreshWhileTheTableIsReadAreRefused) {
             shown = true;
             other.Close();
         });
-        form.btnEdit->Click();
+        ASSERT_TRUE(UserClick(form.btnEdit));
         EXPECT_FALSE(shown);
         EXPECT_TRUE(TakeUnusedModalDriver());
         EXPECT_EQ(BoxTexts(boxes), std::vector<std::string>{"Get data not complete"});
@@ -237,7 +253,7 @@ TEST_F(MSTPPortStateFormTest, ADoubleClickOnARowOpensTheEditFormAndCloseWritesNo
         ui::TestHooks::RunInNextModal([&](ui::Form&) {
             shown = true;
             EXPECT_EQ(form.EditForm->edtPortIndex->Text(), "4");
-            form.EditForm->btnClose->Click();
+            ASSERT_TRUE(UserClick(form.EditForm->btnClose));
         });
         DoubleClickRow(*form.lvMSTPPortState, 3);
         EXPECT_TRUE(shown);
@@ -273,7 +289,10 @@ TEST_F(MSTPPortStateFormTest, TheVersionIsReadWithoutTouchingTheStatusPanel) {
         const std::string status = Status(form);
         EXPECT_THAT(status, HasSubstr("Ok!"));
         ASSERT_EQ(Control("error " + Version + " genErr 1"), "ok");
-        form.btnEdit->Click();  // without a row: the version is read again, nothing else
+        // Edit is disabled without a row; a double click on the list beside its rows runs Edit's step there: the
+        // version is read again, nothing else.
+        EXPECT_FALSE(form.btnEdit->Enabled());
+        DoubleClickBesideTheRows(*form.lvMSTPPortState);
         EXPECT_EQ(Pdus("GET").size(), 1u);
         EXPECT_EQ(Status(form), status);  // its failure is not shown either
         EXPECT_EQ(form.lblSTPVersion->Caption(), "rstp");
@@ -290,9 +309,9 @@ TEST_F(MSTPPortStateFormTest, UnderMstpARefusedSetLeavesTheListAsItWas) {
         Select(form, 0);
         ui::TestHooks::RunInNextModal([&](ui::Form&) {
             form.EditForm->edtExtPathCost->SetText("5000");
-            form.EditForm->btnEdit->Click();
+            ASSERT_TRUE(UserClick(form.EditForm->btnEdit));
         });
-        form.btnEdit->Click();
+        ASSERT_TRUE(UserClick(form.btnEdit));
         ASSERT_TRUE(RunUntil([&] { return boxes.Calls().size() == 1 && !form.PortStateRequest.Busy(); }));
         EXPECT_EQ(Pdus("SET").size(), 1u);
         EXPECT_TRUE(Pdus("GETNEXT").empty());
@@ -311,14 +330,14 @@ TEST_F(MSTPPortStateFormTest, ClosingFreesTheVersionRequestBeforeTheTableRequest
         form.PortStateRequest.Request()->Request.Timeout = 1000;
         ASSERT_EQ(Control("hold " + Column(2) + ".1"), "ok");
         Select(form, 0);
-        ui::TestHooks::RunInNextModal([&](ui::Form&) { form.EditForm->btnEdit->Click(); });
-        form.btnEdit->Click();
+        ui::TestHooks::RunInNextModal([&](ui::Form&) { UserClick(form.EditForm->btnEdit); });
+        ASSERT_TRUE(UserClick(form.btnEdit));
         ASSERT_TRUE(form.PortStateRequest.Busy());
         Then([&] {
             versionFreedFirst = !form.VersionRequest.HasRequest() && form.PortStateRequest.HasRequest();
             ASSERT_EQ(Control("release"), "ok");
         });
-        form.btnClose->Click();
+        ASSERT_TRUE(UserClick(form.btnClose));
     });
     EXPECT_TRUE(versionFreedFirst);
     EXPECT_TRUE(boxes.Calls().empty());

@@ -112,7 +112,7 @@ TEST_F(MirrorGroupFormTest, WhileAWalkRunsAddDeleteAndCloseAreRefused) {
         form.ED_GroupID->SetText("3");
         ASSERT_TRUE(UserClick(form.btnAdd));
         EXPECT_EQ(BoxTexts(boxes), std::vector<std::string>{"Get data not complete"});
-        form.btnClose->Click();
+        ASSERT_TRUE(UserClick(form.btnClose));
         Then([&] {
             EXPECT_EQ(boxes.Calls().size(), 2u);
             EXPECT_TRUE(form.Visible());

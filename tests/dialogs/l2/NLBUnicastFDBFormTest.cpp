@@ -119,15 +119,15 @@ TEST_F(NLBUnicastFDBFormTest, MistypedOrMissingKeysAreRefusedBeforeAnythingIsSen
             boxes.Clear();
             form.ED_UnicastVID->SetText(c.vlan);
             form.UnicastAddress->SetText(c.mac);
-            form.AddBtn->Click();
+            ASSERT_TRUE(UserClick(form.AddBtn));
             form.DeleteBtn->SetEnabled(true);
-            form.DeleteBtn->Click();
+            ASSERT_TRUE(UserClick(form.DeleteBtn));
             EXPECT_EQ(BoxTexts(boxes), (std::vector<std::string>{c.addMessage, c.deleteMessage}))
                 << c.vlan << " " << c.mac;
         }
         boxes.Clear();
         form.ED_UnicastVID->SetText("");
-        form.DeleteBtn->Click();
+        ASSERT_TRUE(UserClick(form.DeleteBtn));
         ASSERT_EQ(boxes.Calls().size(), 1u);
         EXPECT_EQ(boxes.Calls()[0].Type, ui::mtWarning);
         EXPECT_TRUE(Pdus("SET").empty());
@@ -167,7 +167,7 @@ TEST_F(NLBUnicastFDBFormTest, ARefusedAddIsReportedWithoutARereadAndTheEgressPor
         ASSERT_EQ(Control("error " + FdbEntry + ".4 inconsistentValue 1"), "ok");
         form.ED_UnicastVID->SetText("30");
         form.UnicastAddress->SetText(NewMac);
-        form.AddBtn->Click();
+        ASSERT_TRUE(UserClick(form.AddBtn));
         ASSERT_TRUE(WaitIdle(form));
         ASSERT_EQ(boxes.Calls().size(), 1u);
         EXPECT_EQ(Pdus("SET").size(), 1u);
@@ -200,7 +200,7 @@ TEST_F(NLBUnicastFDBFormTest, CaughtExceptionsShowAsEachStepSaysAndDeleteReadsAg
         form.ED_UnicastVID->SetText("-");  // not a number: the value cannot be sent
         form.UnicastAddress->SetText("03BF0A000001");
         form.DeleteBtn->SetEnabled(true);
-        form.DeleteBtn->Click();
+        ASSERT_TRUE(UserClick(form.DeleteBtn));
         ASSERT_TRUE(WaitIdle(form));
         EXPECT_TRUE(Pdus("SET").empty());
         EXPECT_FALSE(Status(form).empty());
@@ -209,7 +209,7 @@ TEST_F(NLBUnicastFDBFormTest, CaughtExceptionsShowAsEachStepSaysAndDeleteReadsAg
         EXPECT_EQ(form.LV_dot1qStaticUnicastEntry->Items().Count(), 2);
 
         form.FdbTable.Request()->Request.Device.Address = "";  // no address to send to
-        form.RefreshBtn->Click();
+        ASSERT_TRUE(UserClick(form.RefreshBtn));
         EXPECT_EQ(Status(form).rfind("Get: ", 0), 0u) << Status(form);  // the status template
         EXPECT_TRUE(boxes.Calls().empty());
     });

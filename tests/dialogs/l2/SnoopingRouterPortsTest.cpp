@@ -138,14 +138,14 @@ TEST_P(SnoopingRouterPortsTest, ClosingDuringAWalk) {
     Open([&](TSnoopingRouterPortsForm& form) {
         ASSERT_TRUE(
             HoldWalkAfterFirstRow(form.RouterPortsTable, *form.ListView1, form.btnGet, Column(twin(), 2) + "1", 300));
-        form.btnClose->Click();
+        ASSERT_TRUE(UserClick(form.btnClose));
         Then([&, life = form.LifeToken()] {
             judged = true;
             closed = life.expired() || form.PortSelectors.empty();  // closing has begun
             if (closed) return;
             ASSERT_EQ(Control("release"), "ok");
             ASSERT_TRUE(WaitWalk(form.RouterPortsTable));
-            form.btnClose->Click();
+            ASSERT_TRUE(UserClick(form.btnClose));
         });
     });
     ASSERT_TRUE(RunUntil([&] { return judged; }));

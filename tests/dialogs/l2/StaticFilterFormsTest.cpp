@@ -110,14 +110,14 @@ TEST_F(UnicastFilterTest, MistypedKeysAndAnotherStatusAreRefusedBeforeAnythingIs
             form.ED_UnicastVID->SetText(c.vlan);
             form.UnicastAddress->SetText(c.mac);
             form.UStatus->SetItemIndex(c.status);
-            form.SetBtn->Click();
+            ASSERT_TRUE(UserClick(form.SetBtn));
             EXPECT_EQ(BoxTexts(boxes), std::vector<std::string>{c.message}) << c.vlan << " " << c.mac;
         }
         // Delete with a short address typed in is refused the same way.
         boxes.Clear();
         form.UnicastAddress->SetText("01005E");
         form.DeleteBtn->SetEnabled(true);
-        form.DeleteBtn->Click();
+        ASSERT_TRUE(UserClick(form.DeleteBtn));
         EXPECT_EQ(BoxTexts(boxes), std::vector<std::string>{"Invalid MAC address"});
         EXPECT_TRUE(Pdus("SET").empty());
     });
@@ -152,13 +152,13 @@ TEST_F(UnicastFilterTest, DeleteWithoutASelectionWarnsAndARefreshDropsTheSelecte
     ui::MessageBoxRecorder boxes;
     Open<TUnicastFilterInformationForm>("UnicastInformation1Click", [&](TUnicastFilterInformationForm& form) {
         form.DeleteBtn->SetEnabled(true);
-        form.DeleteBtn->Click();
+        ASSERT_TRUE(UserClick(form.DeleteBtn));
         ASSERT_EQ(boxes.Calls().size(), 1u);
         EXPECT_EQ(boxes.Calls()[0].Text, "Please select which entry you want to delete.");
         EXPECT_EQ(boxes.Calls()[0].Type, ui::mtWarning);
         // The re-read empties the list; the keys of the row selected before go with it.
         form.LV_dot1qStaticUnicastEntry->SetItemIndex(1);
-        form.RefreshBtn->Click();
+        ASSERT_TRUE(UserClick(form.RefreshBtn));
         EXPECT_EQ(form.ED_UnicastVID->Text(), "");
         EXPECT_FALSE(form.DeleteBtn->Enabled());
         ASSERT_TRUE(WaitWrite(form));
@@ -171,7 +171,7 @@ TEST_F(UnicastFilterTest, ARefusedSetIsReportedAndTheTableIsNotReadAgain) {
     Open<TUnicastFilterInformationForm>("UnicastInformation1Click", [&](TUnicastFilterInformationForm& form) {
         ASSERT_EQ(Control("error " + UnicastEntry + ".4 wrongValue 1"), "ok");
         form.LV_dot1qStaticUnicastEntry->SetItemIndex(0);
-        form.DeleteBtn->Click();
+        ASSERT_TRUE(UserClick(form.DeleteBtn));
         ASSERT_TRUE(WaitWrite(form));
         ASSERT_EQ(boxes.Calls().size(), 1u);
         EXPECT_FALSE(boxes.Calls()[0].Text.empty());
@@ -211,7 +211,7 @@ TEST_F(MulticastFilterTest, AddChecksStatusThenKeysAndCreatesWithPermanent) {
             form.ED_MulticastVID->SetText(c.vlan);
             form.ED_MACAddress->SetText(c.mac);
             form.Status->SetItemIndex(c.status);
-            form.AddBtn->Click();
+            ASSERT_TRUE(UserClick(form.AddBtn));
             EXPECT_EQ(BoxTexts(boxes), std::vector<std::string>{c.message}) << c.vlan << " " << c.mac;
         }
         EXPECT_TRUE(Pdus("SET").empty());
@@ -220,7 +220,7 @@ TEST_F(MulticastFilterTest, AddChecksStatusThenKeysAndCreatesWithPermanent) {
         form.ED_MACAddress->SetText(NewMac);
         form.Status->SetItemIndex(2);
         form.EgressPorts->PortCheckBoxes.Box(4)->SetChecked(true);
-        form.AddBtn->Click();
+        ASSERT_TRUE(UserClick(form.AddBtn));
         EXPECT_EQ(form.ED_MulticastVID->Text(), "");
         ASSERT_TRUE(WaitWrite(form));
         EXPECT_TRUE(boxes.Calls().empty());
@@ -331,7 +331,7 @@ TEST_F(MulticastFilterTest, ARefusedAddIsReportedAndTheTableIsNotReadAgain) {
         form.ED_MulticastVID->SetText("20");
         form.ED_MACAddress->SetText(NewMac);
         form.Status->SetItemIndex(2);
-        form.AddBtn->Click();
+        ASSERT_TRUE(UserClick(form.AddBtn));
         ASSERT_TRUE(WaitWrite(form));
         EXPECT_EQ(boxes.Calls().size(), 1u);
         EXPECT_EQ(Pdus("SET").size(), 1u);

@@ -157,8 +157,8 @@ TEST_F(UserPrioritiesFormTest, StopDuringTheWaitEndsItWithoutAReadAndACloseIsDon
         bool closed;
     };
     const Case cases[] = {
-        {"stop", [](TUserPrioritiesForm& form) { form.StopButton->Click(); }, false},
-        {"close", [](TUserPrioritiesForm& form) { form.CloseButton->Click(); }, true},
+        {"stop", [](TUserPrioritiesForm& form) { UserClick(form.StopButton); }, false},
+        {"close", [](TUserPrioritiesForm& form) { UserClick(form.CloseButton); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -99,7 +99,7 @@ TEST_F(VlanFormTest, RefreshLeavesTheShownOnlyEditorsAsTheyWere) {
             form.LV_dot1qVlanStaticEntry->SetItemIndex(1);
             if (!selected) form.LV_dot1qVlanStaticEntry->ClearSelection();
             EXPECT_EQ(enabled(), selected ? locked : free);
-            form.RefreshBtn->Click();
+            ASSERT_TRUE(UserClick(form.RefreshBtn));
             EXPECT_EQ(enabled(), selected ? locked : free);
             ASSERT_TRUE(WaitWalk(form));
             EXPECT_EQ(enabled(), selected ? locked : free);

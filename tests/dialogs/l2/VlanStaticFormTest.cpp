@@ -155,16 +155,16 @@ TEST_F(VlanStaticFormTest, WhileTheWalkIsHeldWritesAndCloseAreRefusedAndStopKeep
         EXPECT_TRUE(UserClick(form.DeleteBtn));
         EXPECT_EQ(BoxTexts(boxes), (std::vector<std::string>{"Get data not complete", "Get data not complete.",
                                                              "Get data not complete"}));
-        form.RefreshBtn->Click();  // ignored without a word
+        ASSERT_TRUE(UserClick(form.RefreshBtn));  // ignored without a word
         EXPECT_EQ(boxes.Calls().size(), 3u);
         EXPECT_EQ(WalkStarts(), 1);  // the Refresh's own walk only
         EXPECT_TRUE(Pdus("SET").empty());
         boxes.Clear();
-        form.btnClose->Click();
+        ASSERT_TRUE(UserClick(form.btnClose));
         Then([&] {
             EXPECT_EQ(BoxTexts(boxes), (std::vector<std::string>{"Get data not complete"}));
             EXPECT_TRUE(form.Visible());
-            form.btnStop->Click();
+            ASSERT_TRUE(UserClick(form.btnStop));
             EXPECT_EQ(form.StaticTable.Request()->Request.Active, 0);
             ASSERT_EQ(Control("release"), "ok");
             ASSERT_TRUE(WaitWalk(form));
@@ -174,7 +174,7 @@ TEST_F(VlanStaticFormTest, WhileTheWalkIsHeldWritesAndCloseAreRefusedAndStopKeep
             EXPECT_EQ(rowsAtStop, 2u);
             EXPECT_EQ(form.ST_Count2->Caption(), "2");
             MarkLog();
-            form.btnClose->Click();
+            ASSERT_TRUE(UserClick(form.btnClose));
         });
     });
     EXPECT_EQ(boxes.Calls().size(), 1u);
@@ -187,9 +187,9 @@ TEST_F(VlanStaticFormTest, CloseAfterStopWaitsForTheOutstandingAnswer) {
     Open([&](TVlanStaticForm& form) {
         form.StaticTable.Request()->Request.Timeout = 1000;
         ASSERT_EQ(Control(std::string("hold ") + Name + "1 300"), "ok");
-        form.RefreshBtn->Click();
+        ASSERT_TRUE(UserClick(form.RefreshBtn));
         ASSERT_TRUE(RunUntil([&] { return form.LV_dot1qVlanStaticEntry->Items().Count() == 1; }));
-        form.btnStop->Click();
+        ASSERT_TRUE(UserClick(form.btnStop));
         ASSERT_TRUE(WaitWalk(form));
         EXPECT_TRUE(UserClick(form.btnClose));
     });
@@ -201,9 +201,9 @@ TEST_F(VlanStaticFormTest, CloseAfterStopWaitsForTheOutstandingAnswer) {
 TEST_F(VlanStaticFormTest, AddSendsNameEgressUntaggedAndCreateAndGoButNeverTheForbiddenList) {
     ui::MessageBoxRecorder boxes;
     Open([&](TVlanStaticForm& form) {
-        form.AddBtn->Click();
+        ASSERT_TRUE(UserClick(form.AddBtn));
         form.ED_VLANID->SetText("100");
-        form.AddBtn->Click();
+        ASSERT_TRUE(UserClick(form.AddBtn));
         EXPECT_EQ(BoxTexts(boxes), (std::vector<std::string>{"Please input VLAN ID.", "Please input VLAN Name."}));
         EXPECT_TRUE(Pdus("SET").empty());
         boxes.Clear();
@@ -212,7 +212,7 @@ TEST_F(VlanStaticFormTest, AddSendsNameEgressUntaggedAndCreateAndGoButNeverTheFo
         form.EgressPorts->PortCheckBoxes.Box(9)->SetChecked(true);
         form.ForbiddenEgressPorts->PortCheckBoxes.Box(3)->SetChecked(true);
         form.UntaggedPorts->PortCheckBoxes.Box(9)->SetChecked(true);
-        form.AddBtn->Click();
+        ASSERT_TRUE(UserClick(form.AddBtn));
         ASSERT_TRUE(WaitWalk(form));
         EXPECT_TRUE(boxes.Calls().empty());
         const std::vector<std::string> sets = Pdus("SET");
@@ -240,7 +240,7 @@ TEST_F(VlanStaticFormTest, SetSendsEgressAndUntaggedBeforeTheForbiddenList) {
         // The SETs' answers come late: the re-read must wait for them, or it would read the old row.
         form.StaticTable.Request()->Request.Timeout = 1000;
         ASSERT_EQ(Control("hold " + Name + "1 300"), "ok");
-        form.SetBtn->Click();
+        ASSERT_TRUE(UserClick(form.SetBtn));
         EXPECT_TRUE(form.StaticTable.Busy());
         EXPECT_FALSE(form.StaticTable.Request()->Reading());  // the walk waits for the SETs' answers
         ASSERT_TRUE(RunUntil([&] { return form.StaticTable.Request()->Reading() || !form.StaticTable.Busy(); }));
@@ -303,7 +303,7 @@ TEST_F(VlanStaticFormTest, ARefusedSetShowsItsMessageAndRestoresTheAccessBits) {
         for (int i = 0; i < form.StaticTable.Vars().GetCount(); ++i) before.push_back(form.StaticTable.Vars().GetVar(i)->Access);
         ASSERT_EQ(Control(std::string("error ") + StaticEntry + " wrongValue 2"), "ok");
         Select(form, 0);
-        form.SetBtn->Click();
+        ASSERT_TRUE(UserClick(form.SetBtn));
         ASSERT_TRUE(WaitWalk(form));
         ASSERT_EQ(Control("clear"), "ok");
         ASSERT_EQ(boxes.Calls().size(), 2u);  // one per refused SET
@@ -395,7 +395,7 @@ TEST_F(VlanStaticFormTest, AStackGivesOneTabPerPresentUnitAndShortListsShowAsCle
         EXPECT_FALSE(form.EgressPorts->PortCheckBoxes.Box(65)->Checked());
         // Written lists keep the selector's 96 octets.
         form.EgressPorts->PortCheckBoxes.Box(64)->SetChecked(true);
-        form.SetBtn->Click();
+        ASSERT_TRUE(UserClick(form.SetBtn));
         ASSERT_TRUE(WaitWalk(form));
         const std::vector<std::string> sets = Pdus("SET");
         ASSERT_EQ(sets.size(), 2u);
@@ -422,7 +422,7 @@ TEST_F(VlanStaticFormTest, UnitTabPickedByTheUserShowsPortsWhoseTickSetCarries) 
         EXPECT_EQ(port3->Caption(), "3");
         ASSERT_TRUE(UserClickBox(port3));
         EXPECT_TRUE(port3->Checked());
-        form.SetBtn->Click();
+        ASSERT_TRUE(UserClick(form.SetBtn));
         ASSERT_TRUE(WaitWalk(form));
         const std::vector<std::string> sets = Pdus("SET");
         ASSERT_EQ(sets.size(), 2u);
@@ -479,7 +479,7 @@ TEST_F(VlanStaticFormTest, AbsentUnitsPortsAreWrittenBackAsReadUnlessTheirBoxCha
                 for (size_t unit : {2u, 4u, 11u})
                     EXPECT_EQ(selector->UnitTabs[unit]->ControlCount(), 0) << unit;  // not even its scroll box
             c.Change(form);
-            form.SetBtn->Click();
+            ASSERT_TRUE(UserClick(form.SetBtn));
             ASSERT_TRUE(WaitWalk(form));
             const std::vector<std::string> sets = Pdus("SET");
             ASSERT_EQ(sets.size(), 2u);

@@ -40,7 +40,7 @@ protected:
         ui::TestHooks::RunInNextModal([&](ui::Form&) {
             shown = true;
             addForm(*form.EditForm);
-            if (form.EditForm->ModalResult() == ui::mrNone) form.EditForm->CloseButton->Click();
+            if (form.EditForm->ModalResult() == ui::mrNone) UserClick(form.EditForm->CloseButton);
         });
         ASSERT_TRUE(UserClick(form.AddButton));
         EXPECT_TRUE(shown);
@@ -151,9 +151,10 @@ TEST_F(HostTableFormTest, ATickedMaskIsRequiredAndAClearIpBoxSkipsTheChecks) {
 TEST_F(HostTableFormTest, DeleteNeedsARowAndSendsDestroyAlone) {
     ui::MessageBoxRecorder boxes;
     Open([&](THostTableForm& form) {
+        // Without a row Delete is disabled: the user's click on it does nothing.
         EXPECT_FALSE(form.DeleteButton->Enabled());
-        form.DeleteButton->Click();  // the handler's own guard
-        EXPECT_EQ(BoxTexts(boxes), std::vector<std::string>{"Choose the item first."});
+        LeftClickAt(form.DeleteButton->Widget(), QRectF(form.DeleteButton->Widget()->rect()).center());
+        EXPECT_TRUE(boxes.Calls().empty());
         EXPECT_TRUE(NothingSent("SET"));
         boxes.Clear();
         form.ListView1->SetItemIndex(1);

@@ -6,6 +6,7 @@
 #include "Screen.h"
 #include "StdCtrls.h"
 #include "TestHooks.h"
+#include "UserInput.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -108,7 +109,9 @@ TEST_F(FormTest, ButtonModalResultEndsModalLoop) {
     ok->SetModalResult(ui::mrOk);
     int clicks = 0;
     ok->OnClick = [&](ui::Component*) { ++clicks; };
-    ui::TestHooks::RunInNextModal([&](ui::Form&) { ok->Click(); });
+    ui::TestHooks::RunInNextModal([&](ui::Form& shown) {
+        if (!testsupport::UserClick(ok)) shown.Close();
+    });
     EXPECT_EQ(form->ShowModal(), ui::mrOk);
     EXPECT_EQ(clicks, 1);
 }

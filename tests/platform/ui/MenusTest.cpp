@@ -4,6 +4,7 @@
 #include "ExtCtrls.h"
 #include "Form.h"
 #include "Menus.h"
+#include "UserInput.h"
 
 #include <QAction>
 #include <QApplication>
@@ -209,7 +210,8 @@ TEST_F(MenusTest, HiddenItemsCommandsStayCallableAndDisabledOnesDoNothing) {
 
     refresh->SetEnabled(true);
     refresh->SetVisible(true);
-    refresh->Action()->trigger();  // as the user's choice
+    form->Show();
+    ASSERT_TRUE(testsupport::UserPickMenuItem(menu->MenuBar(), refresh));  // the user's choice
     EXPECT_EQ(clicks, 2);
 }
 
@@ -234,15 +236,16 @@ TEST_F(MenusTest, RadioItemsOfOneGroupCheckOneAtATime) {
     EXPECT_TRUE(group[2]->Checked());
     EXPECT_TRUE(other->Checked());  // another group is left alone
 
-    group[1]->Action()->trigger();  // the user picks one: it stays checked
-    group[1]->Action()->trigger();
+    form->Show();
+    ASSERT_TRUE(testsupport::UserPickMenuItem(menu->MenuBar(), group[1]));  // the user picks one: it stays checked
+    ASSERT_TRUE(testsupport::UserPickMenuItem(menu->MenuBar(), group[1]));
     EXPECT_TRUE(group[1]->Checked());
     EXPECT_FALSE(group[2]->Checked());
     EXPECT_TRUE(group[1]->Action()->isChecked());
     EXPECT_FALSE(group[2]->Action()->isChecked());
 
     ui::MenuItem* plain = Item(*top, "Plain");
-    plain->Action()->trigger();  // without AutoCheck a click checks nothing
+    ASSERT_TRUE(testsupport::UserPickMenuItem(menu->MenuBar(), plain));  // without AutoCheck a click checks nothing
     EXPECT_FALSE(plain->Checked());
     EXPECT_FALSE(plain->Action()->isChecked());
 }
@@ -340,7 +343,8 @@ TEST_F(MenusTest, ExceptionInAMenuCommandReachesTheApplication) {
     auto& app = ui::Application::Instance();
     auto saved = app.OnException;
     app.OnException = [&](ui::Component*, const std::exception& error) { shown = error.what(); };
-    about->Action()->trigger();
+    form->Show();
+    EXPECT_TRUE(testsupport::UserPickMenuItem(menu->MenuBar(), about));
     app.OnException = saved;
     EXPECT_EQ(shown, "No help file");
 }

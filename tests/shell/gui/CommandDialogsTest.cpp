@@ -6,6 +6,7 @@
 #include "ListView.h"
 #include "NxSNMPConvert.h"
 #include "StdCtrls.h"
+#include "UserInput.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -229,7 +230,7 @@ TEST_F(CommandDialogsTest, AScalarsEditorWritesTheValuePickedToTheSwitch) {
         ASSERT_NE(state, nullptr);
         state->SetItemIndex(state->Items().IndexOf("disabled"));
         MarkLog();
-        panel->ButtonPanel->SetCheckedButton->Click();
+        ASSERT_TRUE(testsupport::UserClick(panel->ButtonPanel->SetCheckedButton));
         sets = Pdus("SET");
         dialog.Close();
     });
@@ -262,8 +263,7 @@ TEST_F(CommandDialogsTest, ARowReadWithFewerKeysThanItsIndexKeepsItsWholeInstanc
             EXPECT_TRUE(RunUntil([&] { return !request.Busy && !Pdus("GETNEXT").empty(); }));
             rows = request.ListView->Items().Count();
             if (rows > 1) {
-                request.ListView->SetItemIndex(1);
-                request.ListView->Click();
+                ASSERT_TRUE(testsupport::UserClickRow(request.ListView, 1));
                 joined = JoinInstance(request.Request.Vars);
                 written = WriteInstance(request.Request.Vars);
             }
@@ -307,21 +307,24 @@ TEST_F(CommandDialogsTest, TheUpdateServerTablesAddAndDeleteWriteTheFourKeyInsta
             comboOf(2)->SetItemIndex(comboOf(2)->Items().IndexOf("tcp"));
             editOf(3)->SetText("8080");
             EXPECT_EQ(comboOf(4)->Text(), "createAndGo");
-            panel->ButtonPanel->SetCheckedButton->Click();
+            // the row dialog's own Set: the list panel's Set Checked is hidden
+            auto* rowPanel = FindOwned<TSNMPPanel>(rowDialog);
+            EXPECT_TRUE(rowPanel && testsupport::UserClick(rowPanel->ButtonPanel->SetCheckedButton));
             if (rowDialog.Visible() && rowDialog.ModalResult() == ui::mrNone) rowDialog.Close();
         });
-        panel->ButtonPanel->AddButton->Click();
+        ASSERT_TRUE(testsupport::UserClick(panel->ButtonPanel->AddButton));
         EXPECT_TRUE(RunUntil([&] { return !request.Busy; }));
         addSets = Pdus("SET");
         rowsAfterAdd = list.Items().Count();
         for (int i = 0; i < rowsAfterAdd; ++i)
             if (list.Items()[i]->ColumnText(0) == "192.168.5.1")
                 for (int column = 0; column < 4; ++column) addedRow.push_back(list.Items()[i]->ColumnText(column));
+        int addedIndex = -1;
         for (int i = 0; i < rowsAfterAdd; ++i)
-            if (list.Items()[i]->ColumnText(0) == "192.168.5.1") list.SetItemIndex(i);
-        list.Click();
+            if (list.Items()[i]->ColumnText(0) == "192.168.5.1") addedIndex = i;
+        ASSERT_TRUE(testsupport::UserClickRow(&list, addedIndex));
         MarkLog();
-        panel->ButtonPanel->DeleteButton->Click();
+        ASSERT_TRUE(testsupport::UserClick(panel->ButtonPanel->DeleteButton));
         EXPECT_TRUE(RunUntil([&] { return !request.Busy; }));
         deleteSets = Pdus("SET");
         rowsAfterDelete = list.Items().Count();
@@ -375,14 +378,16 @@ TEST_F(CommandDialogsTest, AnAddressPartOfFourDigitsIsRefusedBeforeAnythingIsSen
                 simdialog::TypeOver(editOf(3), "1");
                 simdialog::TypeOver(editOf(1 - c.field), c.field == 0 ? c.mask : c.address);
                 simdialog::TypeOver(editOf(c.field), c.field == 0 ? c.address : c.mask);
-                panel->ButtonPanel->SetCheckedButton->Click();
+                // the row dialog's own Set: the list panel's Set Checked is hidden
+                auto* rowPanel = FindOwned<TSNMPPanel>(rowDialog);
+                EXPECT_TRUE(rowPanel && testsupport::UserClick(rowPanel->ButtonPanel->SetCheckedButton));
                 EXPECT_EQ(rowDialog.ModalResult(), ui::mrNone);
                 std::vector<std::string> said;
                 for (const ui::MessageBoxCall& call : boxes.Calls()) said.push_back(call.Text);
                 EXPECT_EQ(said, c.messages);
                 rowDialog.Close();
             });
-            panel->ButtonPanel->AddButton->Click();
+            ASSERT_TRUE(testsupport::UserClick(panel->ButtonPanel->AddButton));
             EXPECT_TRUE(RunUntil([&] { return !request.Busy; }));
             EXPECT_THAT(Pdus("SET"), ::testing::IsEmpty());
             dialog.Close();

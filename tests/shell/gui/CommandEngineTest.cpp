@@ -8,6 +8,7 @@
 #include "Image.h"
 #include "MainMenuData.h"
 #include "MainUnit.h"
+#include "MenuProfile.h"
 #include "MenuStates.h"
 #include "Menus.h"
 #include "MessageTablesGuard.h"
@@ -18,6 +19,7 @@
 #include "SnmpdAgent.h"
 #include "StdCtrls.h"
 #include "TestHooks.h"
+#include "UserInput.h"
 
 #include <gtest/gtest.h>
 
@@ -435,6 +437,31 @@ protected:
             << "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vantrel\\Halvex5.1\\ExePath]\nPath=" << work.File("host") << "\n";
         SetProgramArguments({"/I10.0.0.1", "/Rpub lic"});
         form = app_->CreateForm<TMainForm>();
+        form->Show();  // the user picks its menu items
+    }
+    // The user's pick of the main menu's item name.
+    bool Pick(const std::string& name) {
+        ui::MenuItem* item = form->FindMenuItem(name);
+        if (!item) {
+            ADD_FAILURE() << "no menu item " << name;
+            return false;
+        }
+        return testsupport::UserPickMenuItem(form->MainMenu1->MenuBar(), item);
+    }
+    // Runs the command of the item name: picked as the user picks it where the menu shows it; an item hidden in the
+    // menu by design (it or a menu on its way) no user can pick, and only its command is run.
+    bool Choose(const std::string& name) {
+        ui::MenuItem* item = form->FindMenuItem(name);
+        if (!item) {
+            ADD_FAILURE() << "no menu item " << name;
+            return false;
+        }
+        for (const ui::MenuItem* step = item; step->Parent(); step = step->Parent())
+            if (!step->Visible()) {
+                item->Click();
+                return true;
+            }
+        return testsupport::UserPickMenuItem(form->MainMenu1->MenuBar(), item);
     }
     void TearDown() override {
         delete form;
@@ -448,6 +475,8 @@ private:
 };
 
 TEST_F(MainWindowCommandTest, EveryMenuItemWithAHandlerRunsItsCommand) {
+    // The SNMP v3 menu as an SNMPv3 session's start-up leaves it, so that the user can pick its items too.
+    form->FindMenuItem(SnmpV3MenuName)->SetEnabled(SnmpV3MenuEnabled(3));
     int items = 0;
     for (const MainMenuItem* item : AllMainMenuItems()) {
         if (!item->HasCommand()) continue;
@@ -457,18 +486,18 @@ TEST_F(MainWindowCommandTest, EveryMenuItemWithAHandlerRunsItsCommand) {
         ASSERT_NE(command, nullptr);
         if (command->Kind != CommandKind::TableList) continue;
         const size_t before = dialogs.size();
-        form->FindMenuItem(item->Name)->Click();
+        ASSERT_TRUE(Choose(item->Name));
         ASSERT_EQ(dialogs.size(), before + 1);
         EXPECT_EQ(dialogs.back().Command, command);
         EXPECT_EQ(form->DialogCaption, dialogCaptions.back());
     }
     EXPECT_GT(items, 390);
-    form->FindMenuItem("Information3")->Click();
+    ASSERT_TRUE(Choose("Information3"));
     ASSERT_EQ(launched.size(), 1u);
     EXPECT_EQ(launched[0].Program, work.File("host/MIB"));
     EXPECT_EQ(launched[0].Arguments, (std::vector<std::string>{"/I10.0.0.1", "/Rpub lic", "/W", "/TMIB_Info"}));
     // A tool the host's directory lacks is left to the system's program search.
-    form->FindMenuItem("PortTable1")->Click();
+    ASSERT_TRUE(Choose("PortTable1"));
     ASSERT_EQ(launched.size(), 2u);
     EXPECT_EQ(launched[1].Program, "Bridge");
 }
@@ -487,7 +516,7 @@ TEST_F(MainWindowCommandTest, AFailedStpVersionRereadIsShownAndTheCommandGoesOn)
         ++commands;
         form->StatusBar->Panels()[0]->SetText("");
         const size_t before = dialogs.size();
-        form->FindMenuItem(item->Name)->Click();
+        ASSERT_TRUE(Choose(item->Name));
         EXPECT_FALSE(form->StatusBar->Panels()[0]->Text().empty());
         EXPECT_EQ(dialogs.size(), before + 1);
     }
@@ -544,9 +573,9 @@ TEST_F(MainWindowCommandTest, AboutShowsTheReleaseAndShiftAltF3TheBuild) {
             EXPECT_EQ(about.VersionLabel->Caption(), AboutReleaseVersion);
             if (pressF3) PressKey(*about.BT_Ok, Qt::Key_F3, Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier);
             versions.push_back(about.VersionLabel->Caption());
-            about.BT_Ok->Click();
+            ASSERT_TRUE(testsupport::UserClick(about.BT_Ok));
         });
-        form->FindMenuItem("About1")->Click();
+        ASSERT_TRUE(Pick("About1"));
         EXPECT_EQ(AboutForm, nullptr);
     };
     look(true);

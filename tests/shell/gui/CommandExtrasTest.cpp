@@ -6,6 +6,7 @@
 #include "ListView.h"
 #include "StdCtrls.h"
 #include "Text.h"
+#include "UserInput.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -137,7 +138,7 @@ TEST_F(CommandExtrasTest, TheQinQPortTableOffersEditOnlyWhenTheStateDoesNotReadD
 
             // Refresh reads the port table again, never the state.
             MarkLog();
-            panel->ButtonPanel->RefreshButton->Click();
+            ASSERT_TRUE(testsupport::UserClick(panel->ButtonPanel->RefreshButton));
             EXPECT_TRUE(RunUntil([&] { return !dialog.Requests[0]->Busy; }));
             EXPECT_FALSE(Pdus("GETNEXT").empty());
             for (const std::string& pdu : Pdus()) EXPECT_EQ(pdu.find(state), std::string::npos) << pdu;
@@ -188,8 +189,7 @@ TEST_F(CommandExtrasTest, ThePageElementTableShowsAShiftJisValueAsItsCharacters)
                       shiftJis ? ui::ShiftJisCharset : ui::DefaultCharset);
             EXPECT_EQ(rows.Rows[static_cast<size_t>(i)].Editor->Tag() == OptionalRowTag, shiftJis);
         }
-        list.SetItemIndex(row);
-        list.Click();
+        ASSERT_TRUE(testsupport::UserClickRow(&list, row));
         auto* title = dynamic_cast<ui::Edit*>(rows.Rows[1].Editor);
         ASSERT_NE(title, nullptr);
         EXPECT_EQ(static_cast<QLineEdit*>(title->Widget())->text(), QString::fromUtf8("日本"));
@@ -208,12 +208,12 @@ TEST_F(CommandExtrasTest, ThePageElementTableShowsAShiftJisValueAsItsCharacters)
             rows.Rows[1].CheckBox->SetChecked(true);
             rows.Rows[2].CheckBox->SetChecked(true);
             ui::MessageBoxRecorder boxes;
-            rowPanel->ButtonPanel->SetCheckedButton->Click();
+            ASSERT_TRUE(testsupport::UserClick(rowPanel->ButtonPanel->SetCheckedButton));
             for (const ui::MessageBoxCall& call : boxes.Calls()) ADD_FAILURE() << call.Text;
             edited = true;
             if (form.Visible() && form.ModalResult() == ui::mrNone) form.Close();
         });
-        panel->ButtonPanel->EditButton->Click();
+        ASSERT_TRUE(testsupport::UserClick(panel->ButtonPanel->EditButton));
         EXPECT_TRUE(edited);
         EXPECT_TRUE(RunUntil([&] { return !dialog.Requests[0]->Busy; }));
         const std::vector<std::string> sets = Pdus("SET");

@@ -196,11 +196,22 @@ protected:
             shown = true;
             driver(dialog);
         });
-        form->PortInfoPopupMenu->MenuWidget()->hide();
-        item->Action()->trigger();  // the user's choice
+        if (!testsupport::UserClickMenuItem(form->PortInfoPopupMenu->MenuWidget(), item)) {  // the user's choice
+            ui::TestHooks::ClearModalDrivers();
+            form->PortInfoPopupMenu->MenuWidget()->hide();
+        }
         EXPECT_TRUE(shown) << caption;
         const std::vector<std::string> log = sim->PduLog();
         return {log.begin() + static_cast<std::ptrdiff_t>(std::min(mark, log.size())), log.end()};
+    }
+    // The user's pick of the main menu's item name.
+    bool Pick(const char* name) {
+        ui::MenuItem* item = form->FindMenuItem(name);
+        if (!item) {
+            ADD_FAILURE() << "no menu item " << name;
+            return false;
+        }
+        return testsupport::UserPickMenuItem(form->MainMenu1->MenuBar(), item);
     }
     bool HintsUnique() const {
         std::vector<std::string> hints = Hints();
@@ -300,10 +311,8 @@ TEST_F(MainWindowTest, ThreeUnitStackGetsOneViewPerPresentUnitAndOnePortGroup) {
     for (ui::SpeedButton* button : form->PortButtonList()) ASSERT_EQ(button->PopupMenu(), form->PortInfoPopupMenu);
     ui::SpeedButton* unit1Port = first->PortButton(3);
     ui::SpeedButton* unit2Port = second->PortButton(7);
-    unit1Port->Click();
-    unit1Port->SetDown(true);
-    unit2Port->SetDown(true);
-    unit2Port->Click();
+    ASSERT_TRUE(testsupport::UserClick(unit1Port));
+    ASSERT_TRUE(testsupport::UserClick(unit2Port));
     EXPECT_FALSE(unit1Port->Down());
     EXPECT_TRUE(unit2Port->Down());
 
@@ -335,8 +344,7 @@ TEST_F(MainWindowTest, PortPopupOpensTheRowEditorOfTheClickedPortAndWritesOnlyTh
     const std::string configuration = "1.3.6.1.4.1.32473.11.70.7.2.3.2.1.";
 
     // "Port Information" on unit 2's copper port 5, while a port of unit 1 is pressed.
-    fibre21->Click();
-    fibre21->SetDown(true);
+    ASSERT_TRUE(testsupport::UserClick(fibre21));
     std::string caption;
     std::vector<std::string> downWhileOpen;
     std::vector<std::string> log = PickFromPortPopup(copper69, "Port Information", [&](ui::Form& form) {
@@ -371,9 +379,9 @@ TEST_F(MainWindowTest, PortPopupOpensTheRowEditorOfTheClickedPortAndWritesOnlyTh
         auto* adminState = dynamic_cast<ui::ComboBox*>(rows[1].Editor);
         ASSERT_NE(adminState, nullptr);
         adminState->SetItemIndex(adminState->Items().IndexOf("disabled"));
-        panel->ButtonPanel->ClearChecksButton->Click();
+        ASSERT_TRUE(testsupport::UserClick(panel->ButtonPanel->ClearChecksButton));
         rows[1].CheckBox->SetChecked(true);
-        panel->ButtonPanel->SetCheckedButton->Click();
+        ASSERT_TRUE(testsupport::UserClick(panel->ButtonPanel->SetCheckedButton));
         dialog.Close();
     });
     EXPECT_EQ(caption, "Port Configuration: 127.0.0.1 / Port 21");
@@ -407,7 +415,7 @@ TEST_F(MainWindowTest, DdmCommandsOpenTheirDialogsWithTheAddressAndTheScaleFacto
         for (int i = 0; i < trapState->Items().Count(); ++i) trapStates.push_back(trapState->Items()[i]);
         dialog.Close();
     });
-    form->FindMenuItem("ControlTable6")->Click();
+    ASSERT_TRUE(Pick("ControlTable6"));
     EXPECT_EQ(caption, "DDM Settings: 127.0.0.1");
     EXPECT_EQ(trapStates, (std::vector<std::string>{"enabled", "disabled"}));
 
@@ -418,7 +426,7 @@ TEST_F(MainWindowTest, DdmCommandsOpenTheirDialogsWithTheAddressAndTheScaleFacto
         EXPECT_TRUE(RunUntil([&] { return !dynamic_cast<TConfigForm&>(shown).Requests[0]->Busy; }));
         shown.Close();
     });
-    form->FindMenuItem("PortManagementTable4")->Click();
+    ASSERT_TRUE(Pick("PortManagementTable4"));
     EXPECT_EQ(height, 562);
     EXPECT_TRUE(boxes.Calls().empty()) << boxes.Calls().front().Text;
 }
@@ -432,7 +440,7 @@ TEST_F(MainWindowTest, RefreshPanelAsksFirstAndReadsTheUnitTableAgain) {
     // Cancel: nothing is read or rebuilt.
     boxes.QueueAnswer(ui::mrCancel);
     const int unitReads = UnitReads();
-    form->FindMenuItem("RefreshPanel1")->Click();
+    ASSERT_TRUE(Pick("RefreshPanel2"));  // the one the menu shows (the other is hidden)
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].Text, "Refresh panel may take a long time. Are you sure?");
     EXPECT_EQ(boxes.Calls()[0].Buttons, ui::mbOKCancel);
@@ -442,7 +450,7 @@ TEST_F(MainWindowTest, RefreshPanelAsksFirstAndReadsTheUnitTableAgain) {
 
     // A unit joins the stack: OK rebuilds with a view for it.
     for (const std::string& directive : AddUnitThree()) ASSERT_EQ(sim->Control(directive), "ok");
-    form->FindMenuItem("RefreshPanel1")->Click();
+    ASSERT_TRUE(Pick("RefreshPanel2"));
     EXPECT_EQ(StackUnitCount, 3);
     EXPECT_EQ(form->PanelCount, 3);
     ASSERT_EQ(form->PanelFormList.size(), 3u);
@@ -452,9 +460,9 @@ TEST_F(MainWindowTest, RefreshPanelAsksFirstAndReadsTheUnitTableAgain) {
     EXPECT_TRUE(HintsUnique()) << "no button of a freed view stays in the list";
     SaveScreenshot(*form, "mainwindow-refresh-added-unit.png");
 
-    // Unit 2 leaves: the item directly under Configuration rebuilds without it.
+    // Unit 2 leaves: Refresh Panel rebuilds without it.
     ASSERT_EQ(sim->Control(std::string("set ") + UnitEntry + ".15.2 int 2"), "ok");
-    form->FindMenuItem("RefreshPanel2")->Click();
+    ASSERT_TRUE(Pick("RefreshPanel2"));
     ASSERT_EQ(form->PanelFormList.size(), 2u);
     EXPECT_EQ(form->PanelFormList[1]->UnitNumber, 3);
     EXPECT_EQ(form->PanelFormList[1]->Top(), form->PanelFormList[0]->ClientHeight() + 1);
@@ -475,13 +483,13 @@ TEST_F(MainWindowTest, AnUnreadableUnitTableStaysInTheStatusBarWhileThereIsNoVie
     ASSERT_EQ(sim->Control("clear"), "ok");
     ASSERT_EQ(sim->Control(std::string("error ") + UnitEntry + " noAccess"), "ok");
     const int unitReads = UnitReads();
-    form->FindMenuItem("RefreshPanel1")->Click();
+    ASSERT_TRUE(Pick("RefreshPanel2"));  // the one the menu shows (the other is hidden)
     EXPECT_GT(UnitReads(), unitReads);
     EXPECT_TRUE(form->PanelFormList.empty());
     EXPECT_EQ(Status().rfind("Get: (SNMP) Cannot access variable, No Access! Receive at ", 0), 0u) << Status();
 
     ASSERT_EQ(sim->Control("clear"), "ok");
-    form->FindMenuItem("RefreshPanel1")->Click();
+    ASSERT_TRUE(Pick("RefreshPanel2"));
     EXPECT_EQ(form->PanelFormList.size(), 2u);
     EXPECT_EQ(Status().find("No Access"), std::string::npos) << Status();
 }
@@ -503,7 +511,7 @@ TEST_F(MainWindowTest, AUnitTableReadThatRaisesIsShownByTheWindowAndTheDialog) {
         dialogStatus = dynamic_cast<TDedicatedForm&>(dialog).StatusBar1->Panels()[0]->Text();
         dialog.Close();
     });
-    form->FindMenuItem("PortTrunk2")->Action()->trigger();  // the user's choice
+    ASSERT_TRUE(Pick("PortTrunk2"));
     EXPECT_TRUE(shown);
     // Said in the status lines, not by a box of an exception nothing caught.
     EXPECT_TRUE(boxes.Calls().empty()) << (boxes.Calls().empty() ? "" : boxes.Calls()[0].Text);
