@@ -253,7 +253,19 @@ bool DialogTable::ShowsReadRowAction() const {
 
 bool DialogTable::SetControls(AccessScope& access, bool refreshAfter) {
     if (ShowsReadRowAction()) access.LeaveOut(rowStatusColumn_);
-    return request_->Set(refreshAfter, true);
+    const bool result = request_->Set(refreshAfter, true);
+    ++setsReported_;
+    return result;
+}
+
+void DialogTable::RunSets(const std::function<void()>& sets) {
+    const uint64_t before = setsReported_;
+    try {
+        sets();
+    } catch (const Exception& error) {
+        // A SET of nothing after one that went out ends the write; that SET's line is the write's result.
+        if (error.HelpContext != NxErrNothingToSet || setsReported_ == before) throw;
+    }
 }
 
 bool DialogTable::Write(const std::function<void()>& sets) {
@@ -261,7 +273,7 @@ bool DialogTable::Write(const std::function<void()>& sets) {
     complete_ = !options_.KeepsFlag;
     request_->Request.Active = 1;
     try {
-        sets();
+        RunSets(sets);
         Get();
     } catch (const Exception& error) {
         complete_ = true;
@@ -275,7 +287,7 @@ bool DialogTable::WriteOnly(const std::function<void()>& sets, std::optional<Err
     if (!request_) return false;
     request_->Request.Active = 1;
     try {
-        sets();
+        RunSets(sets);
     } catch (const Exception& error) {
         ShowCaught(error.Message, errors.value_or(options_.Errors));
         return false;

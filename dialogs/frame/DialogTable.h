@@ -186,7 +186,9 @@ public:
 
     // A write: flag cleared, Active set, sets (the dialog's Send calls), then the table read again. A caught
     // Exception sets the flag, goes to panel 0 (and stays there through the reads that follow) and skips the read;
-    // false then.
+    // false then. A SET with nothing to carry (every column left out or unanswered) ends the sets; it is the write's
+    // failure (NothingToSetText) only when no SET of the write went out before it, else the line the earlier SETs
+    // left (their success or refusal) stays and the read follows. The same holds for WriteOnly.
     bool Write(const std::function<void()>& sets);
     // One SET of the controls' values with leftOut marked invalid for it only. A synchronous table answers whether
     // the SET succeeded (a refusal has been reported), so a sequence of SETs can stop after it; an asynchronous one
@@ -236,6 +238,9 @@ private:
     bool Refuse(const std::string& text) const;
     // The SET of the controls' values within access, a row action read from the agent left out.
     bool SetControls(AccessScope& access, bool refreshAfter = false);
+    // The dialog's SETs of one write; a SET of nothing raises (NothingToSetText) only when no SET of the write
+    // went out before it.
+    void RunSets(const std::function<void()>& sets);
     bool ShowsReadRowAction() const;
 
     ui::Form& form_;
@@ -246,6 +251,7 @@ private:
     bool openFailed_ = false;
     bool waiting_ = false;
     int rowStatusColumn_ = -1;
+    uint64_t setsReported_ = 0;  // SETs past their preparation: the request reports each on the status line
     ui::ComboBox* rowStatusCombo_ = nullptr;
     // The status value the dialog chose for its next write, and the row count shown then: a row shown afterwards
     // brings the agent's value back.
