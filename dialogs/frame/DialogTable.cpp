@@ -88,6 +88,8 @@ std::string DialogTable::StatusLine() const {
 }
 
 void DialogTable::ShowCaught(const std::string& message, ErrorText errors) {
+    // A write of nothing after a SET of the same action: that SET's line says what the action did.
+    if (message == NothingToSetText && failures_ && failures_->SetSentInStep()) return;
     WriteError(message, errors);
     if (failures_) failures_->Keep(StatusLine());
 }

@@ -15,6 +15,8 @@
 // - Close stops the request, waits (processing events) until it is idle and frees it; no row arrives afterwards.
 // - The tables of a form share their status line's kept failure (NxFailureLine): a failure shown there, by a
 //   request or as a caught exception, stays in sight through the reads that follow it, whichever table reads.
+//   A write of nothing (NothingToSetText) says so only while no SET of the user's action goes out on any of them:
+//   after one it is not shown, before one it is withdrawn.
 // - A synchronous table walk that has not ended after a moment shows its wait box (ReadWaitBox.h), the opening
 //   read too, before the window shows; stopped there, between rows or while an answer is awaited, it keeps the rows
 //   read and ends with ReadStoppedText in panel 0, after the failure it kept in sight, and kept in sight itself.
