@@ -88,6 +88,8 @@ std::string DialogTable::StatusLine() const {
 }
 
 void DialogTable::ShowCaught(const std::string& message, ErrorText errors) {
+    // A write of nothing after a SET of the same action: that SET's line says what the action did.
+    if (message == NothingToSetText && failures_ && failures_->SetSentInStep()) return;
     WriteError(message, errors);
     if (failures_) failures_->Keep(StatusLine());
 }
@@ -253,7 +255,19 @@ bool DialogTable::ShowsReadRowAction() const {
 
 bool DialogTable::SetControls(AccessScope& access, bool refreshAfter) {
     if (ShowsReadRowAction()) access.LeaveOut(rowStatusColumn_);
-    return request_->Set(refreshAfter, true);
+    const bool result = request_->Set(refreshAfter, true);
+    ++setsReported_;
+    return result;
+}
+
+void DialogTable::RunSets(const std::function<void()>& sets) {
+    const uint64_t before = setsReported_;
+    try {
+        sets();
+    } catch (const Exception& error) {
+        // A SET of nothing after one that went out ends the write; that SET's line is the write's result.
+        if (error.HelpContext != NxErrNothingToSet || setsReported_ == before) throw;
+    }
 }
 
 bool DialogTable::Write(const std::function<void()>& sets) {
@@ -261,7 +275,7 @@ bool DialogTable::Write(const std::function<void()>& sets) {
     complete_ = !options_.KeepsFlag;
     request_->Request.Active = 1;
     try {
-        sets();
+        RunSets(sets);
         Get();
     } catch (const Exception& error) {
         complete_ = true;
@@ -275,7 +289,7 @@ bool DialogTable::WriteOnly(const std::function<void()>& sets, std::optional<Err
     if (!request_) return false;
     request_->Request.Active = 1;
     try {
-        sets();
+        RunSets(sets);
     } catch (const Exception& error) {
         ShowCaught(error.Message, errors.value_or(options_.Errors));
         return false;

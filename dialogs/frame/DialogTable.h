@@ -15,6 +15,8 @@
 // - Close stops the request, waits (processing events) until it is idle and frees it; no row arrives afterwards.
 // - The tables of a form share their status line's kept failure (NxFailureLine): a failure shown there, by a
 //   request or as a caught exception, stays in sight through the reads that follow it, whichever table reads.
+//   A write of nothing (NothingToSetText) says so only while no SET of the user's action goes out on any of them:
+//   after one it is not shown, before one it is withdrawn.
 // - A synchronous table walk that has not ended after a moment shows its wait box (ReadWaitBox.h), the opening
 //   read too, before the window shows; stopped there, between rows or while an answer is awaited, it keeps the rows
 //   read and ends with ReadStoppedText in panel 0, after the failure it kept in sight, and kept in sight itself.
@@ -186,7 +188,9 @@ public:
 
     // A write: flag cleared, Active set, sets (the dialog's Send calls), then the table read again. A caught
     // Exception sets the flag, goes to panel 0 (and stays there through the reads that follow) and skips the read;
-    // false then.
+    // false then. A SET with nothing to carry (every column left out or unanswered) ends the sets; it is the write's
+    // failure (NothingToSetText) only when no SET of the write went out before it, else the line the earlier SETs
+    // left (their success or refusal) stays and the read follows. The same holds for WriteOnly.
     bool Write(const std::function<void()>& sets);
     // One SET of the controls' values with leftOut marked invalid for it only. A synchronous table answers whether
     // the SET succeeded (a refusal has been reported), so a sequence of SETs can stop after it; an asynchronous one
@@ -236,6 +240,9 @@ private:
     bool Refuse(const std::string& text) const;
     // The SET of the controls' values within access, a row action read from the agent left out.
     bool SetControls(AccessScope& access, bool refreshAfter = false);
+    // The dialog's SETs of one write; a SET of nothing raises (NothingToSetText) only when no SET of the write
+    // went out before it.
+    void RunSets(const std::function<void()>& sets);
     bool ShowsReadRowAction() const;
 
     ui::Form& form_;
@@ -246,6 +253,7 @@ private:
     bool openFailed_ = false;
     bool waiting_ = false;
     int rowStatusColumn_ = -1;
+    uint64_t setsReported_ = 0;  // SETs past their preparation: the request reports each on the status line
     ui::ComboBox* rowStatusCombo_ = nullptr;
     // The status value the dialog chose for its next write, and the row count shown then: a row shown afterwards
     // brings the agent's value back.

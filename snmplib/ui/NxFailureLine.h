@@ -12,6 +12,9 @@
 //   another read of the line is under way; but a failure shown after it was asked (or held back behind a write)
 //   and before it ended is followed as well.
 // - Of several failures the latest is kept.
+// - A write of nothing (NothingToSetText) tells the action's result only while no SET of the line goes out in that
+//   action: a SET that goes out afterwards withdraws it (the line before it comes back), and one that went out
+//   before keeps the dialog from showing it at all (SetSentInStep).
 #include "UserSteps.h"
 
 #include <cstdint>
@@ -31,9 +34,18 @@ public:
     Mark Asked() const;
     // The line a request asked with mark ends with in place of its success line; empty: its own.
     std::string LineAtEnd(const Mark& mark) const;
+    // A SET of the line went out (answered or not): a write of nothing kept in this step is withdrawn.
+    void SetSent();
+    // A SET of the line went out in the step now.
+    bool SetSentInStep() const;
 
 private:
     std::string line_;
     uint64_t failures_ = 0;
     std::vector<ui::StepId> keptIn_;  // the step the latest failure was shown in, and the steps waiting around it
+    // The kept line is a write of nothing; what it replaced, to come back when it is withdrawn.
+    bool nothingKept_ = false;
+    std::string lineBefore_;
+    std::vector<ui::StepId> keptInBefore_;
+    std::vector<ui::StepId> sentIn_;  // the step of the latest SET that went out, and the steps around it
 };

@@ -522,6 +522,7 @@ bool NxSNMPRequest2Controls::SetBlocking(const std::string& indexList, const std
         const ui::NestedLoop loop;
         Request.Set(ok, result, false, indexList, values);
     }
+    if (Failures && (ok || Request.Active)) Failures->SetSent();
     AfterSet();
     guard.Release();
     WriteEnded();
@@ -550,6 +551,7 @@ bool NxSNMPRequest2Controls::SetAsynchronous(const std::string& indexList, const
     const NxSNMPError sent =
         Request.SetAsync(ok, &NxSNMPRequest2Controls::AsyncSetDone, this, false, indexList, values);
     guard.Release();
+    if (ok && Failures) Failures->SetSent();
     if (ok) return true;
     SetSendFailed(sent);
     return false;

@@ -809,6 +809,46 @@ TEST_F(FrameApiTest, ASynchronousSendAnswersWhetherItsSetSucceeded) {
     });
 }
 
+// A SET with nothing to carry (every column left out) after a SET of the same write that went out ends the write's
+// SETs and leaves that SET's line, and Write still reads the table again. Without a SET before it, it is the write's
+// failure: "Nothing was set", and no read.
+TEST_F(FrameApiTest, ASetOfNothingFailsTheWriteOnlyWhenNoSetWentOutBeforeIt) {
+    using ::testing::Matcher;
+    using ::testing::StartsWith;
+    struct Case {
+        const char* name;
+        bool reads;     // Write, else WriteOnly
+        bool setFirst;  // a SET of the hardware address and status goes out before the SET of nothing
+        int walks;
+        Matcher<std::string> status;
+    };
+    const Case cases[] = {
+        {"Write, a SET before", true, true, 1, StartsWith("Get: Ok!")},
+        {"Write, nothing before", true, false, 0, NothingToSetText},
+        {"WriteOnly, a SET before", false, true, 0, StartsWith("Set: Ok!")},
+        {"WriteOnly, nothing before", false, false, 0, NothingToSetText},
+    };
+    const std::string walkStart = std::string(BindingEntry) + ".3";  // the first column a walk reads
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::MessageBoxRecorder boxes;
+        TProbeForm probe{DialogTable::Options{}};
+        Run(probe, [&] {
+            probe.TableList->SetItemIndex(0);
+            const auto sets = [&] {
+                if (c.setFirst) probe.Table.Send({3});
+                probe.Table.Send({2, 3, 4});
+            };
+            EXPECT_EQ(c.reads ? probe.Table.Write(sets) : probe.Table.WriteOnly(sets), c.setFirst);
+            ASSERT_TRUE(RunUntil([&] { return probe.Table.Complete() && !probe.Table.Busy(); }));
+            EXPECT_EQ(Pdus("SET").size(), c.setFirst ? 1u : 0u);
+            EXPECT_EQ(Walks(walkStart), c.walks);
+            EXPECT_THAT(probe.StatusBar1->Panels()[0]->Text(), c.status);
+        });
+        EXPECT_TRUE(boxes.Calls().empty());
+    }
+}
+
 TEST_F(FrameApiTest, TheWalkEndStepRunsForATableWithoutTheFlag) {
     ui::MessageBoxRecorder boxes;
     TProbeForm probe{NoFlagTableOptions()};

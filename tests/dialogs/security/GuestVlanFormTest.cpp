@@ -169,6 +169,66 @@ TEST_F(GuestVlanFormTest, APortListStaysUnansweredThroughARefreshWithoutAnswer) 
     }
 }
 
+// With the port list unanswered, Set's second SET has nothing to carry. The status line, after the read that
+// follows, says what the SET that went out did: the name's success or refusal, or the read's own failure while the
+// switch still lacks the port list. Only a Set that sent nothing at all says that nothing was set.
+TEST_F(GuestVlanFormTest, SetWithAnUnansweredPortListSaysWhatItsSetDid) {
+    using ::testing::AllOf;
+    using ::testing::HasSubstr;
+    using ::testing::Matcher;
+    using ::testing::Not;
+    using ::testing::StartsWith;
+    struct Case {
+        const char* name;
+        const char* stored;
+        bool portsBack;           // the switch answers the port list again before the read after Set
+        std::string nameFailure;  // the control word that makes the name's SET fail, if any
+        std::vector<std::string> sets;
+        Matcher<std::string> status;
+        size_t boxes;
+    };
+    const std::string written = NameOid + "=STRING:\"guests\"";
+    const Matcher<std::string> readOk = StartsWith("Get: Ok!");
+    const Matcher<std::string> readFailed = AllOf(StartsWith("Get: "), HasSubstr("Variable does not exist!"));
+    const Matcher<std::string> refused = AllOf(StartsWith("Set: "), Not(HasSubstr("Ok!")));
+    const Case cases[] = {
+        {"no name stored: the name written", "", true, "", {written}, readOk, 0},
+        {"no name stored, the ports still missing: the read's failure", "", false, "", {written}, readFailed, 0},
+        {"no name stored: the name refused", "", true, "error " + NameOid + " wrongValue 1", {written}, refused, 1},
+        {"a name stored: nothing goes out", "lobby", true, "", {}, NothingToSetText, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreName(c.stored);
+        ASSERT_EQ(Control("set-rw " + PortsOid + " hex C000000000000000"), "ok");
+        ui::MessageBoxRecorder boxes;
+        Open([&](TGuestVlanForm& form) {
+            ASSERT_TRUE(WaitIdle(form.NamePorts));
+            ASSERT_EQ(Control("remove " + PortsOid), "ok");
+            ASSERT_TRUE(UserClick(form.BT_Get));
+            ASSERT_TRUE(WaitIdle(form.NamePorts));
+            ASSERT_THAT(Status(form), ::testing::HasSubstr("Variable does not exist!"));
+            if (c.portsBack) {
+                ASSERT_EQ(Control("set-rw " + PortsOid + " hex C000000000000000"), "ok");
+            }
+            if (!c.nameFailure.empty()) {
+                ASSERT_EQ(Control(c.nameFailure), "ok");
+            }
+            ASSERT_TRUE(TypeText(form.edtName, "guests"));
+            MarkLog();
+            ASSERT_TRUE(UserClick(form.SetBtn));
+            ASSERT_TRUE(WaitIdle(form.NamePorts));
+            ASSERT_TRUE(WaitIdle(form.StoredName));
+            ASSERT_TRUE(WaitIdle(form.DeleteState));
+            EXPECT_EQ(Sets(), c.sets);
+            EXPECT_EQ(Pdus("GET").size(), 3u);  // the read after Set: name and ports, stored name, delete state
+            EXPECT_THAT(Status(form), c.status);
+        });
+        EXPECT_EQ(boxes.Calls().size(), c.boxes);
+        ASSERT_EQ(Control("clear"), "ok");
+    }
+}
+
 // In a stack, a port of a unit that is not present keeps its tick through a Set: the SET carries what was read for it
 // beside the box the user ticked, and that unit's page still holds no boxes (they are made only when asked for).
 TEST_F(GuestVlanFormTest, APortOfAnAbsentUnitKeepsItsTickThroughASet) {

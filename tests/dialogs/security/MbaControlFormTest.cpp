@@ -182,4 +182,55 @@ TEST_F(MbaControlFormTest, WithNoNameStoredOrTypedSetSendsTheGlobalSettingsAlone
     EXPECT_TRUE(boxes.Calls().empty());
 }
 
+// A Set where one of its two SETs has nothing to send (the switch has not answered its objects, and no password is
+// typed) leaves the status line to the SET that went out, before or after it; only a Set that sends nothing at all
+// says that nothing was set.
+TEST_F(MbaControlFormTest, AWriteOfNothingLeavesTheLineToTheOtherSet) {
+    using ::testing::Eq;
+    using ::testing::StartsWith;
+    const std::vector<int> global = {1, 2, 3, 8};
+    const std::vector<std::string> vlanSet = {Scalar(4), Scalar(5)};
+    const std::vector<std::string> globalSet = {Scalar(1), Scalar(2), Scalar(8)};  // no password typed
+    struct Case {
+        const char* name;
+        const char* stored;
+        const char* typed;
+        std::vector<int> missing;
+        std::vector<std::vector<std::string>> setOids;
+        ::testing::Matcher<std::string> status;
+    };
+    const Case cases[] = {
+        {"global settings missing, a name typed", "", "guests", global, {vlanSet}, StartsWith("Set: Ok!")},
+        {"global settings missing, no name", "", "", global, {}, Eq(NothingToSetText)},
+        // The line of the stored name's read after the global settings' SET.
+        {"the stored name's ports missing", "auth", "auth", {5}, {globalSet}, StartsWith("Get: Ok!")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(Control("reset"), "ok");
+        StoreName(c.stored);
+        for (const int object : c.missing) ASSERT_EQ(Control("remove " + Scalar(object)), "ok");
+        ui::MessageBoxRecorder boxes;
+        Open([&](TMBAControlForm& form) {
+            for (DialogTable* table : {&form.Global, &form.StoredName, &form.AuthorisedVlan, &form.DeleteState})
+                ASSERT_TRUE(WaitIdle(*table));
+            if (*c.typed) {
+                ASSERT_TRUE(TypeText(form.edtName, c.typed));
+            }
+            MarkLog();
+            ASSERT_TRUE(UserClick(form.SetBtn));
+            ASSERT_TRUE(WaitIdle(form.AuthorisedVlan));
+            ASSERT_TRUE(WaitIdle(form.StoredName));
+            std::vector<std::vector<std::string>> oids;
+            for (const std::vector<std::string>& set : Sets()) {
+                oids.emplace_back();
+                for (const std::string& varbind : set) oids.back().push_back(varbind.substr(0, varbind.find('=')));
+            }
+            EXPECT_EQ(oids, c.setOids);
+            EXPECT_THAT(Status(form), c.status);
+        });
+        EXPECT_TRUE(boxes.Calls().empty());
+    }
+}
+
 }  // namespace
