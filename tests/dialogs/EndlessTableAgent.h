@@ -15,6 +15,7 @@
 
 #include "ListView.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <gmock/gmock.h>
@@ -294,6 +295,30 @@ protected:
         EXPECT_EQ(agent.Sets(), 0);
     }
 
+    // The user's click on button. Should it hold the dialog longer than HoldLimitMs, the agent ends its table, so
+    // that the click returns and the test goes on. The milliseconds the click took; -1 when it did not land.
+    static qint64 ClickHeldAtMost(EndlessTable& agent, ui::Control* button) {
+        QTimer holdLimit;
+        holdLimit.setSingleShot(true);
+        QObject::connect(&holdLimit, &QTimer::timeout, [&] { agent.EndTable(); });
+        holdLimit.start(HoldLimitMs);
+        QElapsedTimer clock;
+        clock.start();
+        return UserClick(button) ? clock.elapsed() : -1;
+    }
+
+    // The user's click on the dialog's Close while its read may run. Once the modal loop takes it, closed says
+    // whether the dialog went within a few answers; if not, the agent ends its table, so that the test ends.
+    static void CloseWithinFewAnswers(ui::Form& form, ui::Control* closeButton, EndlessTable& agent, bool& closed) {
+        const int stepsAtClose = agent.Steps();
+        ASSERT_TRUE(UserClick(closeButton));
+        Then([&form, &agent, &closed, stepsAtClose, life = form.LifeToken()] {
+            const auto gone = [&] { return life.expired() || !form.Modal() || form.ModalResult() != ui::mrNone; };
+            closed = RunUntil([&] { return gone() || agent.Steps() > stepsAtClose + FewAnswers; }, CloseWait) && gone();
+            if (!closed) agent.EndTable();
+        });
+    }
+
     // Runs the steps Then queued that the dialog's loop left: a dialog whose close needs no wait (its read had ended)
     // leaves its loop without letting events run. True once none is left, so that none runs after the test.
     static bool RunLeftSteps() {
@@ -305,6 +330,8 @@ protected:
     // The answers a stopped read may still take: the one outstanding when the close was asked, and one counted
     // late (the agent counts a step as it answers).
     static constexpr int FewAnswers = 2;
+    // The longest a click may hold the dialog before the agent ends its table.
+    static constexpr int HoldLimitMs = 3000;
 };
 
 }  // namespace dialogtest

@@ -13,7 +13,6 @@
 #include "GUIPanels.h"
 
 #include <QElapsedTimer>
-#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -34,8 +33,6 @@ class GenericListAddTest : public EndlessTableDialogTest, public ::testing::With
 protected:
     // How long the user leaves the Add dialog up before typing: the agent answers dozens of steps meanwhile.
     static constexpr std::chrono::seconds DialogUp{1};
-    // The longest the Add click may take after its dialog closed before the agent ends its table.
-    static constexpr int HoldLimitMs = 3000;
 
     // The walk steps of taken from index from on, before the first SET there (all of them without one).
     static int StepsBeforeSet(const std::vector<EndlessTable::Taken>& taken, size_t from) {
@@ -56,7 +53,6 @@ TEST_P(GenericListAddTest, TheWalkRestsWhileTheAddDialogIsUpAndTheTableIsReadAne
     bool dialogRan = false;
     qint64 returnMs = -1;
     bool readAnew = false;
-    int stepsAtClose = -1;
     bool closed = false;
     bool ran = false;
     ui::TestHooks::RunInNextModal([&](ui::Form& form) {
@@ -95,25 +91,14 @@ TEST_P(GenericListAddTest, TheWalkRestsWhileTheAddDialogIsUpAndTheTableIsReadAne
             ASSERT_TRUE(UserClick(rowPanel->ButtonPanel->CloseButton));
         });
         takenAtAdd = agent.Sent().size();
-        QTimer holdLimit;
-        holdLimit.setSingleShot(true);
-        QObject::connect(&holdLimit, &QTimer::timeout, [&] { agent.EndTable(); });
-        holdLimit.start(HoldLimitMs);
-        ASSERT_TRUE(UserClick(panel->ButtonPanel->AddButton));
+        ASSERT_GE(ClickHeldAtMost(agent, panel->ButtonPanel->AddButton), 0);
         returnMs = sinceDialog.isValid() ? sinceDialog.elapsed() : -1;
-        holdLimit.stop();
         ASSERT_TRUE(dialogRan);
 
         // A new read empties the list first; the walk going on would only add rows.
         readAnew = RunUntil([&] { return list.Items().Count() < rowsAtAdd; }, std::chrono::seconds(3)) &&
                    RunUntil([&] { return list.ShownRowCount() > 0; });
-        stepsAtClose = agent.Steps();
-        ASSERT_TRUE(UserClick(panel->ButtonPanel->CloseButton));
-        Then([&, life = form.LifeToken()] {
-            const auto gone = [&] { return life.expired() || !form.Modal() || form.ModalResult() != ui::mrNone; };
-            closed = RunUntil([&] { return gone() || agent.Steps() > stepsAtClose + FewAnswers; }, CloseWait) && gone();
-            if (!closed) agent.EndTable();
-        });
+        CloseWithinFewAnswers(form, panel->ButtonPanel->CloseButton, agent, closed);
     });
     RunMenuCommand(command, DeviceContext());
     ui::TestHooks::ClearModalDrivers();

@@ -13,28 +13,13 @@
 #include "GUIListViewPanel.h"
 #include "GUIPanels.h"
 
-#include <QElapsedTimer>
-#include <QTableView>
-#include <QTimer>
-
 #include <gmock/gmock.h>
 
 namespace {
 
 using namespace dialogtest;
 
-class GenericListDeleteTest : public EndlessTableDialogTest {
-protected:
-    // A row click as the mouse gives it, on the list's first row.
-    static void ClickFirstRow(ui::ListView& list) {
-        auto* view = static_cast<QTableView*>(list.Widget());
-        const QModelIndex first = view->model()->index(0, 0);
-        testsupport::LeftClickAt(view->viewport(), QRectF(view->visualRect(first)).center());
-    }
-
-    // The longest a click may hold the dialog before the agent ends its table.
-    static constexpr int HoldLimitMs = 3000;
-};
+class GenericListDeleteTest : public EndlessTableDialogTest {};
 
 TEST_F(GenericListDeleteTest, ADeleteAfterAStoppedRefreshReturnsAtOnceAndTheDialogCloses) {
     const MenuCommand& command = *FindMenuCommand("MulticastRangeTable1Click");
@@ -43,7 +28,6 @@ TEST_F(GenericListDeleteTest, ADeleteAfterAStoppedRefreshReturnsAtOnceAndTheDial
     DefaultSNMPDevice.Port = agent.Port();
     ui::MessageBoxRecorder boxes(ui::mrOk);  // answers Delete's question
     qint64 deleteMs = -1;
-    int stepsAtClose = -1;
     bool closed = false;
     bool ran = false;
     ui::TestHooks::RunInNextModal([&](ui::Form& form) {
@@ -56,33 +40,18 @@ TEST_F(GenericListDeleteTest, ADeleteAfterAStoppedRefreshReturnsAtOnceAndTheDial
         ui::ListView& list = *panel->ListViewPanel->ListView;
         // The opening walk runs on; a click on a row stops it.
         ASSERT_TRUE(RunUntil([&] { return list.ShownRowCount() > 0; }));
-        ClickFirstRow(list);
+        UserClickRow(list, 0);
         ASSERT_TRUE(RunUntil([&] { return !request.Busy; }));
         ASSERT_TRUE(UserClick(panel->ButtonPanel->RefreshButton));
         ASSERT_TRUE(RunUntil([&] { return list.ShownRowCount() > 2; }));
-        ClickFirstRow(list);
+        UserClickRow(list, 0);
         ASSERT_TRUE(RunUntil([&] { return !request.Busy; }));
         ASSERT_NE(list.Selected(), nullptr);
         ASSERT_TRUE(panel->ButtonPanel->DeleteButton->Enabled());
 
-        // A click held longer than the limit ends the agent's table, so that the test goes on.
-        QTimer holdLimit;
-        holdLimit.setSingleShot(true);
-        QObject::connect(&holdLimit, &QTimer::timeout, [&] { agent.EndTable(); });
-        holdLimit.start(HoldLimitMs);
-        QElapsedTimer clock;
-        clock.start();
-        ASSERT_TRUE(UserClick(panel->ButtonPanel->DeleteButton));
-        deleteMs = clock.elapsed();
-        holdLimit.stop();
-
-        stepsAtClose = agent.Steps();
-        ASSERT_TRUE(UserClick(panel->ButtonPanel->CloseButton));
-        Then([&, life = form.LifeToken()] {
-            const auto gone = [&] { return life.expired() || !form.Modal() || form.ModalResult() != ui::mrNone; };
-            closed = RunUntil([&] { return gone() || agent.Steps() > stepsAtClose + FewAnswers; }, CloseWait) && gone();
-            if (!closed) agent.EndTable();
-        });
+        deleteMs = ClickHeldAtMost(agent, panel->ButtonPanel->DeleteButton);
+        ASSERT_GE(deleteMs, 0);
+        CloseWithinFewAnswers(form, panel->ButtonPanel->CloseButton, agent, closed);
     });
     RunMenuCommand(command, DeviceContext());
     ui::TestHooks::ClearModalDrivers();
@@ -114,14 +83,14 @@ TEST_F(GenericListDeleteTest, ADeleteBeforeTheStoppedWalksLastAnswerReadsTheTabl
         NxSNMPRequest2Edits& request = *dynamic_cast<TConfigForm&>(form).Requests[0];
         ui::ListView& list = *panel->ListViewPanel->ListView;
         ASSERT_TRUE(RunUntil([&] { return list.ShownRowCount() > 2; }));
-        ClickFirstRow(list);
+        UserClickRow(list, 0);
         ASSERT_TRUE(request.Busy) << "the walk's last answer came in before the Delete";
         const int rowsAtDelete = list.Items().Count();
         ASSERT_TRUE(UserClick(panel->ButtonPanel->DeleteButton));
         // A new read empties the list first; the stopped walk going on would only add rows.
         readAnew = RunUntil([&] { return list.Items().Count() < rowsAtDelete; }, std::chrono::seconds(3));
         ASSERT_TRUE(RunUntil([&] { return list.ShownRowCount() > 0; }));
-        ClickFirstRow(list);  // stops the read, the new one or the old
+        UserClickRow(list, 0);  // stops the read, the new one or the old
         ASSERT_TRUE(RunUntil([&] { return !request.Busy; }));
     });
     RunMenuCommand(command, DeviceContext());

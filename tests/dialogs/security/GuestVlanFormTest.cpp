@@ -30,6 +30,14 @@ protected:
     void Open(const std::function<void(TGuestVlanForm&)>& driver) {
         RunCommand<TGuestVlanForm>("GuestVLAN1Click", driver);
     }
+    // Once the opening read is in, the switch loses the port list and the user's Get finds it missing.
+    static void LosePortList(TGuestVlanForm& form) {
+        ASSERT_TRUE(WaitIdle(form.NamePorts));
+        ASSERT_EQ(Control("remove " + PortsOid), "ok");
+        ASSERT_TRUE(UserClick(form.BT_Get));
+        ASSERT_TRUE(WaitIdle(form.NamePorts));
+        ASSERT_THAT(Status(form), ::testing::HasSubstr("Variable does not exist!"));
+    }
     // Every SET since the mark, its varbinds joined by blanks.
     std::vector<std::string> Sets() const {
         std::vector<std::string> sets;
@@ -148,12 +156,8 @@ TEST_F(GuestVlanFormTest, APortListStaysUnansweredThroughARefreshWithoutAnswer) 
         ASSERT_EQ(Control("set-rw " + PortsOid + " hex C000000000000000"), "ok");
         ui::MessageBoxRecorder boxes;
         Open([&](TGuestVlanForm& form) {
-            ASSERT_TRUE(WaitIdle(form.NamePorts));
-            ASSERT_EQ(Control("remove " + PortsOid), "ok");
-            ASSERT_TRUE(UserClick(form.BT_Get));
-            ASSERT_TRUE(WaitIdle(form.NamePorts));
+            LosePortList(form);
             ASSERT_FALSE(form.Ports->PortCheckBoxes.AnyTicked());
-            ASSERT_THAT(Status(form), ::testing::HasSubstr("Variable does not exist!"));
             form.NamePorts.Request()->Request.Timeout = 50;
             ASSERT_EQ(Control(c.failure), "ok");
             MarkLog();
@@ -203,11 +207,7 @@ TEST_F(GuestVlanFormTest, SetWithAnUnansweredPortListSaysWhatItsSetDid) {
         ASSERT_EQ(Control("set-rw " + PortsOid + " hex C000000000000000"), "ok");
         ui::MessageBoxRecorder boxes;
         Open([&](TGuestVlanForm& form) {
-            ASSERT_TRUE(WaitIdle(form.NamePorts));
-            ASSERT_EQ(Control("remove " + PortsOid), "ok");
-            ASSERT_TRUE(UserClick(form.BT_Get));
-            ASSERT_TRUE(WaitIdle(form.NamePorts));
-            ASSERT_THAT(Status(form), ::testing::HasSubstr("Variable does not exist!"));
+            LosePortList(form);
             if (c.portsBack) {
                 ASSERT_EQ(Control("set-rw " + PortsOid + " hex C000000000000000"), "ok");
             }
