@@ -254,6 +254,7 @@ protected:
         const testsupport::NamedWait wait(std::string("the dialog of ") + handler + " to close");
         RunMenuCommand(*command, DeviceContext());
         EXPECT_TRUE(ran) << "the dialog of " << handler << " was not shown modally";
+        EXPECT_TRUE(RunLeftSteps()) << "steps queued by Then were left after the dialog of " << handler;
     }
     // The same for a dialog the test built itself, shown modally.
     template <typename Form>
@@ -264,6 +265,7 @@ protected:
         const testsupport::NamedWait wait("the dialog " + name + " to close");
         dialog.ShowModal();
         EXPECT_TRUE(ran);
+        EXPECT_TRUE(RunLeftSteps()) << "steps queued by Then were left after the dialog " << name;
     }
     // The same, handing the dialog over at once.
     template <typename Form>
@@ -293,6 +295,11 @@ protected:
     // Runs step once the modal loop has handled what is pending (a close query included); the support's close
     // after the driver waits for it.
     static void Then(std::function<void()> step) { testsupport::QueueStep(std::move(step)); }
+    // Runs the steps Then queued that the dialog's loop left: a dialog whose close needs no wait leaves its loop
+    // without letting events run. True once none is left, so that none runs after the test's variables are gone.
+    static bool RunLeftSteps() {
+        return RunUntil([] { return testsupport::PendingSteps() == 0; }, CloseWait);
+    }
 
 private:
     // The next modal loop's driver: waits for ready, marks the log, runs driver, then closes the form unless it is

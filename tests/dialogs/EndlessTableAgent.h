@@ -319,12 +319,6 @@ protected:
         });
     }
 
-    // Runs the steps Then queued that the dialog's loop left: a dialog whose close needs no wait (its read had ended)
-    // leaves its loop without letting events run. True once none is left, so that none runs after the test.
-    static bool RunLeftSteps() {
-        return RunUntil([] { return testsupport::PendingSteps() == 0; }, CloseWait);
-    }
-
     // How late the slow agent answers: the reads run far longer than a test, whatever the machine's speed.
     static constexpr std::chrono::milliseconds SlowAnswer{20};
     // The answers a stopped read may still take: the one outstanding when the close was asked, and one counted
