@@ -13,6 +13,7 @@ namespace {
 struct Steps {
     std::vector<StepId> loops{0};  // per loop, the step begun in it last; 0: the step of the loop around it
     StepId last = 0;
+    int heldOff = 0;  // InputHeldOff scopes alive
 };
 
 Steps& State() {
@@ -20,7 +21,10 @@ Steps& State() {
     return steps;
 }
 
-bool BeginsStep(QEvent::Type type) {
+enum class Input { None, Begins, Continues };
+
+// The user's input, and which of it begins a step.
+Input InputKind(QEvent::Type type) {
     switch (type) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -28,20 +32,32 @@ bool BeginsStep(QEvent::Type type) {
     case QEvent::Shortcut:
     case QEvent::Wheel:
     case QEvent::TouchBegin:
-    case QEvent::TabletPress: return true;
-    default: return false;
+    case QEvent::TabletPress: return Input::Begins;
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletRelease:
+    case QEvent::TabletMove: return Input::Continues;
+    default: return Input::None;
     }
 }
 
 // One input may reach several objects (its window, the widget, the widget's parents): each begins a step, and the
-// handler runs in the last of them.
+// handler runs in the last of them. Input held off is dropped here, before it could begin one.
 class InputWatcher : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (BeginsStep(event->type())) State().loops.back() = ++State().last;
+        const Input input = InputKind(event->type());
+        if (input == Input::None) return false;
+        if (State().heldOff > 0) return true;
+        if (input == Input::Begins) State().loops.back() = ++State().last;
         return false;
     }
 };
@@ -80,6 +96,13 @@ NestedLoop::NestedLoop() {
 NestedLoop::~NestedLoop() {
     if (State().loops.size() > 1) State().loops.pop_back();
 }
+
+InputHeldOff::InputHeldOff() {
+    WatchUserSteps();
+    ++State().heldOff;
+}
+
+InputHeldOff::~InputHeldOff() { --State().heldOff; }
 
 TickStep::TickStep() {
     WatchUserSteps();

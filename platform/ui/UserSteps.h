@@ -3,12 +3,14 @@
 // turn, a shortcut) reaches a window, and lasts until the next input of the same event loop, so the answers its
 // handler waits for belong to it too. A loop that runs inside a handler (a modal form, a message box, a pause, a
 // wait: NestedLoop) belongs to the step that runs it: until an input arrives in it, it is that step, and the steps
-// begun inside it end with it. A timer's tick is a step of its own while its handler runs (TickStep).
+// begun inside it end with it. A timer's tick is a step of its own while its handler runs (TickStep). A wait that
+// takes no input (InputHeldOff) lets no user input reach any window, and none of it begins a step.
 //
 // Rules a caller must know:
 // - Steps are told apart by their number only; 0 is the step before any input.
 // - A handler that waits in a nested loop is still running its step: CurrentSteps lists it behind the step now.
-// - The application's input is watched from the first call of any of these (ui::Application makes one).
+// - The application's input is watched from the first call of any of these (ui::Application makes one), by one
+//   filter that both holds input off and begins steps, so no order of filters decides either.
 #include <cstdint>
 #include <vector>
 
@@ -30,6 +32,16 @@ public:
     ~NestedLoop();
     NestedLoop(const NestedLoop&) = delete;
     NestedLoop& operator=(const NestedLoop&) = delete;
+};
+
+// The scope of a wait that takes no user input (a pause): while one lives, no user input (a press, release or move
+// of the mouse, a key, a wheel turn, a shortcut, a context menu, a touch, a tablet) reaches any window.
+class InputHeldOff {
+public:
+    InputHeldOff();
+    ~InputHeldOff();
+    InputHeldOff(const InputHeldOff&) = delete;
+    InputHeldOff& operator=(const InputHeldOff&) = delete;
 };
 
 // The scope of a timer's handler: a step of its own, nested in the step now.

@@ -19,6 +19,8 @@
 #include "OutsideTables.h"
 #include "StackingPortUitFormUnit.h"
 #include "StdCtrls.h"
+#include "UserInput.h"
+#include "UserSteps.h"
 
 #include <gmock/gmock.h>
 
@@ -284,6 +286,32 @@ TEST(DialogFrame, PausesGoThroughTheHook) {
     DialogPause(1500);
     SetDialogPauseHook({});
     EXPECT_EQ(pauses, (std::vector<int>{800, 1500}));
+}
+
+// While a pause waits, the user's click reaches no window and begins no step; the click after it does both.
+TEST(DialogFrame, APauseTakesNoInputAndBeginsNoStep) {
+    ui::Form host(nullptr);
+    auto* button = new ui::Button(&host);
+    button->SetParent(&host);
+    int clicks = 0;
+    button->OnClick = [&](ui::Component*) { ++clicks; };
+    host.Show();
+    ui::StepId before = 0;
+    ui::StepId during = 0;
+    int clicksDuring = -1;
+    SetDialogPauseHook([&](int) {
+        before = ui::CurrentStep();
+        ASSERT_TRUE(testsupport::UserClick(button));
+        during = ui::CurrentStep();
+        clicksDuring = clicks;
+    });
+    DialogPause(800);
+    SetDialogPauseHook({});
+    EXPECT_EQ(clicksDuring, 0);
+    EXPECT_EQ(during, before);
+    ASSERT_TRUE(testsupport::UserClick(button));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_NE(ui::CurrentStep(), before);
 }
 
 class DialogFrameSimTest : public DedicatedDialogTest {
