@@ -423,7 +423,7 @@ void TSNMPEditorPanel::SetCheckedClick(ui::Component* sender) {
         }
     } catch (const std::exception& error) {
         request.StatusTemplate = StatusTemplateSet;
-        request.ShowCaught(error.what());
+        request.ShowCaught(error);
         // The status line is in the table dialog, behind a row dialog: the row dialog says it too (a refused
         // input's box has said it already).
         const auto* raised = dynamic_cast<const Exception*>(&error);

@@ -230,7 +230,7 @@ void TIPv6ProfileForm::DeleteButtonClick() {
     try {
         Profiles.Send(leftOut);
     } catch (const Exception& error) {
-        Profiles.ShowError(error.Message, DialogTable::ErrorText::Template);
+        Profiles.ShowError(error, DialogTable::ErrorText::Template);
         failedLine = StatusPanel0()->Text();
     }
     Profiles.Reread();

@@ -70,7 +70,7 @@ bool DialogTable::Open(const CatalogTable& table, NxVarListKind kind, int keyCou
     } catch (const Exception& error) {
         complete_ = true;
         openFailed_ = true;
-        ShowCaught(error.Message, options_.Errors);
+        ShowCaught(error, options_.Errors);
         return false;
     }
     return true;
@@ -87,11 +87,11 @@ std::string DialogTable::StatusLine() const {
     return statusPanel_ ? statusPanel_->Text() : std::string();
 }
 
-void DialogTable::ShowCaught(const std::string& message, ErrorText errors) {
+void DialogTable::ShowCaught(const Exception& error, ErrorText errors) {
     // A write of nothing after a SET of the same action: that SET's line says what the action did.
-    if (message == NothingToSetText && failures_ && failures_->SetSentInStep()) return;
-    WriteError(message, errors);
-    if (failures_) failures_->Keep(StatusLine());
+    if (error.HelpContext == NxErrNothingToSet && failures_ && failures_->SetSentInStep()) return;
+    WriteError(error.Message, errors, error.HelpContext);
+    if (failures_) failures_->Keep(StatusLine(), error.HelpContext);
 }
 
 namespace {
@@ -163,7 +163,7 @@ void DialogTable::ShowStopped(int rows) {
     const std::string kept = request_->KeptLineAtEnd();
     WriteError(ReadStoppedText(rows) + ".", ErrorText::Template);
     if (!kept.empty()) WriteError(kept + " " + StatusLine(), ErrorText::Bare);
-    if (failures_) failures_->Keep(StatusLine());
+    if (failures_) failures_->Keep(StatusLine(), NxErrUnknown);
 }
 
 bool DialogTable::Refuse(const std::string& text) const {
@@ -197,7 +197,7 @@ bool DialogTable::ReadAgain(std::optional<ErrorText> errors) {
         Get();
     } catch (const Exception& error) {
         complete_ = true;
-        ShowCaught(error.Message, errors.value_or(options_.Errors));
+        ShowCaught(error, errors.value_or(options_.Errors));
         return false;
     }
     return true;
@@ -279,7 +279,7 @@ bool DialogTable::Write(const std::function<void()>& sets) {
         Get();
     } catch (const Exception& error) {
         complete_ = true;
-        ShowCaught(error.Message, options_.Errors);
+        ShowCaught(error, options_.Errors);
         return false;
     }
     return true;
@@ -291,7 +291,7 @@ bool DialogTable::WriteOnly(const std::function<void()>& sets, std::optional<Err
     try {
         RunSets(sets);
     } catch (const Exception& error) {
-        ShowCaught(error.Message, errors.value_or(options_.Errors));
+        ShowCaught(error, errors.value_or(options_.Errors));
         return false;
     }
     return true;
@@ -370,10 +370,14 @@ void DialogTable::DeleteRow() {
 
 void DialogTable::ShowError(const std::string& message) { ShowError(message, options_.Errors); }
 
-void DialogTable::ShowError(const std::string& message, ErrorText errors) { ShowCaught(message, errors); }
+void DialogTable::ShowError(const std::string& message, ErrorText errors) { ShowCaught(Exception(message), errors); }
 
-void DialogTable::WriteError(const std::string& message, ErrorText errors) {
-    if (errors == ErrorText::Template && request_ && options_.StatusTarget) request_->ShowStatus(message);
+void DialogTable::ShowError(const Exception& error) { ShowCaught(error, options_.Errors); }
+
+void DialogTable::ShowError(const Exception& error, ErrorText errors) { ShowCaught(error, errors); }
+
+void DialogTable::WriteError(const std::string& message, ErrorText errors, NxSNMPErrorCode code) {
+    if (errors == ErrorText::Template && request_ && options_.StatusTarget) request_->ShowStatus(message, code);
     else if (options_.StatusBarText) options_.StatusBarText->SetSimpleText(message);
     else if (statusPanel_) statusPanel_->SetText(message);
 }

@@ -22,6 +22,7 @@
 //   read and ends with ReadStoppedText in panel 0, after the failure it kept in sight, and kept in sight itself.
 //   Writes are never stopped that way.
 #include "Catalog.h"
+#include "Exception.h"
 #include "OutsideTables.h"
 #include "NxSNMPRequest2Edits.h"
 
@@ -218,9 +219,12 @@ public:
     // Delete: RowStatus destroy, one SET of the RowStatus column alone, re-read.
     void DeleteRow();
 
-    // Writes an exception's message into panel 0, as the options say, kept there through the reads that follow.
+    // Writes an exception's message into panel 0, as the options say, kept there through the reads that follow; a
+    // write of nothing (NxErrNothingToSet) as DialogTable's own writes show it.
     void ShowError(const std::string& message);
     void ShowError(const std::string& message, ErrorText errors);
+    void ShowError(const Exception& error);
+    void ShowError(const Exception& error, ErrorText errors);
 
     // Stops the request, waits while it is busy and frees it.
     void Close();
@@ -234,9 +238,9 @@ private:
     bool StoppedAnswerPending() const;
     std::string StatusLine() const;
     // A caught exception: its message in panel 0, kept there through the reads that follow.
-    void ShowCaught(const std::string& message, ErrorText errors);
-    // The message in panel 0, as errors says.
-    void WriteError(const std::string& message, ErrorText errors);
+    void ShowCaught(const Exception& error, ErrorText errors);
+    // The message in panel 0, as errors says; code: the failure's error code.
+    void WriteError(const std::string& message, ErrorText errors, NxSNMPErrorCode code = NxErrUnknown);
     bool Refuse(const std::string& text) const;
     // The SET of the controls' values within access, a row action read from the agent left out.
     bool SetControls(AccessScope& access, bool refreshAfter = false);

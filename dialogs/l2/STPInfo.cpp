@@ -140,7 +140,7 @@ void TSTP_Info::BT_SetClick() {
     try {
         accepted = CheckAndSend();
     } catch (const Exception& error) {
-        SettingsRequest.ShowError(error.Message);
+        SettingsRequest.ShowError(error);
     }
     // A refused or unsent SET changed nothing on the switch: no wait, and the main window keeps its version.
     if (!accepted) return;

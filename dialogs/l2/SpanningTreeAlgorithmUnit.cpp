@@ -72,6 +72,6 @@ void TSpanningTreeAlgorithmForm::Enable() {
         }
         if (sent) RunProgressForm(*this, "Enable STP Progress", "Enable STP is doing...", 1000);
     } catch (const Exception& error) {
-        StaRequest.ShowError(error.Message);
+        StaRequest.ShowError(error);
     }
 }

@@ -1,7 +1,5 @@
 #include "NxFailureLine.h"
 
-#include "NxSNMPRequest.h"
-
 #include <algorithm>
 #include <utility>
 
@@ -13,8 +11,8 @@ bool InStep(const std::vector<ui::StepId>& steps) {
 
 }  // namespace
 
-void NxFailureLine::Keep(const std::string& line) {
-    nothingKept_ = line == NothingToSetText;
+void NxFailureLine::Keep(const std::string& line, NxSNMPErrorCode code) {
+    nothingKept_ = code == NxErrNothingToSet;
     if (nothingKept_) {
         lineBefore_ = line_;
         keptInBefore_ = keptIn_;
@@ -26,7 +24,7 @@ void NxFailureLine::Keep(const std::string& line) {
 
 NxFailureLine::Mark NxFailureLine::Asked() const {
     const bool inStep = failures_ > 0 && InStep(keptIn_);
-    return Mark{failures_, inStep ? line_ : std::string()};
+    return Mark{failures_, inStep ? line_ : std::string(), inStep && nothingKept_};
 }
 
 void NxFailureLine::SetSent() {
@@ -41,6 +39,21 @@ void NxFailureLine::SetSent() {
 
 bool NxFailureLine::SetSentInStep() const { return InStep(sentIn_); }
 
+void NxFailureLine::SetAccepted(const Mark& mark) {
+    // Asked in the failure's step or around it, or after a failure shown since: the failure is that action's.
+    if (failures_ == 0 || mark.Failures != failures_ || !mark.StepLine.empty()) return;
+    line_.clear();
+    keptIn_.clear();
+    nothingKept_ = false;
+    lineBefore_.clear();
+    keptInBefore_.clear();
+    ++failures_;  // what was asked before ends with its own result too
+}
+
 std::string NxFailureLine::LineAtEnd(const Mark& mark) const {
     return failures_ != mark.Failures ? line_ : mark.StepLine;
+}
+
+bool NxFailureLine::NothingSetAtEnd(const Mark& mark) const {
+    return failures_ != mark.Failures ? nothingKept_ : mark.StepNothingSet;
 }

@@ -12,9 +12,12 @@
 //   another read of the line is under way; but a failure shown after it was asked (or held back behind a write)
 //   and before it ended is followed as well.
 // - Of several failures the latest is kept.
-// - A write of nothing (NothingToSetText) tells the action's result only while no SET of the line goes out in that
+// - A SET of the line asked in a later step (the user's next input) and accepted ends the hold: what is asked or
+//   ends after it shows its own result. A later step without such a SET (a form closed after the refusal) keeps it.
+// - A write of nothing (NxErrNothingToSet) tells the action's result only while no SET of the line goes out in that
 //   action: a SET that goes out afterwards withdraws it (the line before it comes back), and one that went out
 //   before keeps the dialog from showing it at all (SetSentInStep).
+#include "NxSNMPError.h"
 #include "UserSteps.h"
 
 #include <cstdint>
@@ -24,18 +27,23 @@
 class NxFailureLine {
 public:
     struct Mark {
-        uint64_t Failures = 0;  // failures shown when the request was asked for
-        std::string StepLine;   // the failure of the step it was asked in, or empty
+        uint64_t Failures = 0;        // failures shown when the request was asked for
+        std::string StepLine;         // the failure of the step it was asked in, or empty
+        bool StepNothingSet = false;  // StepLine is a write of nothing
     };
 
-    // The line as it reads after the failure was shown.
-    void Keep(const std::string& line);
+    // The line as it reads after the failure was shown; code: the failure's error code.
+    void Keep(const std::string& line, NxSNMPErrorCode code);
     // A read or write is asked for: its mark, held until it ends.
     Mark Asked() const;
     // The line a request asked with mark ends with in place of its success line; empty: its own.
     std::string LineAtEnd(const Mark& mark) const;
+    // Whether that line is a write of nothing.
+    bool NothingSetAtEnd(const Mark& mark) const;
     // A SET of the line went out (answered or not): a write of nothing kept in this step is withdrawn.
     void SetSent();
+    // A SET asked with mark was accepted: asked in a later step than the kept failure's, it ends the hold.
+    void SetAccepted(const Mark& mark);
     // A SET of the line went out in the step now.
     bool SetSentInStep() const;
 

@@ -121,9 +121,9 @@ bool NxSNMPRequest2Controls::HasStatusTarget() const {
     return !std::holds_alternative<std::monostate>(StatusTarget);
 }
 
-void NxSNMPRequest2Controls::ShowStatus(const std::string& text) {
+void NxSNMPRequest2Controls::ShowStatus(const std::string& text, NxSNMPErrorCode code) {
     if (!HasStatusTarget()) return;
-    if (text == NothingToSetText) return ShowStatusText(text);
+    if (code == NxErrNothingToSet) return ShowStatusText(text);
     std::string line = SnmpStatusTemplates[static_cast<size_t>(StatusTemplate)];
     if (Request.Vars.Name.empty()) {
         // An unnamed list drops what follows "[ERROR]" up to the character after "[VARLIST]" (" Request:[VARLIST].").
@@ -155,13 +155,18 @@ void NxSNMPRequest2Controls::ShowFailure(const std::string& message) {
     ShowCaught(message);
 }
 
-void NxSNMPRequest2Controls::ShowCaught(const std::string& message) {
-    ShowStatus(message);
-    KeepFailure();
+void NxSNMPRequest2Controls::ShowCaught(const std::exception& error) {
+    const auto* raised = dynamic_cast<const Exception*>(&error);
+    ShowCaught(error.what(), raised ? raised->HelpContext : NxErrUnknown);
 }
 
-void NxSNMPRequest2Controls::KeepFailure() {
-    if (Failures && HasStatusTarget()) Failures->Keep(shownLine_);
+void NxSNMPRequest2Controls::ShowCaught(const std::string& message, NxSNMPErrorCode code) {
+    ShowStatus(message, code);
+    KeepFailure(code);
+}
+
+void NxSNMPRequest2Controls::KeepFailure(NxSNMPErrorCode code) {
+    if (Failures && HasStatusTarget()) Failures->Keep(shownLine_, code);
 }
 
 void NxSNMPRequest2Controls::ShowReadSuccess() {
@@ -181,13 +186,14 @@ void NxSNMPRequest2Controls::MarkReadStart() {
 
 void NxSNMPRequest2Controls::ReleaseReadMark() {
     keptAtEnd_ = readMark_ && Failures ? Failures->LineAtEnd(*readMark_) : std::string();
+    nothingSetAtEnd_ = readMark_ && Failures && Failures->NothingSetAtEnd(*readMark_);
     readMark_.reset();
 }
 
 // The missing object of a read that follows a write of nothing is why nothing was written: the write's line says
 // what the user's action did, and stays.
 void NxSNMPRequest2Controls::ShowReadFailure(const NxSNMPError& failure) {
-    if (failure.Code == NxErrNoSuchName && keptAtEnd_ == NothingToSetText && HasStatusTarget())
+    if (failure.Code == NxErrNoSuchName && nothingSetAtEnd_ && HasStatusTarget())
         return ShowStatusText(keptAtEnd_);
     ShowFailure(failure.Message);
 }
@@ -210,8 +216,8 @@ void NxSNMPRequest2Controls::ReportSetError(const NxSNMPError& result) {
     }
     // The status line shows the failure too, so that an earlier success does not stay under it, and keeps it
     // through the reads that follow, those that run under the box included.
-    ShowStatus(result.Message);
-    KeepFailure();
+    ShowStatus(result.Message, result.Code);
+    KeepFailure(result.Code);
     ShowMessage(result.Message);
 }
 
@@ -220,6 +226,10 @@ void NxSNMPRequest2Controls::ShowWriteSuccess(const std::string& text) {
         ShowStatus(text);
     else
         ShowStatusText(keptAtWriteEnd_);
+}
+
+void NxSNMPRequest2Controls::WriteAccepted() {
+    if (Failures && writeMark_) Failures->SetAccepted(*writeMark_);
 }
 
 // The writes under way share the first one's mark: a failure shown since it was asked for is followed by each.
@@ -523,6 +533,7 @@ bool NxSNMPRequest2Controls::SetBlocking(const std::string& indexList, const std
         Request.Set(ok, result, false, indexList, values);
     }
     if (Failures && (ok || Request.Active)) Failures->SetSent();
+    if (ok) WriteAccepted();
     AfterSet();
     guard.Release();
     WriteEnded();
@@ -590,6 +601,7 @@ void NxSNMPRequest2Controls::SetDone(const NxSNMPError& result) {
         if (!life.expired()) StartHeldGet();
         return;
     }
+    WriteAccepted();
     AfterSet();
     WriteEnded();
     StatusTemplate = StatusTemplateSet;

@@ -19,6 +19,7 @@
 #include "NxSNMPRequest.h"
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -82,13 +83,16 @@ public:
     void SetStatusPanel(ui::StatusPanel* panel);
     bool HasStatusTarget() const;
 
-    // Writes one status line with the template of the last operation, text in place of "[ERROR]". A write of
-    // nothing (NothingToSetText) exchanged nothing: its line is the text alone, without template or receive time.
-    void ShowStatus(const std::string& text);
+    // Writes one status line with the template of the last operation, text in place of "[ERROR]"; code: the
+    // failure's error code. A write of nothing (NxErrNothingToSet) exchanged nothing: its line is the text alone,
+    // without template or receive time.
+    void ShowStatus(const std::string& text, NxSNMPErrorCode code = 0);
     // Writes text to the status target as it is, without a template (nothing was sent or received).
     void ShowStatusText(const std::string& text);
-    // An exception the form caught around Get or Set: its message as ShowStatus writes it, kept in sight.
-    void ShowCaught(const std::string& message);
+    // An exception the form caught around Get or Set: its message as ShowStatus writes it (by its code, where it
+    // has one), kept in sight.
+    void ShowCaught(const std::exception& error);
+    void ShowCaught(const std::string& message, NxSNMPErrorCode code = NxErrUnknown);
 
     // Reads the variable list. Asynchronous: true when the first request went out or nothing was to be sent.
     // Blocking: whether the last exchange succeeded. Local errors raise Exception (Busy cleared). Asked for while
@@ -152,8 +156,8 @@ private:
     void UpdateBusy() { Busy = (reading_ || writing_ > 0 || getHeld_) ? 1 : 0; }
     bool HasAbsentValues() const;
     void ShowFailure(const std::string& message);
-    // A failure was written to the status target: it is kept there.
-    void KeepFailure();
+    // A failure (its error code) was written to the status target: it is kept there.
+    void KeepFailure(NxSNMPErrorCode code);
     // The read's end, "Ok!" unless a failure it follows is kept on the line.
     void ShowReadSuccess();
     // A read's failure; an object missing again after a write of nothing keeps that write's line in sight.
@@ -163,6 +167,8 @@ private:
     // A write's success line (text), unless a failure it follows is kept on the line.
     void ShowWriteSuccess(const std::string& text);
     void MarkWriteStart();
+    // The agent took a SET of the write under way (NxFailureLine::SetAccepted).
+    void WriteAccepted();
 
     static void AsyncGetDone(void* context, NxSNMPError* result, NxSNMPVarList* vars);
     static void AsyncSetDone(void* context, NxSNMPError* result, NxSNMPVarList* vars);
@@ -184,6 +190,7 @@ private:
     std::optional<NxFailureLine::Mark> writeMark_;
     // What the read that ended last ends with in place of "Ok!" (empty: "Ok!"); the same for the last write.
     std::string keptAtEnd_;
+    bool nothingSetAtEnd_ = false;  // keptAtEnd_ is a write of nothing
     std::string keptAtWriteEnd_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);  // lets a completion see that a callback freed us
 };
