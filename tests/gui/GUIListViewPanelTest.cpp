@@ -16,6 +16,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QStyleOptionViewItem>
 #include <QTableView>
@@ -454,6 +455,69 @@ TEST_F(ListViewPanelTest, AnEditFormsFailedSetStaysOnTheLineAfterTheListsRead) {
                 EXPECT_THAT(Status(), HasSubstr("Hardware Address"));
             }
             EXPECT_THAT(Status(), Not(HasSubstr("Ok!")));
+        });
+    }
+}
+
+// After a refused Set Checked in the edit form (its box left up a second), the user's next step there decides the
+// list's line: a Set Checked the agent takes closes the form and the list's read shows its own result; a form the
+// user closes without it (its Close, its close box) leaves the refusal on the line through that read.
+TEST_F(ListViewPanelTest, AfterARefusalTheUsersNextStepInTheEditFormDecidesTheListsLine) {
+    struct Case {
+        const char* name;
+        std::function<void(ui::Form&, TSNMPPanel&)> next;
+        bool refusalStays;
+    };
+    const Case cases[] = {
+        {"Set Checked taken",
+         [](ui::Form&, TSNMPPanel& rowPanel) { testsupport::UserClick(rowPanel.ButtonPanel->SetCheckedButton); },
+         false},
+        {"Close", [](ui::Form&, TSNMPPanel& rowPanel) { testsupport::UserClick(rowPanel.ButtonPanel->CloseButton); },
+         true},
+        {"close box",
+         [](ui::Form& form, TSNMPPanel&) {
+             QCloseEvent event;  // what the window's close box sends
+             QApplication::sendEvent(form.Widget(), &event);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SeedStaticBindings();
+        const std::string mac = "0000DEADBEE" + std::to_string(&c - cases);
+        OpenList(StaticBindings, 2, StaticBindingsStatus);
+        RunDialog([&] {
+            ASSERT_TRUE(testsupport::UserClickRow(&List(), 1));
+            ui::MessageBoxRecorder boxes;
+            testsupport::BoxesLeftUp leftUp;
+            bool closedByTheUser = false;
+            ui::TestHooks::RunInNextModal([&](ui::Form& form) {
+                const testsupport::CloseModalAtEnd closeAfter(form);
+                TSNMPPanel* rowPanel = RowDialogPanel(form);
+                ASSERT_NE(rowPanel, nullptr);
+                EditOf(2)->SetText(mac);
+                Rows().Rows[2].CheckBox->SetChecked(true);
+                ASSERT_EQ(Control(std::string("error ") + StaticBindings + ".3 notWritable 1"), "ok");
+                ASSERT_TRUE(testsupport::UserClick(rowPanel->ButtonPanel->SetCheckedButton));
+                ASSERT_EQ(form.ModalResult(), ui::mrNone);
+                ASSERT_EQ(boxes.Calls().size(), 1u);
+                c.next(form, *rowPanel);
+                closedByTheUser = form.ModalResult() != ui::mrNone;
+            });
+            MarkLog();
+            ASSERT_TRUE(testsupport::UserClick(panel_->ButtonPanel->EditButton));
+            ASSERT_TRUE(WaitIdle(*request_));
+            EXPECT_TRUE(closedByTheUser);
+            ASSERT_EQ(boxes.Calls().size(), 1u);
+            EXPECT_EQ(leftUp.Shown(), 1);
+            EXPECT_EQ(Pdus("SET").size(), c.refusalStays ? 1u : 2u);
+            EXPECT_GE(ReadsUnder(StaticBindings), 1);
+            EXPECT_EQ(ListHas(mac), !c.refusalStays);
+            if (c.refusalStays) {
+                EXPECT_THAT(Status(), StartsWith("Set: " + boxes.Calls()[0].Text + " Receive at "));
+            } else {
+                EXPECT_THAT(Status(), StartsWith("Get: Ok!"));
+            }
         });
     }
 }

@@ -854,6 +854,95 @@ TEST_F(Request2ControlsTest, AReadHeldBehindAWriteFollowsAFailureShownAfterItWas
     EXPECT_EQ(panel->Text(), failure);
 }
 
+// Two requests of one status line, as a form's tables share it: the table request (the fixture's) and a scalar one.
+struct SharedLine {
+    explicit SharedLine(ui::Form* form, Probe& table, ui::StatusPanel* panel) : scalars(form) {
+        scalars.Request.Vars = NxSNMPVarList(ScalarTable, SVT_SV, 0);
+        scalars.Request.Timeout = 1000;
+        scalars.Request.Retries = 0;
+        scalars.SetStatusPanel(panel);
+        table.SetStatusPanel(panel);
+        table.Failures = std::make_shared<NxFailureLine>();
+        scalars.Failures = table.Failures;
+    }
+    Probe scalars;
+};
+
+void UserClickOn(ui::Button* button) {
+    testsupport::LeftClickAt(button->Widget(), QRectF(button->Widget()->rect()).center());
+}
+
+// A click taken while a blocking walk waits for its answer (the wait box's Stop) is a step inside the one that asked
+// for the walk: a read the same handler asks for after the walk still follows the failure it showed before.
+TEST_F(Request2ControlsTest, AStopClickedDuringABlockingWalkLeavesTheRestOfTheActionToTheAskingStep) {
+    UseTable();
+    request->Mode = NxSNMPRequest2Controls::ModeSync;
+    request->Request.Timeout = 5000;  // the walk waits for the held answer until the stop
+    SharedLine line(form, *request, panel);
+    line.scalars.Mode = NxSNMPRequest2Controls::ModeSync;
+    auto* action = Make<ui::Button>();
+    auto* stop = Make<ui::Button>(40);
+    bool stopped = false;
+    int stopsClicked = 0;
+    stop->OnClick = [&](ui::Component*) {
+        stopped = true;
+        request->Request.Active = 0;
+    };
+    request->Request.KeepWaiting = [&] {
+        if (stopsClicked++ == 0) UserClickOn(stop);
+        return !stopped;
+    };
+    std::string failure;
+    action->OnClick = [&](ui::Component*) {
+        line.scalars.Get();  // refused: the action's failure
+        failure = panel->Text();
+        request->Get();  // held until the stop
+        line.scalars.Get();
+    };
+    ASSERT_EQ(Sim().Control(std::string("error ") + kScalarRoot + " genErr 1"), "ok");
+    ASSERT_EQ(Sim().Control(std::string("hold ") + kTableRoot), "ok");
+    UserClickOn(action);
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_TRUE(stopped);
+    ASSERT_THAT(failure, ::testing::StartsWith("Get: "));
+    ASSERT_THAT(failure, ::testing::Not(::testing::HasSubstr("Ok!")));
+    EXPECT_EQ(panel->Text(), failure);
+}
+
+// A refused SET is kept on the line before its box shows: a read of the same line that ends while the box is up
+// ends with the refusal, and the line shows it once the box is answered.
+TEST_F(Request2ControlsTest, ARefusedSetIsKeptBeforeItsBoxSoAReadEndingUnderTheBoxFollowsIt) {
+    UseTable();
+    const std::vector<std::string> row = {"3", "third", "disabled", "10.3.3.3", "01", "(NULL)"};
+    for (int i = 0; i < 6; ++i) request->Request.Vars.GetVar(i)->Value = row[static_cast<size_t>(i)];
+    request->Mode = NxSNMPRequest2Controls::ModeSync;
+    request->Request.Timeout = 5000;  // the agent answers the SET after the held read
+    SharedLine line(form, *request, panel);
+    bool readUnderTheBox = false;
+    bool readEndedUnderTheBox = false;
+    const ui::TestHooks::MessageBoxHook previous = ui::TestHooks::MessageBoxHookFn();
+    ui::TestHooks::SetMessageBoxHook([&](const ui::MessageBoxCall&) {
+        readUnderTheBox = line.scalars.Busy != 0;
+        readEndedUnderTheBox = RunUntil([&] { return !line.scalars.Busy; });
+        return static_cast<int>(ui::mrOk);
+    });
+    auto* write = Make<ui::Button>();
+    write->OnClick = [&](ui::Component*) {
+        line.scalars.Get();  // answered after the hold, before the SET, and taken once the box is up
+        request->Set(false, false);
+    };
+    ASSERT_EQ(Sim().Control(std::string("hold ") + kScalarRoot + " 300"), "ok");
+    ASSERT_EQ(Sim().Control(std::string("error ") + kTableRoot + " notWritable 1"), "ok");
+    UserClickOn(write);
+    ui::TestHooks::SetMessageBoxHook(previous);
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_TRUE(RunUntil([&] { return !line.scalars.Busy; }));
+    EXPECT_TRUE(readUnderTheBox);
+    EXPECT_TRUE(readEndedUnderTheBox);
+    EXPECT_THAT(panel->Text(), ::testing::StartsWith("Set: "));
+    EXPECT_THAT(panel->Text(), ::testing::HasSubstr("Not Writable"));
+}
+
 TEST_F(Request2ControlsTest, DestroyingDuringAWalkDropsTheAnswers) {
     UseTable();
     Sim().Control(std::string("hold ") + kTableRoot + " 300");
