@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -133,9 +134,9 @@ TEST_F(PacketStormControlFormTest, ARefreshWithoutAnswerKeepsWhatWasShown) {
          {TrapControl, AutoRecoverTime}},
         {"port list present, time-out", false, "drop " + Group + " 2", {Recover, TrapControl, AutoRecoverTime}},
     };
+    const int version = std::exchange(DefaultSNMPSecurity.Version, snmp::Version2c);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DefaultSNMPSecurity.Version = snmp::Version2c;
         if (c.portListMissing) {
             ASSERT_EQ(Control("remove " + Scalar(Recover)), "ok");
         }
@@ -167,6 +168,7 @@ TEST_F(PacketStormControlFormTest, ARefreshWithoutAnswerKeepsWhatWasShown) {
         EXPECT_TRUE(boxes.Calls().empty());
         StoreValues();
     }
+    DefaultSNMPSecurity.Version = version;
 }
 
 }  // namespace
