@@ -442,6 +442,7 @@ NxSNMPRequest::ReplyOutcome NxSNMPRequest::ReplyStep(const snmp::Pdu& reply, NxS
     // A read of scalars left unanswered (a time-out, an error status other than SNMPv1's refusal) tells nothing of
     // what the agent lacks: the objects the last answer lacked stay missing.
     const bool answered = IsTableKind() || code == 0 || (rule != ReplyRule::None && IsScalarRefusal(code));
+    if (rule != ReplyRule::None) readAnswered_ = answered;
     if (answered)
         absent_.assign(static_cast<size_t>(Vars.GetCount()), 0);
     else
@@ -615,6 +616,7 @@ NxSNMPError NxSNMPRequest::Report(NxSNMPError error) {
 
 bool NxSNMPRequest::Get(bool& ok, bool first) {
     ok = true;
+    readAnswered_ = false;
     if (!Active) {
         ok = false;
         return false;
@@ -666,6 +668,7 @@ bool NxSNMPRequest::Get(bool& ok, bool first) {
 
 NxSNMPError NxSNMPRequest::GetAsync(bool& ok, NxSNMPAsyncProc callback, void* context, bool first) {
     ok = true;
+    readAnswered_ = false;
     if (!Active) {
         ok = false;
         return Success();

@@ -119,6 +119,9 @@ public:
     // Whether the last row read lacks variable i (a sparse table, or an object a scalar read found missing): its
     // Value is empty and was not received.
     bool IsAbsent(int i) const;
+    // Whether the last read's reply answered its variables: values, or objects found missing. A read of scalars that
+    // timed out or got an error status answered nothing, and its values are none of the agent's.
+    bool ReadAnswered() const { return readAnswered_; }
 
 protected:
     enum class ReplyRule { None, BlockingGet, AsyncGet };  // whether the SNMPv1 end-of-MIB rule applies, and how
@@ -198,6 +201,7 @@ private:
     std::vector<uint8_t> ended_;      // columns that ended in the current walk stay ended
     std::string lastRowInstance_;     // instance of the last row delivered, where ended columns are re-aimed
     std::vector<uint8_t> absent_;     // columns the last row delivered has no value in
+    bool readAnswered_ = false;       // ReadAnswered
     std::vector<int> pduVars_;        // the variable of each varbind of the last PDU built
     std::vector<int> sentVars_;       // the variable of each varbind of the last SET PDU built
     NxSNMPError replyError_;          // the last reply step's fault in what a read received; code 0 when none

@@ -255,19 +255,37 @@ bool DialogTable::ShowsReadRowAction() const {
 
 bool DialogTable::SetControls(AccessScope& access, bool refreshAfter) {
     if (ShowsReadRowAction()) access.LeaveOut(rowStatusColumn_);
-    const bool result = request_->Set(refreshAfter, true);
+    bool result = false;
+    try {
+        result = request_->Set(refreshAfter, true);
+    } catch (const Exception& error) {
+        // Within a write a SET of nothing leaves the write's other SETs to go out.
+        if (error.HelpContext != NxErrNothingToSet || writesRunning_ == 0) throw;
+        if (!skippedSet_) skippedSet_ = error;
+        return false;
+    }
     ++setsReported_;
     return result;
 }
 
 void DialogTable::RunSets(const std::function<void()>& sets) {
     const uint64_t before = setsReported_;
+    struct Running {
+        DialogTable& table;
+        std::optional<Exception> outer;
+        ~Running() {
+            --table.writesRunning_;
+            table.skippedSet_ = std::move(outer);
+        }
+    } running{*this, std::exchange(skippedSet_, std::nullopt)};
+    ++writesRunning_;
     try {
         sets();
     } catch (const Exception& error) {
-        // A SET of nothing after one that went out ends the write; that SET's line is the write's result.
+        // A SET of nothing on another table after one of this write that went out: that SET's line is the result.
         if (error.HelpContext != NxErrNothingToSet || setsReported_ == before) throw;
     }
+    if (skippedSet_ && setsReported_ == before) throw Exception(*skippedSet_);
 }
 
 bool DialogTable::Write(const std::function<void()>& sets) {

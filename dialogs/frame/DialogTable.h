@@ -189,9 +189,10 @@ public:
 
     // A write: flag cleared, Active set, sets (the dialog's Send calls), then the table read again. A caught
     // Exception sets the flag, goes to panel 0 (and stays there through the reads that follow) and skips the read;
-    // false then. A SET with nothing to carry (every column left out or unanswered) ends the sets; it is the write's
-    // failure (NothingToSetText) only when no SET of the write went out before it, else the line the earlier SETs
-    // left (their success or refusal) stays and the read follows. The same holds for WriteOnly.
+    // false then. A SET with nothing to carry (every column left out or unanswered) is skipped and the write's other
+    // SETs go on (Send gives false for it); it is the write's failure (NothingToSetText) only when no SET of the
+    // write went out, else the line the SETs that went out left (their success or refusal) stays and the read
+    // follows. The same holds for WriteOnly.
     bool Write(const std::function<void()>& sets);
     // One SET of the controls' values with leftOut marked invalid for it only. A synchronous table answers whether
     // the SET succeeded (a refusal has been reported), so a sequence of SETs can stop after it; an asynchronous one
@@ -244,8 +245,8 @@ private:
     bool Refuse(const std::string& text) const;
     // The SET of the controls' values within access, a row action read from the agent left out.
     bool SetControls(AccessScope& access, bool refreshAfter = false);
-    // The dialog's SETs of one write; a SET of nothing raises (NothingToSetText) only when no SET of the write
-    // went out before it.
+    // The dialog's SETs of one write; a SET of nothing raises (NothingToSetText) at their end when no SET of the
+    // write went out.
     void RunSets(const std::function<void()>& sets);
     bool ShowsReadRowAction() const;
 
@@ -258,6 +259,8 @@ private:
     bool waiting_ = false;
     int rowStatusColumn_ = -1;
     uint64_t setsReported_ = 0;  // SETs past their preparation: the request reports each on the status line
+    std::optional<Exception> skippedSet_;  // a SET of nothing within the write under way, if any
+    int writesRunning_ = 0;                // RunSets under way
     ui::ComboBox* rowStatusCombo_ = nullptr;
     // The status value the dialog chose for its next write, and the row count shown then: a row shown afterwards
     // brings the agent's value back.

@@ -342,7 +342,7 @@ bool NxSNMPRequest2Controls::GetBlocking() {
         }
     } else {
         Request.Get(ok, true);
-        if (ok || HasAbsentValues()) TestRow();
+        if (ok || ShowsAbsentValues()) TestRow();
     }
     loop.reset();
     AfterGet();
@@ -426,6 +426,9 @@ bool NxSNMPRequest2Controls::HasAbsentValues() const {
     return false;
 }
 
+// A read without answer (a time-out, an error status) leaves the controls as the last answer showed them.
+bool NxSNMPRequest2Controls::ShowsAbsentValues() const { return Request.ReadAnswered() && HasAbsentValues(); }
+
 bool NxSNMPRequest2Controls::RestartHeldRead(const NxSNMPError& result) {
     if (!restartHeld_) return false;
     restartHeld_ = false;
@@ -442,7 +445,7 @@ void NxSNMPRequest2Controls::GetDone(const NxSNMPError& result) {
     if (RestartHeldRead(result)) return;
     if (result.Code != 0) {
         // Scalars some of which the agent lacks: the others are shown, the missing ones empty.
-        if (!IsTableList() && HasAbsentValues()) TestRow();
+        if (!IsTableList() && ShowsAbsentValues()) TestRow();
         ReadEnded();
         StatusTemplate = StatusTemplateGet;
         if (OnGetResult) {

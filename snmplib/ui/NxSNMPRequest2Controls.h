@@ -155,6 +155,8 @@ private:
     void StartHeldGet();
     void UpdateBusy() { Busy = (reading_ || writing_ > 0 || getHeld_) ? 1 : 0; }
     bool HasAbsentValues() const;
+    // A read of scalars answered with some objects missing: the others are shown, the missing ones empty.
+    bool ShowsAbsentValues() const;
     void ShowFailure(const std::string& message);
     // A failure (its error code) was written to the status target: it is kept there.
     void KeepFailure(NxSNMPErrorCode code);

@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -30,6 +31,9 @@ protected:
     using F = TPacketStormControlForm;
     void SetUp() override {
         DedicatedDialogTest::SetUp();
+        StoreValues();
+    }
+    static void StoreValues() {
         ASSERT_EQ(Control("set-rw " + Scalar(Recover) + " hex 4000000000000000"), "ok");  // port 2
         ASSERT_EQ(Control("set-rw " + Scalar(TrapControl) + " int 3"), "ok");
         ASSERT_EQ(Control("set-rw " + Scalar(AutoRecoverTime) + " int 60"), "ok");
@@ -110,6 +114,61 @@ TEST_F(PacketStormControlFormTest, APortListTheSwitchLacksIsLeftOutOfTheSet) {
             }
         });
     }
+}
+
+// A Refresh the switch does not answer (a time-out, an error status) changes no control: they keep the values the
+// last answer showed, the failure is on the status line, and Set, with nothing touched, writes the values shown that
+// the switch answered. A recover port list the switch lacks stays out of that SET.
+TEST_F(PacketStormControlFormTest, ARefreshWithoutAnswerKeepsWhatWasShown) {
+    using ::testing::HasSubstr;
+    using ::testing::Not;
+    struct Case {
+        const char* name;
+        bool portListMissing;
+        std::string failure;  // the control word that leaves the Refresh without answer
+        std::vector<int> sent;
+    };
+    const Case cases[] = {
+        {"port list missing, time-out", true, "drop " + Group + " 2", {TrapControl, AutoRecoverTime}},
+        {"port list missing, genErr", true, "error " + Scalar(TrapControl) + " genErr 1",
+         {TrapControl, AutoRecoverTime}},
+        {"port list present, time-out", false, "drop " + Group + " 2", {Recover, TrapControl, AutoRecoverTime}},
+    };
+    const int version = std::exchange(DefaultSNMPSecurity.Version, snmp::Version2c);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.portListMissing) {
+            ASSERT_EQ(Control("remove " + Scalar(Recover)), "ok");
+        }
+        ui::MessageBoxRecorder boxes;
+        Open([&](F& form) {
+            ASSERT_TRUE(WaitIdle(form.Storm));
+            ASSERT_EQ(form.rgPktStromTrapCtrl->ItemIndex(), 2);
+            ASSERT_EQ(form.TimeEdit->Text(), "60");
+            ASSERT_EQ(form.Ports->PortCheckBoxes.Box(1)->Checked(), !c.portListMissing);
+            form.Storm.Request()->Request.Timeout = 50;
+            ASSERT_EQ(Control(c.failure), "ok");
+            ASSERT_TRUE(UserClick(form.btnGet));
+            ASSERT_TRUE(WaitIdle(form.Storm));
+            EXPECT_THAT(Status(form), ::testing::AllOf(::testing::StartsWith("Get: "), Not(HasSubstr("Ok!"))));
+            EXPECT_EQ(form.rgPktStromTrapCtrl->ItemIndex(), 2);
+            EXPECT_EQ(form.TimeEdit->Text(), "60");
+            EXPECT_EQ(form.Ports->PortCheckBoxes.Box(1)->Checked(), !c.portListMissing);
+            ASSERT_EQ(Control("clear"), "ok");
+            MarkLog();
+            ASSERT_TRUE(UserClick(form.btnSet));
+            ASSERT_TRUE(WaitIdle(form.Storm));
+            const std::vector<std::string> sets = Pdus("SET");
+            ASSERT_EQ(sets.size(), 1u);
+            EXPECT_EQ(Columns(sets[0], Group), c.sent);
+            EXPECT_EQ(ValueOf(sets[0], Group, TrapControl), "INTEGER:3");
+            EXPECT_EQ(ValueOf(sets[0], Group, AutoRecoverTime), "INTEGER:60");
+            EXPECT_THAT(Status(form), Not(HasSubstr("List index")));
+        });
+        EXPECT_TRUE(boxes.Calls().empty());
+        StoreValues();
+    }
+    DefaultSNMPSecurity.Version = version;
 }
 
 }  // namespace

@@ -229,6 +229,46 @@ TEST_F(GuestVlanFormTest, SetWithAnUnansweredPortListSaysWhatItsSetDid) {
     }
 }
 
+// With the name unanswered, Set's first SET has nothing to carry: the ports the user ticked still go out, and the
+// status line, after the read that follows, says what came of them, never that nothing was set.
+TEST_F(GuestVlanFormTest, SetWithAnUnansweredNameSendsTheTickedPorts) {
+    using ::testing::AllOf;
+    using ::testing::HasSubstr;
+    using ::testing::Matcher;
+    using ::testing::StartsWith;
+    struct Case {
+        const char* name;
+        bool nameBack;  // the switch answers the name again before the read after Set
+        Matcher<std::string> status;
+    };
+    const Case cases[] = {
+        {"the name back for the read after Set", true, StartsWith("Get: Ok!")},
+        {"the name still missing", false, AllOf(StartsWith("Get: "), HasSubstr("Variable does not exist!"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(Control("set-rw " + PortsOid + " hex 0000000000000000"), "ok");
+        ASSERT_EQ(Control("remove " + NameOid), "ok");
+        ui::MessageBoxRecorder boxes;
+        Open([&](TGuestVlanForm& form) {
+            ASSERT_TRUE(WaitIdle(form.NamePorts));
+            ASSERT_TRUE(UserClick(form.BT_Get));
+            ASSERT_TRUE(WaitIdle(form.NamePorts));
+            ASSERT_THAT(Status(form), HasSubstr("Variable does not exist!"));
+            ASSERT_TRUE(UserClickBox(form.Ports->PortCheckBoxes.Box(1)));
+            if (c.nameBack) StoreName("lobby");
+            MarkLog();
+            ASSERT_TRUE(UserClick(form.SetBtn));
+            ASSERT_TRUE(WaitIdle(form.NamePorts));
+            ASSERT_TRUE(WaitIdle(form.StoredName));
+            ASSERT_TRUE(WaitIdle(form.DeleteState));
+            EXPECT_EQ(Sets(), std::vector<std::string>{PortsOid + "=HEX:4000000000000000"});
+            EXPECT_THAT(Status(form), c.status);
+        });
+        EXPECT_TRUE(boxes.Calls().empty());
+    }
+}
+
 // In a stack, a port of a unit that is not present keeps its tick through a Set: the SET carries what was read for it
 // beside the box the user ticked, and that unit's page still holds no boxes (they are made only when asked for).
 TEST_F(GuestVlanFormTest, APortOfAnAbsentUnitKeepsItsTickThroughASet) {

@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -122,8 +123,9 @@ TEST_F(IpMacBindingFormTest, APortListGoesOnlyWithATickedPort) {
 }
 
 // The boxes the dialog clears itself (a click beside the rows, Refresh, the clearing after a write) after showing a
-// row with a ticked port are not the user's: Add creates the entry without a port list. Ticked and cleared again by
-// hand, the empty list is the user's and goes.
+// row with a ticked port are not the user's: Add creates the entry without a port list, also when the user had
+// ticked a box before the dialog cleared it. Ticked and cleared again by hand after the clearing, the empty list is
+// the user's and goes.
 TEST_F(IpMacBindingFormTest, BoxesTheDialogClearedAreNotTheUsersChoice) {
     struct Clearing {
         const char* name;
@@ -134,12 +136,18 @@ TEST_F(IpMacBindingFormTest, BoxesTheDialogClearedAreNotTheUsersChoice) {
         {"Refresh", [](TIPMACBindingForm& form) { ASSERT_TRUE(UserClick(form.btnGet)); }},
         {"the write of the row", [](TIPMACBindingForm& form) { ASSERT_TRUE(UserClick(form.btnEdit)); }},
     };
+    enum class Port2 { Untouched, TickedBeforeTheClearing, TickedAndClearedAfterIt };
+    const std::pair<Port2, const char*> marks[] = {
+        {Port2::Untouched, ""},
+        {Port2::TickedBeforeTheClearing, ", port 2 ticked before the clearing"},
+        {Port2::TickedAndClearedAfterIt, ", port 2 ticked and cleared by hand after it"},
+    };
     const std::string added = "10.0.0.9";
     const std::string mac = Cell(Entry, 2, added) + "=HEX:AABBCCDDEEFF";
     const std::string created = Cell(Entry, 3, added) + "=INTEGER:4";
     for (const Clearing& clearing : clearings)
-        for (const bool byHand : {false, true}) {
-            SCOPED_TRACE(std::string(clearing.name) + (byHand ? ", port 2 ticked and cleared by hand" : ""));
+        for (const auto& [port2, markName] : marks) {
+            SCOPED_TRACE(std::string(clearing.name) + markName);
             SeedRows(Entry, "10.0.0.1 10.0.0.2");
             ASSERT_EQ(Control("set-rw " + Cell(Entry, 4, "10.0.0.1") + " hex 8000000000000000"), "ok");
             ui::MessageBoxRecorder boxes;
@@ -147,18 +155,22 @@ TEST_F(IpMacBindingFormTest, BoxesTheDialogClearedAreNotTheUsersChoice) {
                 UserClickRow(*form.ListView1, 0);
                 ASSERT_EQ(form.edtIpAddr->Text(), "10.0.0.1");
                 ASSERT_TRUE(form.Ports->PortCheckBoxes.Ticked(0));
+                if (port2 == Port2::TickedBeforeTheClearing) {
+                    ASSERT_TRUE(UserClickBox(form.Ports->PortCheckBoxes.Box(1)));
+                    ASSERT_TRUE(form.Ports->PortCheckBoxes.Ticked(1));
+                }
                 clearing.clear(form);
                 ASSERT_FALSE(form.Ports->PortCheckBoxes.AnyTicked());
                 ASSERT_EQ(form.edtIpAddr->Text(), "");
                 ASSERT_TRUE(TypeText(form.edtIpAddr, added));
                 ASSERT_TRUE(TypeText(form.edtMacAddr, "AABBCCDDEEFF"));
-                if (byHand) {
+                if (port2 == Port2::TickedAndClearedAfterIt) {
                     ASSERT_TRUE(UserClickBox(form.Ports->PortCheckBoxes.Box(1)));
                     ASSERT_TRUE(UserClickBox(form.Ports->PortCheckBoxes.Box(1)));
                 }
                 MarkLog();
                 ASSERT_TRUE(UserClick(form.btnAdd));
-                if (byHand)
+                if (port2 == Port2::TickedAndClearedAfterIt)
                     EXPECT_THAT(OneSet(), ElementsAre(mac, Cell(Entry, 4, added) + "=HEX:0000000000000000", created));
                 else
                     EXPECT_THAT(OneSet(), ElementsAre(mac, created));
