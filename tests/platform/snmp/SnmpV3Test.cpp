@@ -78,15 +78,17 @@ private:
             poll(fds, 2, 10);
             if (fds[0].revents & POLLIN) {
                 socklen_t length = sizeof client;
-                const ssize_t n = recvfrom(front_, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&client), &length);
+                const ssize_t n =
+                    recvfrom(front_, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&client), &length);
                 if (n > 0) send(back_, buffer, static_cast<size_t>(n), 0);
             }
             if (fds[1].revents & POLLIN) {
                 const ssize_t n = recv(back_, buffer, sizeof buffer, 0);
                 if (n > 0) {
                     if (late_) ++held_;
-                    waiting.push_back({std::chrono::steady_clock::now() + (late_ ? lateBy_ : std::chrono::milliseconds(0)),
-                                       std::string(buffer, static_cast<size_t>(n))});
+                    waiting.push_back(
+                        {std::chrono::steady_clock::now() + (late_ ? lateBy_ : std::chrono::milliseconds(0)),
+                         std::string(buffer, static_cast<size_t>(n))});
                 }
             }
             while (!waiting.empty() && waiting.front().due <= std::chrono::steady_clock::now()) {
