@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "ComCtrls.h"
 #include "Exception.h"
+#include "InputHold.h"
 #include "ListView.h"
 #include "NxSNMPRequest2Edits.h"
 
@@ -161,6 +162,8 @@ void TConfigForm::Dispatch(ui::Message& message) {
 }
 
 void TConfigForm::FormClose(ui::Component*, ui::CloseAction&) {
+    // The wait for a last answer lets events run: no click may open a row dialog or start a read meanwhile.
+    const ui::InputHold hold;
     std::vector<std::unique_ptr<NxSNMPRequest2Edits>> reading;
     for (auto& request : Requests) {
         request->Request.Active = 0;

@@ -42,7 +42,7 @@ public:
     void Refresh();
     void Dispatch(ui::Message& message) override;
     // Stops every request, waits for its last answer and frees it; a blocking read under way (this call then runs
-    // between two of its rows) is only stopped, and freed with the form.
+    // between two of its rows) is only stopped, and freed with the form. While it waits the form takes no input.
     void FormClose(ui::Component* sender, ui::CloseAction& action);
 
     uint8_t FormType = ftNone;

@@ -392,15 +392,16 @@ void TSNMPListViewPanel::DeleteClick(ui::Component*) {
 }
 
 // Only the write is blocking: the table is read as Refresh reads it, so a long table holds no click. A stopped walk
-// whose last answer is still to come is read anew after that answer instead of going on.
+// whose last answer is still to come is read anew after that answer instead of going on. A read that cannot start
+// keeps its failure on the list's line.
 void TSNMPListViewPanel::ReadAfterWrite() {
-    if (Request->Mode != NxSNMPRequest2Controls::ModeAsync || !Request->Reading())
-        return RefreshClick(ButtonPanel->RefreshButton);
     SetRowButtonsEnabled(false);
     try {
         Request->Request.Active = 1;
-        Request->Get();
+        const bool restarts = Request->Mode == NxSNMPRequest2Controls::ModeAsync && Request->Reading();
+        if (!Request->Busy || restarts) Request->Get();
     } catch (const std::exception& error) {
         Request->ShowCaught(error.what());
     }
+    UpdateRowCounter();
 }

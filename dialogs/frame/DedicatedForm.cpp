@@ -7,6 +7,7 @@
 #include "EditorInput.h"
 #include "EditorItems.h"
 #include "ExtCtrls.h"
+#include "InputHold.h"
 #include "ListView.h"
 #include "Screen.h"
 #include "Splitter.h"
@@ -118,6 +119,8 @@ ui::Button* TDedicatedForm::NewRoleButton(ButtonRole role, const std::string& na
     if (!click) click = [this, role] { RunRoleStep(role); };
     ui::Button* button = NewPanelButton(name, caption, std::move(click));
     roleButtons_.Add(role, button);
+    // Neither starts a request: both are taken while a blocking read holds the dialog's input, and end it.
+    if (role == ButtonRole::Stop || role == ButtonRole::Close) ui::TakesInputWhileHeld(*button);
     return button;
 }
 

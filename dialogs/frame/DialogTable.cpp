@@ -134,18 +134,26 @@ bool DialogTable::Get() {
 bool DialogTable::GetBlocking() {
     const UnseenRowsHold hold(request_->ListView);
     const NxVarListKind kind = request_->Request.Vars.Kind;
-    if (kind != MVT_FMV && kind != MVT_UMV) return request_->Get();
+    // A read asked for while this one runs is not read (Get refuses it): it needs no box of its own.
+    if ((kind != MVT_FMV && kind != MVT_UMV) || request_->Reading()) return request_->Get();
     bool ended = false;
     bool stopped = false;
     {
         DialogRequest* request = request_.get();
+        ui::Form* form = &form_;
+        // The dialog's Stop clears Active; its Close, once taken, sets the modal result.
+        const auto asked = [request, form] {
+            return !request->Request.Active || (form->Modal() && form->ModalResult() != ui::mrNone);
+        };
         ReadWaitBox wait(
-            form_.Caption(), [request] { return request->RowCount; }, [request] { request->Request.Active = 0; });
+            form_.Caption(), [request] { return request->RowCount; }, [request] { request->Request.Active = 0; },
+            asked);
         // The box takes the stop while an answer is awaited too.
         struct WaitScope {
             NxSNMPRequest& request;
-            ~WaitScope() { request.KeepWaiting = nullptr; }
-        } scope{request->Request};
+            snmp::Session::KeepWaiting before;
+            ~WaitScope() { request.KeepWaiting = std::move(before); }
+        } scope{request->Request, request->Request.KeepWaiting};
         request->Request.KeepWaiting = [&wait] { return wait.KeepWaiting(); };
         ended = request->Get();
         stopped = wait.Stopped();

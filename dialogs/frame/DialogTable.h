@@ -20,7 +20,8 @@
 // - A synchronous table walk that has not ended after a moment shows its wait box (ReadWaitBox.h), the opening
 //   read too, before the window shows; stopped there, between rows or while an answer is awaited, it keeps the rows
 //   read and ends with ReadStoppedText in panel 0, after the failure it kept in sight, and kept in sight itself.
-//   Writes are never stopped that way.
+//   Writes are never stopped that way. While it runs the dialog takes no click but its Stop and Close, which end it
+//   the same way.
 #include "Catalog.h"
 #include "Exception.h"
 #include "OutsideTables.h"

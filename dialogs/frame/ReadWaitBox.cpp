@@ -125,8 +125,9 @@ void TReadWaitForm::StopButtonClick() {
 
 void TReadWaitForm::FormClose(ui::Component*, ui::CloseAction&) { AskStop(); }
 
-ReadWaitBox::ReadWaitBox(std::string what, std::function<int()> rowsRead, std::function<void()> stop)
-    : what_(std::move(what)), rowsRead_(std::move(rowsRead)), stop_(std::move(stop)) {
+ReadWaitBox::ReadWaitBox(std::string what, std::function<int()> rowsRead, std::function<void()> stop,
+                         std::function<bool()> asked)
+    : what_(std::move(what)), rowsRead_(std::move(rowsRead)), stop_(std::move(stop)), asked_(std::move(asked)) {
     due_.setSingleShot(true);
     QObject::connect(&due_, &QTimer::timeout, [this] {
         try {
@@ -149,6 +150,10 @@ ReadWaitBox::~ReadWaitBox() {
 
 bool ReadWaitBox::KeepWaiting() {
     QCoreApplication::processEvents();
+    if (!stopped_ && asked_ && asked_()) {
+        stopped_ = true;
+        if (stop_) stop_();
+    }
     return !stopped_;
 }
 

@@ -5,10 +5,15 @@
 // the read to stop, and it ends at once: an answer still awaited is given up (nothing more is sent, a late answer is
 // dropped). A read that ends within the moment shows no box.
 //
+// From the read's start, before the box shows too, the windows that showed then take no user input (InputHold.h):
+// no click there starts another request inside the read. A dialog's Stop or Close (TakesInputWhileHeld) is taken; a
+// stop or close it asks for ends the read as the box's Stop does.
+//
 // TReadWaitForm is the box, a window of its own that alone takes the user's input while it shows; it stands in
 // ReadWaitForm while it shows. ReadWaitBox is the scope of one read: it shows the box when it is due and frees it
 // when the read has ended; the form that was active before is active again.
 #include "Form.h"
+#include "InputHold.h"
 
 #include <QTimer>
 
@@ -59,13 +64,15 @@ extern TReadWaitForm* ReadWaitForm;
 
 class ReadWaitBox {
 public:
-    // stop asks the read to stop (its next step sends nothing more).
-    ReadWaitBox(std::string what, std::function<int()> rowsRead, std::function<void()> stop);
+    // stop asks the read to stop (its next step sends nothing more); asked tells whether a stop was asked for
+    // elsewhere (the dialog's Stop or Close) while the read waits.
+    ReadWaitBox(std::string what, std::function<int()> rowsRead, std::function<void()> stop,
+                std::function<bool()> asked = {});
     ~ReadWaitBox();
     ReadWaitBox(const ReadWaitBox&) = delete;
     ReadWaitBox& operator=(const ReadWaitBox&) = delete;
 
-    // The user stopped the read.
+    // The user stopped the read (on the box, or through the dialog while it waited).
     bool Stopped() const { return stopped_; }
     // For the read's wait for an answer: lets events run (the box shows when due, repaints and takes the stop);
     // false once the user has stopped the read.
@@ -77,6 +84,8 @@ private:
     std::string what_;
     std::function<int()> rowsRead_;
     std::function<void()> stop_;
+    std::function<bool()> asked_;
+    const ui::InputHold hold_;
     QTimer due_;
     std::unique_ptr<TReadWaitForm> box_;
     ui::Form* before_ = nullptr;  // the form active before the box showed

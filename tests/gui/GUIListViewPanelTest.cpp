@@ -20,9 +20,12 @@
 #include <QKeyEvent>
 #include <QStyleOptionViewItem>
 #include <QTableView>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -760,3 +763,108 @@ TEST_F(ListViewPanelTest, AddWithoutDeleteShowsAddOnly) {
 }
 
 }  // namespace
+
+// The user's click on control through its window, as the window system delivers it, once when(): from the loop the
+// closing dialog runs while it waits for its walk's last answer.
+class ClickWhen {
+public:
+    ClickWhen(ui::Control* control, std::function<bool()> when) {
+        QObject::connect(&tick_, &QTimer::timeout, [this, control, when = std::move(when)] {
+            if (clicked_ || !when()) return;
+            clicked_ = true;
+            testsupport::WindowClickAt(control->Widget(), QRectF(control->Widget()->rect()).center());
+        });
+        tick_.start(5);
+    }
+    bool Clicked() const { return clicked_; }
+
+private:
+    QTimer tick_;
+    bool clicked_ = false;
+};
+
+// Close while the list's walk waits for an answer that never comes: while the dialog waits for that answer's
+// time-out to close, the user clicks Add, then Edit on the row selected before. Neither is taken: no row dialog
+// opens, no read starts, and the dialog has closed within the request's time-out and retry.
+TEST_F(ListViewPanelTest, WhileTheDialogClosesAfterItsWalkAddAndEditAreNotTaken) {
+    OpenList(StaticBindings, 2, StaticBindingsStatus);
+    const std::string held = std::string(StaticBindings) + ".3.4.114.111.119.49.10.0.0.1";  // after "row1"
+    bool rowDialog = false;
+    std::unique_ptr<ClickWhen> add;
+    std::unique_ptr<ClickWhen> edit;
+    std::chrono::steady_clock::time_point closeClicked;
+    ui::TestHooks::RunInNextModal([&](ui::Form& form) {
+        ASSERT_TRUE(WaitIdle(*request_));
+        ASSERT_TRUE(testsupport::UserClickRow(&List(), 0));
+        ASSERT_TRUE(panel_->ButtonPanel->EditButton->Enabled());
+        request_->Request.Timeout = 50;  // 0.5 s per try
+        request_->Request.Retries = 1;
+        ASSERT_EQ(Control("drop " + held + " 2"), "ok");
+        MarkLog();
+        ASSERT_TRUE(testsupport::UserClick(panel_->ButtonPanel->RefreshButton));
+        ASSERT_TRUE(RunUntil([&] { return ReadsUnder(held) > 0; }));
+        MarkLog();
+        // Once the close waits, the user clicks Add; after it, Edit.
+        add = std::make_unique<ClickWhen>(panel_->ButtonPanel->AddButton,
+                                          [&form] { return form.ModalResult() != ui::mrNone; });
+        edit = std::make_unique<ClickWhen>(panel_->ButtonPanel->EditButton, [&] { return add->Clicked(); });
+        ui::TestHooks::RunInNextModal([&](ui::Form& row) {
+            rowDialog = true;
+            row.Close();
+        });
+        closeClicked = std::chrono::steady_clock::now();
+        ui::Control* close = panel_->ButtonPanel->CloseButton;
+        testsupport::WindowClickAt(close->Widget(), QRectF(close->Widget()->rect()).center());
+    });
+    dialog_->ShowModal();
+    const auto closing = std::chrono::steady_clock::now() - closeClicked;
+    ui::TestHooks::ClearModalDrivers();
+    ASSERT_TRUE(add && edit);
+    EXPECT_TRUE(dialog_->Requests.empty());
+    EXPECT_TRUE(add->Clicked() && edit->Clicked()) << "the dialog closed before the clicks";
+    EXPECT_FALSE(rowDialog) << "a row dialog opened on the closing dialog";
+    EXPECT_EQ(Pdus().size(), static_cast<size_t>(ReadsUnder(held))) << "a read started while the dialog closed";
+    EXPECT_LT(closing, std::chrono::milliseconds(2 * 500 + 1000));
+}
+
+// A Delete whose SET cannot be built (no user input gives one: every listed row is written at the instance it was
+// read at; here the selected row's address is changed under the list to one that is no address): nothing is sent,
+// and the failure stays on the list's line through the read that follows.
+TEST_F(ListViewPanelTest, ADeleteThatCannotBeSentKeepsItsFailureOnTheLine) {
+    OpenList(StaticBindings, 2, StaticBindingsStatus);
+    RunDialog([&] {
+        ASSERT_TRUE(testsupport::UserClickRow(&List(), 0));
+        ui::ListItem* row = List().Selected();
+        ASSERT_NE(row, nullptr);
+        ASSERT_EQ(row->ColumnText(1), "10.0.0.1");
+        row->SubItems().Put(0, "10.0.0");
+        ui::MessageBoxRecorder boxes(ui::mrOk);
+        MarkLog();
+        ASSERT_TRUE(testsupport::UserClick(panel_->ButtonPanel->DeleteButton));
+        ASSERT_TRUE(WaitIdle(*request_));
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].Text, "Are you sure to delete it?");
+        EXPECT_TRUE(Pdus("SET").empty());
+        EXPECT_GE(ReadsUnder(StaticBindings), 1);
+        EXPECT_EQ(List().Items().Count(), 3);
+        EXPECT_THAT(Status(), HasSubstr("Bad value of the associated SNMP variable's (partial) data! (IP Address)"));
+        EXPECT_THAT(Status(), Not(HasSubstr("Ok!")));
+    });
+}
+
+// The read after a write that cannot start (no user input gives one; here the request raises as the read begins):
+// the write went out, and the read's failure is on the list's line, not the write's "Ok!".
+TEST_F(ListViewPanelTest, AReadAfterAWriteThatCannotStartKeepsItsFailureOnTheLine) {
+    OpenList(StaticBindings, 2, StaticBindingsStatus);
+    RunDialog([&] {
+        ASSERT_TRUE(testsupport::UserClickRow(&List(), 0));
+        request_->OnBeforeGet = [] { throw Exception("The list cannot be read now."); };
+        ui::MessageBoxRecorder boxes(ui::mrOk);
+        MarkLog();
+        ASSERT_TRUE(testsupport::UserClick(panel_->ButtonPanel->DeleteButton));
+        request_->OnBeforeGet = nullptr;
+        EXPECT_EQ(Pdus("SET").size(), 1u);
+        EXPECT_THAT(Status(), HasSubstr("The list cannot be read now."));
+        EXPECT_FALSE(request_->Busy);
+    });
+}

@@ -13,6 +13,7 @@
 #include "Diagnosticsinformationformunit.h"
 #include "EndlessTableAgent.h"
 #include "Ipmacbindingipv6formunit.h"
+#include "Ipmaskinformationformunit.h"
 #include "Ipruleunit.h"
 #include "Loginmethodlistunit.h"
 #include "ReadWaitBox.h"
@@ -23,6 +24,7 @@
 #include "ListView.h"
 #include "Menus.h"
 #include "StdCtrls.h"
+#include "UserInput.h"
 
 #include <QAction>
 #include <QApplication>
@@ -532,6 +534,137 @@ TEST_F(ReadWaitBoxTest, WhileTheBoxShowsItsRowsCountUpAndItsBarMoves) {
     }
     EXPECT_GE(barPictures, 6);
     EXPECT_EQ(ReadWaitForm, nullptr);
+}
+
+// The user's click on control through its window, as the window system delivers it, once when(): from the event loop
+// a blocking read lets run while it waits for an answer.
+class ClickWhen {
+public:
+    ClickWhen(ui::Control* control, std::function<bool()> when) {
+        QObject::connect(&tick_, &QTimer::timeout, [this, control, when = std::move(when)] {
+            if (clicked_ || !when()) return;
+            clicked_ = true;
+            boxShown_ = ReadWaitForm != nullptr;
+            testsupport::WindowClickAt(control->Widget(), QRectF(control->Widget()->rect()).center());
+        });
+        tick_.start(5);
+    }
+    bool Clicked() const { return clicked_; }
+    // The read's box showed when the click came.
+    bool BoxShown() const { return boxShown_; }
+
+private:
+    QTimer tick_;
+    bool clicked_ = false;
+    bool boxShown_ = false;
+};
+
+// A boxed dialog whose read is under way when the user clicks: its menu command, its table, the rows it lists.
+struct BoxedDialog {
+    const char* handler;
+    std::string entry;
+    std::string rows;
+    std::function<DialogTable&(TDedicatedForm&)> table;
+};
+
+const BoxedDialog IpRules{"IPRule1Click", "1.3.6.1.4.1.32473.12.9.3.2.1", "1.1 1.2 2.1",
+                          [](TDedicatedForm& form) -> DialogTable& { return dynamic_cast<TIPRuleForm&>(form).Rules; }};
+const BoxedDialog IpProfiles{
+    "IPMaskInformation1Click", "1.3.6.1.4.1.32473.12.9.2.2.1", "1-3",
+    [](TDedicatedForm& form) -> DialogTable& { return dynamic_cast<TIPMaskInformationForm&>(form).Profiles; }};
+
+class ClickDuringReadTest : public ReadWaitBoxTest {
+protected:
+    // The request of a Refresh's walk after its first row: the first column it reads, at the first row.
+    std::string SecondStep(TDedicatedForm& form) {
+        MarkLog();
+        EXPECT_TRUE(UserClick(form.RoleButton(ButtonRole::Refresh)));
+        const std::vector<std::string> steps = Pdus("GETNEXT");
+        if (steps.size() < 2) return "";
+        const std::string first = simdialog::Varbinds(steps[1]).at(0);
+        return first.substr(0, first.find('='));
+    }
+    // The requests naming oid since the mark.
+    int Naming(const std::string& oid) const {
+        int count = 0;
+        for (const std::string& line : Pdus())
+            if (line.find(" " + oid + "=") != std::string::npos) ++count;
+        return count;
+    }
+};
+
+// While a Refresh's walk waits for an answer, before its box shows, the user clicks Delete on the row selected
+// before (its confirmation answered OK): the click is not taken. No SET goes out inside the walk, no box shows
+// (no internal message), and the walk ends as it would have: behind a slow agent with every row, behind a silent
+// one with its time-out on the line.
+TEST_F(ClickDuringReadTest, ADeleteClickedWhileAReadWaitsIsNotTaken) {
+    struct Agent {
+        const char* name;
+        std::string rule;  // the simulator's control word for the walk's second step
+        bool answers;
+        int timeout;  // hundredths of a second per try: a silent read ends before its box
+    };
+    for (const BoxedDialog* dialog : {&IpRules, &IpProfiles}) {
+        for (const Agent& agent : {Agent{"slow", "hold %s 600", true, 100}, Agent{"silent", "drop %s 2", false, 30}}) {
+            SCOPED_TRACE(std::string(dialog->handler) + ", " + agent.name + " agent");
+            SeedRows(dialog->entry, dialog->rows);
+            ui::MessageBoxRecorder boxes(ui::mrOk);
+            RunCommand<TDedicatedForm>(dialog->handler, [&](TDedicatedForm& form) {
+                const std::string held = SecondStep(form);
+                ASSERT_FALSE(held.empty());
+                DialogTable& table = dialog->table(form);
+                table.Request()->Request.Timeout = agent.timeout;
+                ASSERT_TRUE(testsupport::UserClickRow(form.TableList, 0));
+                ASSERT_TRUE(form.RoleButton(ButtonRole::Delete)->Enabled());
+                std::string rule = agent.rule;
+                rule.replace(rule.find("%s"), 2, held);
+                ASSERT_EQ(Control(rule), "ok");
+                MarkLog();
+                const ClickWhen click(form.RoleButton(ButtonRole::Delete), [&] { return Naming(held) > 0; });
+                ASSERT_TRUE(UserClick(form.RoleButton(ButtonRole::Refresh)));
+                ASSERT_TRUE(click.Clicked()) << "the read ended before the held request";
+                EXPECT_FALSE(click.BoxShown());
+                ASSERT_TRUE(WaitIdle(table));
+                EXPECT_TRUE(NothingSent("SET"));
+                EXPECT_TRUE(boxes.Calls().empty()) << ::testing::PrintToString(BoxTexts(boxes));
+                if (agent.answers) {
+                    EXPECT_EQ(form.TableList->Items().Count(), 3);
+                    EXPECT_THAT(Status(form), HasSubstr("Ok!"));
+                } else {
+                    EXPECT_THAT(Status(form), HasSubstr("SNMP request timed out!"));
+                }
+            });
+            ASSERT_EQ(Control("clear"), "ok");
+        }
+    }
+}
+
+// While a Refresh's walk waits for an answer that never comes, before its box shows, the user clicks Close: the read
+// is given up at once, as the box's Stop gives it up (its request is not sent again), and the dialog closes.
+TEST_F(ClickDuringReadTest, ACloseClickedWhileAReadWaitsEndsTheReadAtOnce) {
+    for (const BoxedDialog* dialog : {&IpRules, &IpProfiles}) {
+        SCOPED_TRACE(dialog->handler);
+        SeedRows(dialog->entry, dialog->rows);
+        ui::MessageBoxRecorder boxes;
+        bool closing = false;
+        int sent = -1;
+        RunCommand<TDedicatedForm>(dialog->handler, [&](TDedicatedForm& form) {
+            const std::string held = SecondStep(form);
+            ASSERT_FALSE(held.empty());
+            ASSERT_EQ(Control("drop " + held + " 2"), "ok");
+            MarkLog();
+            const ClickWhen click(form.RoleButton(ButtonRole::Close), [&] { return Naming(held) > 0; });
+            ASSERT_TRUE(UserClick(form.RoleButton(ButtonRole::Refresh)));
+            ASSERT_TRUE(click.Clicked()) << "the read ended before the held request";
+            EXPECT_FALSE(click.BoxShown());
+            closing = form.ModalResult() != ui::mrNone;
+            sent = Naming(held);
+        });
+        EXPECT_TRUE(closing) << "the click on Close was not taken";
+        EXPECT_EQ(sent, 1) << "the read waited for its time-out";
+        EXPECT_TRUE(boxes.Calls().empty()) << ::testing::PrintToString(BoxTexts(boxes));
+        ASSERT_EQ(Control("clear"), "ok");
+    }
 }
 
 // The simulator's few method lists are read within the moment: the dialog opens, and reads again, without a box.

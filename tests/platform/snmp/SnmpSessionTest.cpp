@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <optional>
+#include <stdexcept>
 #include <thread>
 
 using namespace snmp;
@@ -257,4 +258,46 @@ TEST_F(SnmpSessionTest, ABlockingReadGivenUpByItsWaiterEndsAtOnceAndSendsNothing
         ASSERT_EQ(session_.GetNext(next, target, goOn), 0);
         EXPECT_EQ(next.varbinds.at(0).value.AsInt32(), 2);
     }
+}
+
+// A waiter that raises while a blocking read waits: the read is given up and its session closed before the exception
+// goes on to the reader. Its socket is gone, nothing is sent for it again (no retry once its time-out has passed),
+// and the next read gets its own answer.
+TEST_F(SnmpSessionTest, AWaiterThatRaisesGivesTheReadUpAndClosesItsSessionFirst) {
+    std::atomic<bool> silent{true};
+    testsupport::HostileAgent agent([&](const testsupport::HostileRequest& request) {
+        testsupport::HostileReply reply;
+        reply.send = !silent;
+        reply.varbinds.push_back(testsupport::HostileVarBind::Integer(request.oids.at(0), 7));
+        return reply;
+    });
+    Target target = CommunityTarget(Version2c, agent.Port());
+    target.timeout = 20;  // 0.2 s per try
+    target.retries = 1;
+    const size_t socketsBefore = session_.Sockets().size();
+
+    int calls = 0;
+    const Session::KeepWaiting raises = [&]() -> bool {
+        if (++calls == 2) throw std::runtime_error("the waiter failed");
+        return true;
+    };
+    Pdu pdu = RequestOf({SysDescr});
+    try {
+        session_.Get(pdu, target, raises);
+        ADD_FAILURE() << "the waiter's exception did not reach the reader";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "the waiter failed");
+    }
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(session_.Sockets().size(), socketsBefore) << "the session of the read given up is still open";
+    // Past the time-out and the retry, with the pump running: nothing more went out.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(700);
+    while (std::chrono::steady_clock::now() < end) session_.ProcessPendingEvents();
+    EXPECT_EQ(agent.Requests(), 1);
+
+    silent = false;
+    const Session::KeepWaiting goOn = [] { return true; };
+    Pdu next = RequestOf({SysDescr});
+    ASSERT_EQ(session_.Get(next, target, goOn), 0);
+    EXPECT_EQ(next.varbinds.at(0).value.AsInt32(), 7);
 }

@@ -3,9 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <deque>
+#include <thread>
 
 using namespace snmp;
 using testsupport::SnmpdAgent;
@@ -22,6 +29,85 @@ Pdu PduOf(const Oid& oid, Value v, int32_t level) {
     pdu.varbinds.push_back({oid, std::move(v)});
     return pdu;
 }
+
+// A loopback relay in front of an agent: requests pass at once; while Late is set, each reply is held back for
+// lateBy before it goes on.
+class LateRelay {
+public:
+    LateRelay(uint16_t agentPort, std::chrono::milliseconds lateBy) : lateBy_(lateBy) {
+        front_ = socket(AF_INET, SOCK_DGRAM, 0);
+        back_ = socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in any{};
+        any.sin_family = AF_INET;
+        any.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(front_, reinterpret_cast<sockaddr*>(&any), sizeof any);
+        socklen_t length = sizeof any;
+        getsockname(front_, reinterpret_cast<sockaddr*>(&any), &length);
+        port_ = ntohs(any.sin_port);
+        sockaddr_in agent{};
+        agent.sin_family = AF_INET;
+        agent.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        agent.sin_port = htons(agentPort);
+        connect(back_, reinterpret_cast<sockaddr*>(&agent), sizeof agent);
+        thread_ = std::thread([this] { Run(); });
+    }
+    ~LateRelay() {
+        stop_ = true;
+        thread_.join();
+        close(front_);
+        close(back_);
+    }
+    LateRelay(const LateRelay&) = delete;
+    LateRelay& operator=(const LateRelay&) = delete;
+
+    uint16_t Port() const { return port_; }
+    void SetLate(bool late) { late_ = late; }
+    int HeldReplies() const { return held_; }
+
+private:
+    struct Reply {
+        std::chrono::steady_clock::time_point due;
+        std::string bytes;
+    };
+    void Run() {
+        std::deque<Reply> waiting;
+        sockaddr_in client{};
+        char buffer[65536];
+        while (!stop_) {
+            pollfd fds[2] = {{front_, POLLIN, 0}, {back_, POLLIN, 0}};
+            poll(fds, 2, 10);
+            if (fds[0].revents & POLLIN) {
+                socklen_t length = sizeof client;
+                const ssize_t n =
+                    recvfrom(front_, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&client), &length);
+                if (n > 0) send(back_, buffer, static_cast<size_t>(n), 0);
+            }
+            if (fds[1].revents & POLLIN) {
+                const ssize_t n = recv(back_, buffer, sizeof buffer, 0);
+                if (n > 0) {
+                    if (late_) ++held_;
+                    waiting.push_back(
+                        {std::chrono::steady_clock::now() + (late_ ? lateBy_ : std::chrono::milliseconds(0)),
+                         std::string(buffer, static_cast<size_t>(n))});
+                }
+            }
+            while (!waiting.empty() && waiting.front().due <= std::chrono::steady_clock::now()) {
+                sendto(front_, waiting.front().bytes.data(), waiting.front().bytes.size(), 0,
+                       reinterpret_cast<sockaddr*>(&client), sizeof client);
+                waiting.pop_front();
+            }
+        }
+    }
+
+    const std::chrono::milliseconds lateBy_;
+    int front_ = -1;
+    int back_ = -1;
+    uint16_t port_ = 0;
+    std::atomic<bool> late_{false};
+    std::atomic<bool> stop_{false};
+    std::atomic<int> held_{0};
+    std::thread thread_;
+};
 
 class SnmpV3Test : public ::testing::Test {
 protected:
@@ -225,4 +311,39 @@ TEST_F(SnmpV3Test, AnAgentRestartedWithAnotherEngineIdIsDiscoveredAgain) {
         ASSERT_EQ(results.size(), 1u);
         EXPECT_EQ(results[0].result, 0);
     }
+}
+
+// A blocking read waits on its session while the user it reads as is registered anew (events run while it waits,
+// and another device's request registers the same name with a privacy password of its own): the read's session is
+// retired, yet stays open under the read, which ends (its late answer no longer taken for the old keys, it goes out
+// once more on a new session and is answered there). Afterwards the retired session is closed: one is left.
+TEST_F(SnmpV3Test, ASessionRetiredUnderABlockingReadStaysOpenUntilTheReadEnds) {
+    const SnmpdUser& user = SnmpdAgent::ShaUser;
+    ASSERT_EQ(RegisterUser(user), 0);
+    LateRelay relay(agent_.Port(), std::chrono::milliseconds(200));
+    Target target = UserTarget(user.name, relay.Port());
+    target.timeout = 50;  // 0.5 s per try
+    target.retries = 0;
+    const Session::KeepWaiting goOn = [] { return true; };
+    // The read's session is opened and its engine discovered.
+    Pdu first = PduOf(SysDescr, Value::Null(), AuthNoPriv);
+    ASSERT_EQ(session_.Get(first, target, goOn), 0);
+    ASSERT_EQ(session_.Sockets().size(), 1u);
+
+    relay.SetLate(true);
+    int calls = 0;
+    const Session::KeepWaiting registersAnew = [&] {
+        if (++calls == 1) {
+            EXPECT_EQ(session_.AddUser(user.name, user.authProtocol, user.privProtocol, user.authPassword,
+                                       "a privacy password"),
+                      0);
+        }
+        return true;
+    };
+    Pdu late = PduOf(SysDescr, Value::Null(), AuthNoPriv);
+    EXPECT_EQ(session_.Get(late, target, registersAnew), 0);
+    EXPECT_GE(calls, 1);
+    EXPECT_GE(relay.HeldReplies(), 1);
+    session_.ProcessPendingEvents();
+    EXPECT_EQ(session_.Sockets().size(), 1u) << "the retired session was not closed after its read";
 }
