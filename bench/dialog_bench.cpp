@@ -19,30 +19,35 @@
 // leaves out what runs there (12 units, 4,094 VLANs: 107 M counted of 424 M).
 // QSW_BENCH_HEAP=1 prints the heap figures for every case; QSW_BENCH_PALETTES=1 lists the dialog's widgets that
 // have a palette of their own (each makes the style cache its pixmaps again per open).
+// Pacing: the module runs with counted pacing (platform/base/Pacing.h: the list hands rows over by their count, a
+// blocking walk turns the event loop every 16 rows, the SNMP pump ticks at the answers, no wait box shows) and the
+// main window's timers are held off after its start-up, so that an open counts its rows' work and not the time it
+// took; QSW_BENCH_CLOCKS=1 runs everything by the clock, as shipped. Each open's paint and timer events are printed.
 // Usage: dialog_bench [case, default all] [runs, default 5]
 //
-// Every table dialog of the menus: dialog_bench tables [row counts, default 1000] [filter] [runs, default 3]
-// opens each dedicated dialog, dialog function and generic table dialog through its command against the 12-unit
-// simulator, its table (the one its largest list is bound to, found by a first open) seeded to each row count (a
-// comma list such as 1000,4000, in any order), and walks the same variables plainly beside it: blocking for a dialog
-// whose read of that table was blocking, asynchronously for the others (the first open finds which; the line says
-// "blocking" or "async"), so that each open is compared with the walk of its own kind. A tabbed generic
-// dialog reads a page's list only when its tab is chosen: its tab is clicked, and its open is measured from that
-// click. A dialog whose walk stops at its key range is seeded to that range where it is smaller (the line says
-// "key range N"). A line per dialog and row count: rows shown and walked, paint events, wall time of open and plain
-// walk and their ratio, and under callgrind the instructions of both, their ratio and the extra per row (medians of
-// the runs); with two row counts the extra per row between them. A line whose dialog did not show the rows walked (or
-// whose walk did not read the rows seeded) in any of its runs says NOT MEASURED and why; such a dialog is left out of
-// the summary and listed apart. The summary gives the median and the worst of each figure over the measured dialogs.
-// The filter picks dialogs by handler or a part of their title, comma-separated ("RemoteTAble1Click,DDM"). Under
-// callgrind, collecting everything from a writable directory:
+// Every table dialog of the menus: dialog_bench tables [row counts, default 1000] [filter] [runs, default 3] opens each
+// dedicated dialog, dialog function and generic table dialog through its command against the 12-unit simulator, its
+// table (the one its largest list is bound to, found by a first open) seeded to each row count (a comma list such as
+// 1000,4000, in any order), and walks the same variables plainly beside it: blocking for a dialog whose read of that
+// table was blocking, asynchronously for the others (the first open finds which; the line says "blocking" or "async"),
+// so that each open is compared with the walk of its own kind. A tabbed generic dialog reads a page's list only when
+// its tab is chosen: its tab is clicked, and its open is measured from that click. A dialog whose walk stops at its key
+// range is seeded to that range where it is smaller (the line says "key range N"). A line per dialog and row count:
+// rows shown and walked, paint and timer events, wall time of open and plain walk and their ratio, and under callgrind
+// the instructions of both, their ratio and the extra per row (medians of the runs); with two row counts the extra per
+// row between them, with the paint and timer events of both. A line whose dialog did not show the rows walked (or whose
+// walk did not read the rows seeded) in any of its runs says NOT MEASURED and why; such a dialog is left out of the
+// summary and listed apart. The summary gives the median and the worst of each figure over the measured dialogs. The
+// filter picks dialogs by handler or a part of their title, comma-separated ("RemoteTAble1Click,DDM"). Under callgrind,
+// collecting everything from a writable directory:
 //   valgrind --tool=callgrind dialog_bench tables 1000,4000 RemoteTAble1Click
 // The summary gives the extra per row apart for each kind of walk as well.
 //
 // Over processes: dialog_bench medians <output>... reads the outputs of several `dialog_bench tables` processes under
 // callgrind (the same dialogs and row counts) and prints each dialog's median over them of its open / plain walk at
 // the most rows and of its extra instructions per row (with each process's figure), then over the dialogs the range
-// and median of both, in all and apart for each kind of walk; dialogs capped by their key range apart.
+// and median of both, in all and apart for each kind of walk; dialogs capped by their key range apart. Beside each
+// dialog's extra per row: its range over the processes and each process's paint and timer events.
 #include "BenchModule.h"
 #include "BenchSupport.h"
 #include "Callgrind.h"
@@ -51,6 +56,7 @@
 #include "CommandEngine.h"
 #include "DedicatedForm.h"
 #include "DialogTable.h"
+#include "ExtCtrls.h"
 #include "GUIConfigForm.h"
 #include "GUIListViewPanel.h"
 #include "Ipruleunit.h"
@@ -59,6 +65,7 @@
 #include "NxSNMPRequest.h"
 #include "NxSNMPRequest2Edits.h"
 #include "NxSNMPSession.h"
+#include "Pacing.h"
 #include "TestHooks.h"
 #include "VlanStaticFormUnit.h"
 
@@ -113,12 +120,13 @@ const Case Cases[] = {
     {"rules-12u-1792", "IPRule1Click", "stack-12-units.scn", RuleEntry, 2, 1792, false, true},
 };
 
-// Counts the paint events of every widget while it lives.
+// Counts the paint events of every widget and the timer events of every object while it lives.
 class PaintCount : public QObject {
 public:
     PaintCount() { QCoreApplication::instance()->installEventFilter(this); }
     ~PaintCount() override { QCoreApplication::instance()->removeEventFilter(this); }
     bool eventFilter(QObject* target, QEvent* event) override {
+        if (event->type() == QEvent::Timer) ++timers;
         if (event->type() != QEvent::Paint) return false;
         ++paints;
         ++byWidget[target->metaObject()->className() + std::string(" ") + target->objectName().toStdString()];
@@ -135,6 +143,7 @@ public:
         return text;
     }
     int paints = 0;
+    int timers = 0;
     std::map<std::string, int> byWidget;
 };
 
@@ -174,6 +183,36 @@ constexpr int SettleMs = 300;
 // Lets the event loop finish what is due.
 void Settle() { bench::Pump(SettleMs); }
 
+// The main window's timers (LED polls and blinks, a panel's own reads) held off while a dialog is measured: they run
+// by the clock, so that a slower open would count more of them. Those enabled are enabled again at the end.
+class MainWindowTimersHeld {
+public:
+    explicit MainWindowTimersHeld(ui::Component& root) {
+        Collect(root);
+        bench::Pump(SettleMs);  // a poll under way ends, and may have enabled a blink
+        Collect(root);
+    }
+    ~MainWindowTimersHeld() {
+        for (const auto& [timer, life] : held_)
+            if (!life.expired()) timer->SetEnabled(true);
+    }
+    MainWindowTimersHeld(const MainWindowTimersHeld&) = delete;
+    MainWindowTimersHeld& operator=(const MainWindowTimersHeld&) = delete;
+
+private:
+    void Collect(ui::Component& owner) {
+        for (int i = 0; i < owner.ComponentCount(); ++i) {
+            ui::Component* component = owner.Components(i);
+            if (auto* timer = dynamic_cast<ui::Timer*>(component); timer && timer->Enabled()) {
+                timer->SetEnabled(false);
+                held_.emplace_back(timer, timer->LifeToken());
+            }
+            Collect(*component);
+        }
+    }
+    std::vector<std::pair<ui::Timer*, std::weak_ptr<void>>> held_;
+};
+
 [[gnu::noinline]] void MeasuredClose(ui::Form& form) {
     form.Close();
     QCoreApplication::processEvents();
@@ -183,6 +222,7 @@ struct OpenFigures {
     double wall = 0;
     int rows = 0;
     int paints = 0;
+    int timers = 0;  // timer events
     std::string most;
     std::optional<long long> openInstructions, closeInstructions;  // under callgrind
 };
@@ -199,6 +239,7 @@ struct OpenFigures {
         figures.wall = std::chrono::duration<double>(Clock::now() - start).count() - SettleMs / 1000.0;
         figures.rows = ShownBy(form).rows;
         figures.paints = paints.paints;
+        figures.timers = paints.timers;
         figures.most = paints.Most();
         figures.openInstructions = bench::Callgrind::Dump("open");
         if (std::getenv("QSW_BENCH_PALETTES")) {
@@ -305,6 +346,8 @@ void RunCase(const Case& c, int runs, const fs::path& work) {
     SeedRows(sim, c);
     bench::Module module;
     bench::Pump(2000);  // the start-up reads and the first LED poll
+    std::optional<MainWindowTimersHeld> held;
+    if (pacing::Counted()) held.emplace(module.app);
     bench::Series open, plain, blocking, openInstructions, closeInstructions, plainInstructions, blockingInstructions;
     OpenFigures last;
     int plainRows = 0;
@@ -323,8 +366,9 @@ void RunCase(const Case& c, int runs, const fs::path& work) {
         blocking.Add(blockingWalk.wall);
         if (blockingWalk.instructions) blockingInstructions.Add(static_cast<double>(*blockingWalk.instructions));
     }
-    std::printf("%s: %d rows shown (plain walk %d), %d paint events (%.3f per row)\n", c.name, last.rows, plainRows,
-                last.paints, last.rows ? static_cast<double>(last.paints) / last.rows : 0.0);
+    std::printf("%s: %d rows shown (plain walk %d), %d paint events (%.3f per row), %d timer events (last open)\n",
+                c.name, last.rows, plainRows, last.paints,
+                last.rows ? static_cast<double>(last.paints) / last.rows : 0.0, last.timers);
     std::printf("  painted most: %s\n", last.most.c_str());
     bench::PrintSeries("open to painted table", open, 1000, "ms");
     bench::PrintSeries("plain walk of the table", plain, 1000, "ms");
@@ -414,8 +458,8 @@ bool Reading(const std::vector<BoundTable>& tables, ReadModes* modes) {
 void WaitForReads(const ui::Form& form, ReadModes* modes = nullptr, int limitMs = 120000) {
     const std::vector<BoundTable> tables = BoundTablesOf(form);
     const auto end = Clock::now() + std::chrono::milliseconds(limitMs);
-    QTimer wake;  // WaitForMoreEvents returns at least this often
-    wake.start(20);
+    QTimer wake;  // WaitForMoreEvents returns at least this often; counted pacing: it would count the walk's time
+    wake.start(pacing::Counted() ? 1000 : 20);
     while (Reading(tables, modes) && Clock::now() < end) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
@@ -650,7 +694,8 @@ struct TableFigures {
     int plainRows = 0;  // read by the plain walk (the last run)
     bool blocking = false;    // compared with a plain blocking walk
     std::string notMeasured;  // the first run that judged nothing, and why
-    int paints = 0;
+    int paints = 0;           // of the last run
+    int timers = 0;           // timer events of the last run
     std::string most;
     bench::Series open, plain;
     std::optional<double> openInstructions, plainInstructions;  // medians, under callgrind
@@ -710,6 +755,7 @@ struct TableFigures {
         if (dialog.table < static_cast<int>(tables.size()))
             figures.rows = tables[static_cast<size_t>(dialog.table)].list->Items().Count();
         figures.paints = paints->paints;
+        figures.timers = paints->timers;
         figures.most = paints->Most();
         figures.openInstructions = bench::Callgrind::Dump("open");
         CloseWhenAllowed(form);
@@ -734,6 +780,7 @@ TableFigures MeasureTable(const TableDialog& dialog, int rows, int runs, simtest
     for (int run = 0; seeded && run < runs; ++run) {
         const OpenFigures open = MeasuredTableOpen(dialog, module);
         figures.paints = open.paints;
+        figures.timers = open.timers;
         figures.most = open.most;
         figures.open.Add(open.wall);
         if (open.openInstructions) openInstructions.Add(static_cast<double>(*open.openInstructions));
@@ -782,8 +829,8 @@ struct TableResult {
 };
 
 void PrintTableLine(const std::string& name, const TableFigures& f) {
-    std::printf("%-46s %-8s %6d %6d %6d %9.1f %9.1f %6.2f", name.c_str(), f.blocking ? "blocking" : "async", f.rows,
-                f.plainRows, f.paints, f.open.Median() * 1000, f.plain.Median() * 1000, f.WallRatio());
+    std::printf("%-46s %-8s %6d %6d %6d %6d %9.1f %9.1f %6.2f", name.c_str(), f.blocking ? "blocking" : "async", f.rows,
+                f.plainRows, f.paints, f.timers, f.open.Median() * 1000, f.plain.Median() * 1000, f.WallRatio());
     if (f.openInstructions && f.plainInstructions)
         std::printf(" %9.1f %9.1f %6.2f %7.1f", *f.openInstructions / 1e6, *f.plainInstructions / 1e6, f.Ratio(),
                     f.rows ? *f.Extra() / f.rows / 1e3 : 0.0);
@@ -797,8 +844,10 @@ void PrintExtraPerRow(const TableResult& result) {
     const TableFigures& low = result.Fewest();
     const TableFigures& high = result.Most();
     if (auto perRow = result.ExtraPerRow())
-        std::printf("%-46s extra instructions per row over the plain walk, %d to %d rows: %.2f k\n",
-                    result.name.c_str(), low.rows, high.rows, *perRow / 1e3);
+        std::printf(
+            "%-46s extra instructions per row over the plain walk, %d to %d rows: %.2f k; paints %d to %d, "
+            "timer events %d to %d\n",
+            result.name.c_str(), low.rows, high.rows, *perRow / 1e3, low.paints, high.paints, low.timers, high.timers);
     else if (auto wallPerRow = result.WallExtraPerRow())
         std::printf("%-46s extra wall time per row over the plain walk, %d to %d rows: %.1f us\n", result.name.c_str(),
                     low.rows, high.rows, *wallPerRow * 1e6);
@@ -874,6 +923,9 @@ void PrintSummary(const std::vector<TableResult>& measured, bool instructions) {
     PrintSpread("paint events per open", measured,
                 [](const TableResult& r) -> std::optional<double> { return r.Most().paints; }, "%.0f");
     PrintSpread(
+        "timer events per open", measured,
+        [](const TableResult& r) -> std::optional<double> { return r.Most().timers; }, "%.0f");
+    PrintSpread(
         "paint events, growth from the fewest rows to the most", measured,
         [](const TableResult& r) -> std::optional<double> { return r.Most().paints - r.Fewest().paints; }, "%+.0f");
 }
@@ -889,13 +941,15 @@ void RunTables(const std::vector<int>& rowCounts, const std::string& filter, int
     bench::PointAt(sim, (work / "tables").string(), 1);
     bench::Module module;
     bench::Pump(2000);  // the start-up reads and the first LED poll
+    std::optional<MainWindowTimersHeld> held;
+    if (pacing::Counted()) held.emplace(module.app);
     const std::string perLine = runs == 1 ? "one run" : "medians of " + std::to_string(runs) + " runs";
     std::printf(
         "runs per line: %d (times and instructions: %s); each open is compared with a plain walk of its own "
         "kind (walk: blocking or async, as the dialog's read of the table)\n",
         runs, perLine.c_str());
-    std::printf("%-46s %-8s %6s %6s %6s %9s %9s %6s %9s %9s %6s %7s\n", "dialog (handler)", "walk", "rows", "plain",
-                "paints", "open ms", "plain ms", "wall x", "open M", "plain M", "instr x", "extra/r");
+    std::printf("%-46s %-8s %6s %6s %6s %6s %9s %9s %6s %9s %9s %6s %7s\n", "dialog (handler)", "walk", "rows", "plain",
+                "paints", "timers", "open ms", "plain ms", "wall x", "open M", "plain M", "instr x", "extra/r");
     std::vector<TableResult> measured, notMeasured;
     std::vector<std::string> skipped;
     std::set<std::string> seen;  // a handler some menus share is measured once
@@ -946,6 +1000,7 @@ struct ProcessFigures {
     int rows = 0;                  // the most rows of its lines
     std::optional<double> ratio;   // open / plain walk, instructions, at those rows
     std::optional<double> perRow;  // extra instructions per row (k) between its row counts
+    std::string counts;            // the paints and timer events beside it, from the fewest rows to the most
     bool capped = false;           // seeded to its key range
     bool measured = true;          // no line of it says NOT MEASURED
 };
@@ -954,7 +1009,9 @@ struct ProcessFigures {
 std::map<std::string, ProcessFigures> ReadTablesOutput(const std::string& path) {
     std::map<std::string, ProcessFigures> dialogs;
     std::ifstream in(path);
+    size_t timersColumn = 0;  // 1 in outputs with a column of timer events
     for (std::string line; std::getline(in, line);) {
+        if (line.rfind("dialog (handler)", 0) == 0) timersColumn = line.find(" timers ") != std::string::npos;
         const std::vector<std::string> words = Split(line, ' ');
         size_t walk = 1;
         while (walk < words.size() && words[walk] != "blocking" && words[walk] != "async" && words[walk] != "extra")
@@ -964,17 +1021,22 @@ std::map<std::string, ProcessFigures> ReadTablesOutput(const std::string& path) 
         for (size_t i = 1; i < walk; ++i) name += " " + words[i];
         if (words[walk] == "extra") {
             if (line.find(" extra instructions per row over the plain walk, ") == std::string::npos) continue;
-            dialogs[name].perRow = std::atof(words[words.size() - 2].c_str());
+            const size_t figure = line.find(" rows: ");
+            if (figure == std::string::npos) continue;
+            dialogs[name].perRow = std::atof(line.c_str() + figure + 7);
+            if (const size_t counts = line.find(" k; ", figure); counts != std::string::npos)
+                dialogs[name].counts = line.substr(counts + 4);
             continue;
         }
-        if (walk + 10 >= words.size() || !std::isdigit(static_cast<unsigned char>(words[walk + 1][0]))) continue;
+        if (walk + 10 + timersColumn >= words.size() || !std::isdigit(static_cast<unsigned char>(words[walk + 1][0])))
+            continue;
         ProcessFigures& d = dialogs[name];
         d.walk = words[walk];
         if (line.find("NOT MEASURED") != std::string::npos) d.measured = false;
         const int rows = std::atoi(words[walk + 1].c_str());
         if (rows < d.rows) continue;
         d.rows = rows;
-        d.ratio = std::atof(words[walk + 9].c_str());
+        d.ratio = std::atof(words[walk + 9 + timersColumn].c_str());
         d.capped = line.find("  key range ") != std::string::npos;
     }
     return dialogs;
@@ -1011,6 +1073,7 @@ void RunMedians(const std::vector<std::string>& paths) {
         std::string name, walk;
         bool capped = false;
         std::optional<double> ratio, perRow;
+        double spread = 0;  // of the extra per row over the processes, highest less lowest
     };
     std::vector<Median> dialogs;
     std::set<std::string> names;
@@ -1019,8 +1082,8 @@ void RunMedians(const std::vector<std::string>& paths) {
             if (!figures.walk.empty()) names.insert(name);
     for (const std::string& name : names) {
         bench::Series ratios, perRows;
-        std::string ratioText, perRowText, missing;
-        Median m{name, "", false, std::nullopt, std::nullopt};
+        std::string ratioText, perRowText, countsText, missing;
+        Median m{name, "", false, std::nullopt, std::nullopt, 0};
         for (const auto& output : outputs) {
             const auto found = output.find(name);
             if (found == output.end() || !found->second.measured || !found->second.ratio) {
@@ -1035,6 +1098,7 @@ void RunMedians(const std::vector<std::string>& paths) {
                 perRows.Add(*found->second.perRow);
                 perRowText += (perRowText.empty() ? "" : ", ") + Fixed(*found->second.perRow, 2);
             }
+            if (!found->second.counts.empty()) countsText += (countsText.empty() ? "" : "; ") + found->second.counts;
         }
         if (!missing.empty()) {
             std::printf("%-46s left out: %s in a process\n", name.c_str(), missing.c_str());
@@ -1042,9 +1106,11 @@ void RunMedians(const std::vector<std::string>& paths) {
         }
         m.ratio = ratios.Median();
         if (perRows.values.size() == outputs.size()) m.perRow = perRows.Median();
+        m.spread = perRows.Max() - perRows.Min();
         std::printf("%-46s %-8s %.2fx (%s)", name.c_str(), m.walk.c_str(), *m.ratio, ratioText.c_str());
-        if (m.perRow) std::printf("; %.2f k per row (%s)", *m.perRow, perRowText.c_str());
+        if (m.perRow) std::printf("; %.2f k per row (%s; range %.2f k)", *m.perRow, perRowText.c_str(), m.spread);
         std::printf("%s\n", m.capped ? "  key range" : "");
+        if (!countsText.empty()) std::printf("%-46s   by process: %s\n", "", countsText.c_str());
         dialogs.push_back(std::move(m));
     }
     for (const bool capped : {false, true}) {
@@ -1060,6 +1126,12 @@ void RunMedians(const std::vector<std::string>& paths) {
             std::printf("%-20s open / plain walk: %s; extra per row: %s\n", of.c_str(),
                         RangeAndMedian(ratios, "%.2f", "x").c_str(), RangeAndMedian(perRows, "%.2f", " k").c_str());
         }
+        const Median* widest = nullptr;
+        for (const Median& m : dialogs)
+            if (m.capped == capped && m.perRow && (!widest || m.spread > widest->spread)) widest = &m;
+        if (widest)
+            std::printf("  widest range of the extra per row over the processes: %.2f k (%s)\n", widest->spread,
+                        widest->name.c_str());
     }
 }
 
@@ -1077,8 +1149,11 @@ int main(int argc, char** argv) {
     QApplication qt(argc, argv);
     testsupport::TempDir work;
     fs::current_path(work.Path());
-    std::printf("load at start: %s; platform %s\n", bench::LoadAverage().c_str(),
-                QApplication::platformName().toStdString().c_str());
+    // Counted pacing unless the clocks are asked for: what the rows cost, not how long they took (bench/README.md).
+    pacing::SetCounted(!std::getenv("QSW_BENCH_CLOCKS"));
+    std::printf("load at start: %s; platform %s; pacing %s\n", bench::LoadAverage().c_str(),
+                QApplication::platformName().toStdString().c_str(),
+                pacing::Counted() ? "counted, the main window's timers held" : "by the clock, as shipped");
     if (only == "tables") {
         std::vector<int> rowCounts;
         for (const std::string& count : Split(argc > 2 ? argv[2] : "1000", ','))

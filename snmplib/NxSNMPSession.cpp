@@ -4,6 +4,7 @@
 #include "Exception.h"
 #include "NxSNMPError.h"
 #include "NxUtils.h"
+#include "Pacing.h"
 
 #include <QAbstractEventDispatcher>
 #include <QSocketNotifier>
@@ -19,6 +20,8 @@ int32_t DefaultSNMPTimeout = 0;
 namespace {
 
 constexpr int PumpIntervalMs = 20;
+// Counted pacing: the answers' notifiers tick the pump; the clock only acts on time-outs and resends.
+constexpr int CountedPumpIntervalMs = 1000;
 
 [[noreturn]] void raise(int code) { throw Exception(NxSNMPErrorText(code), code); }
 
@@ -90,8 +93,10 @@ void SnmpEventProcessor::ExchangeStarted() {
         passesHeld_ = 0;
         SetNotifiersEnabled(false);
     }
-    if (!timer_->isActive()) timer_->start();
+    if (!timer_->isActive()) StartTimer();
 }
+
+void SnmpEventProcessor::StartTimer() { timer_->start(pacing::Counted() ? CountedPumpIntervalMs : PumpIntervalMs); }
 
 // The pass that started the exchanges ends, then the loop sleeps until the tick; a second pass ending first is a
 // loop waiting for the answers.
@@ -137,7 +142,7 @@ void SnmpEventProcessor::Tick(int readableSocket) {
     } else if (!HasWork()) {
         timer_->stop();
     } else if (!timer_->isActive()) {
-        timer_->start();
+        StartTimer();
     }
 }
 
@@ -153,7 +158,7 @@ void SnmpEventProcessor::Resume() {
     WatchSockets();
     SetNotifiersEnabled(true);
     if (HasWork())
-        timer_->start();
+        StartTimer();
     else
         timer_->stop();
 }

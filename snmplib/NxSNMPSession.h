@@ -45,6 +45,7 @@ struct NxSNMPSecurity {
 // Answers to exchanges started together (two or more in one event-loop pass, as the LED polls of every unit on one
 // beat) are read together by the next tick, not one wake-up each as they come: the notifiers stay off until then.
 // A loop that runs on meanwhile (a wait for an answer that processes events) turns them on again at its next pass.
+// Under counted pacing (Pacing.h) the timer runs every second instead: the answers tick the pump as they come.
 class SnmpEventProcessor {
 public:
     SnmpEventProcessor();  // timer created stopped, interval 20 ms
@@ -69,6 +70,7 @@ public:
 private:
     void Tick(int readableSocket);  // from a socket's notifier: that socket is read without asking
     void WatchSockets();
+    void StartTimer();
     void Pause();
     void Resume();
     void SetNotifiersEnabled(bool enabled);

@@ -5,6 +5,7 @@
 #include "Application.h"
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
+#include "Pacing.h"
 #include "StdCtrls.h"
 #include "WaitingSupport.h"
 
@@ -136,7 +137,7 @@ ReadWaitBox::ReadWaitBox(std::string what, std::function<int()> rowsRead, std::f
             ui::Application::Instance().HandleException();
         }
     });
-    due_.start(ReadWaitDelayMs);
+    if (!pacing::Counted()) due_.start(ReadWaitDelayMs);  // counted pacing: a read's work, not its time, is measured
 }
 
 ReadWaitBox::~ReadWaitBox() {

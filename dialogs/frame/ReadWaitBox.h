@@ -3,7 +3,7 @@
 // read so far and Stop. A blocking walk lets events run between rows and, through KeepWaiting, while it waits for an
 // answer; that is when the box shows, counts and takes the user's stop. Stop, the box's close button and Escape ask
 // the read to stop, and it ends at once: an answer still awaited is given up (nothing more is sent, a late answer is
-// dropped). A read that ends within the moment shows no box.
+// dropped). A read that ends within the moment shows no box; under counted pacing (Pacing.h) none shows.
 //
 // From the read's start, before the box shows too, the windows that showed then take no user input (InputHold.h):
 // no click there starts another request inside the read. A dialog's Stop or Close (TakesInputWhileHeld) is taken; a

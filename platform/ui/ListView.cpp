@@ -2,6 +2,7 @@
 #include "ControlHelpers.h"
 
 #include "Exception.h"
+#include "Pacing.h"
 #include "ShapedTexts.h"
 #include "Text.h"
 #include "TextWidths.h"
@@ -571,6 +572,7 @@ int ListView::ShownRowCount() const { return model_->Shown(); }
 
 void ListView::RowsAdded() {
     if (updateLock_ > 0) return;
+    if (pacing::Counted()) return CountedRowsAdded();
     if (flushTimer_->isActive()) {
         if (waitsForFitRows_ && items_.Count() >= FitRowCount) flushTimer_->start(0);
         return;
@@ -582,10 +584,36 @@ void ListView::RowsAdded() {
     flushTimer_->start(std::min(BelowViewIntervalMs << std::min(belowViewBatches_, 8), LongestBelowViewIntervalMs));
 }
 
+// A batch goes when its rows are in, not when its interval is up: the rows that interval holds at FitRowCount rows
+// per BatchIntervalMs. The timer stays only for rows that stop coming before the count.
+void ListView::CountedRowsAdded() {
+    if (!flushTimer_->isActive()) {
+        const auto rowsIn = [](int ms) { return ms / BatchIntervalMs * FitRowCount; };
+        countedBatchRows_ = RowsLandBelowView()
+                                ? std::min(rowsIn(BelowViewIntervalMs) << std::min(belowViewBatches_, 8),
+                                           rowsIn(LongestBelowViewIntervalMs))
+                                : FitRowCount;
+        countedSeen_ = items_.Count();
+        countedDue_ = false;
+        flushTimer_->start(LongestBelowViewIntervalMs);
+    }
+    if (!countedDue_ && items_.Count() - model_->Shown() >= countedBatchRows_) {
+        countedDue_ = true;
+        flushTimer_->start(0);
+    }
+}
+
 // The columns fit to the first FitRowCount rows. A first batch with fewer of them waits for the rest (at most
 // FirstBatchWaitMs after the first row): handed over early, the rows after it would widen a column and have the
 // whole view laid out and painted again.
 void ListView::BatchDue() {
+    if (pacing::Counted()) {
+        if (!countedDue_ && items_.Count() != countedSeen_) {
+            countedSeen_ = items_.Count();  // rows still coming: their count hands them over
+            return flushTimer_->start(LongestBelowViewIntervalMs);
+        }
+        return FlushRows();
+    }
     if (!waitsForFitRows_ && model_->Shown() == 0 && items_.Count() < FitRowCount) {
         waitsForFitRows_ = true;
         flushTimer_->start(FirstBatchWaitMs - BatchIntervalMs);

@@ -9,7 +9,8 @@
 // such batch up to 1 s), so a table walk that adds one row per answer does not repaint per row.
 // The first batch into an empty widget waits for the FitRowCount rows the columns fit to, at most
 // 250 ms after the first row. Anything that needs the widget's rows (selecting by code,
-// GetItemAt) brings them up to date first; FlushRows hands them over now.
+// GetItemAt) brings them up to date first; FlushRows hands them over now. Under counted pacing (Pacing.h) the
+// batches go by rows instead: as many rows as the interval would hold at FitRowCount rows per 50 ms.
 //
 // Column widths: 0 hides a column (its texts stay, for hints and reading back); -2 sizes it to its
 // caption (measured once the view shows or a width is read back). Reading Width back gives pixels. As
@@ -221,6 +222,7 @@ private:
     QTableView* View() const;
     ListTable* Table() const;
     void RowsAdded();
+    void CountedRowsAdded();
     void BatchDue();
     bool RowsLandBelowView() const;
     void RowDeleted(int index, ListItem* item);
@@ -256,6 +258,10 @@ private:
     int fittedRows_ = 0;  // rows since the last clear that the column widths have seen
     bool waitsForFitRows_ = false;  // the first batch is held for the rows the columns fit to
     int belowViewBatches_ = 0;      // batches in a row handed over below a full view
+    // Counted pacing: the rows the batch is handed over at, the count when its timer was set, and the hand-over due.
+    int countedBatchRows_ = 0;
+    int countedSeen_ = 0;
+    bool countedDue_ = false;
     bool readOnly_ = true;
     bool rowSelect_ = true;
     bool hideSelection_ = false;

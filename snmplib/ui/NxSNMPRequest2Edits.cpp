@@ -12,6 +12,7 @@
 #include "StdCtrls.h"
 
 #include "Exception.h"
+#include "Pacing.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -532,7 +533,8 @@ constexpr qint64 EventLoopIntervalMs = 50;  // as often as a list view hands row
 
 void NxSNMPRequest2Edits::LetTheWindowLive(int rowsBefore) {
     static QElapsedTimer sinceLastRun;
-    if (rowsBefore % RowsPerEventLoop != 0 && sinceLastRun.isValid() && !sinceLastRun.hasExpired(EventLoopIntervalMs))
+    if (rowsBefore % RowsPerEventLoop != 0 &&
+        (pacing::Counted() || (sinceLastRun.isValid() && !sinceLastRun.hasExpired(EventLoopIntervalMs))))
         return;
     QCoreApplication::processEvents();
     sinceLastRun.start();

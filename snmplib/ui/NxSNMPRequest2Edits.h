@@ -143,7 +143,7 @@ public:
     // A blocking walk lets the window live between rows (and a Stop button clear Active): at its first row, every
     // 16 rows after it, and at any row that comes 50 ms or more after the event loop last ran here, so that a slow
     // agent's walk stays as live as at every row. An event loop run with nothing to do costs more than taking a row
-    // in. rowsBefore: the rows the walk took before this one.
+    // in. Under counted pacing (Pacing.h) every 16 rows only. rowsBefore: the rows the walk took before this one.
     static void LetTheWindowLive(int rowsBefore);
 
 protected:
