@@ -22,6 +22,8 @@
 #include "UserInput.h"
 #include "UserSteps.h"
 
+#include <QTimer>
+
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -817,6 +819,43 @@ TEST_F(FrameApiTest, ATableWithoutTheFlagGuardsBusyAsItsOptionsSay) {
             ASSERT_TRUE(RunUntil([&] { return !probe.Table.Busy(); }));
         });
     }
+}
+
+// A read asked for again (ReadAgain, a read whatever the request is doing) while the table's blocking walk waits for
+// an answer, from a timer that runs in that wait: the walk under way is not read again inside itself, goes on and
+// ends with its rows, and no internal message reaches a box.
+TEST_F(FrameApiTest, AReadAskedForWhileABlockingWalkWaitsIsNotStartedInsideIt) {
+    ui::MessageBoxRecorder boxes;
+    DialogTable::Options options = SynchronousTableOptions();
+    options.FirstGet = true;
+    TProbeForm probe{options};
+    Run(probe, [&] {
+        const int rows = probe.TableList->Items().Count();
+        ASSERT_GT(rows, 0);
+        ASSERT_TRUE(UserClick(probe.RefreshBtn));
+        const std::vector<std::string> steps = Pdus("GETNEXT");
+        ASSERT_GE(steps.size(), 2u);
+        const std::string second = simdialog::Varbinds(steps[1]).at(0);
+        const std::string held = second.substr(0, second.find('='));
+        ASSERT_EQ(Control("hold " + held + " 400"), "ok");
+        MarkLog();
+        int asked = 0;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            for (const std::string& line : Pdus("GETNEXT"))
+                if (asked == 0 && line.find(" " + held + "=") != std::string::npos) {
+                    ++asked;
+                    probe.Table.ReadAgain();
+                }
+        });
+        tick.start(5);
+        ASSERT_TRUE(UserClick(probe.RefreshBtn));
+        tick.stop();
+        EXPECT_EQ(asked, 1);
+        EXPECT_TRUE(Texts(boxes).empty()) << ::testing::PrintToString(Texts(boxes));
+        EXPECT_EQ(probe.TableList->Items().Count(), rows);
+        EXPECT_THAT(probe.StatusBar1->Panels()[0]->Text(), HasSubstr("Ok!"));
+    });
 }
 
 // A synchronous table's Send answers whether its SET succeeded, so a sequence of SETs can stop after a refusal.
