@@ -159,6 +159,7 @@ void TIPv6ProfileForm::MaskStateChanged() {
 
 // Every combo box at its first entry and every edit empty, then the entries a new profile starts with.
 void TIPv6ProfileForm::ResetEditors() {
+    ClearEditors();
     for (ui::Control* control : Editors()) {
         if (auto* combo = dynamic_cast<ui::ComboBox*>(control))
             SelectFirst(combo);

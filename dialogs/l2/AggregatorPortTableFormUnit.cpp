@@ -98,8 +98,9 @@ void TAggregatorPortTableForm::FormCreate(ui::Component*) {
     ClearAggregatorEditors();
 }
 
-// Every visible state box unchecked, the three edits emptied.
+// The row let go, every visible state box unchecked, the three edits emptied.
 void TAggregatorPortTableForm::ClearAggregatorEditors() {
+    ClearEditors();
     for (ui::CheckBox* box : CheckBoxes)
         if (box->Visible()) box->SetChecked(false);
     for (ui::Edit* edit : {edtActorKey, edtPartnerID, edtPartnerKey}) edit->SetText("");

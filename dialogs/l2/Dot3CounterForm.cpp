@@ -145,6 +145,7 @@ void TDot3CounterForm::ShowCounterValues() {
 }
 
 void TDot3CounterForm::ResetCounterView() {
+    ClearEditors();  // the port let go with its values, so a click on it reads them again
     Timer1->SetEnabled(false);
     cbxInterval->SetItemIndex(0);
     for (int row = 0; row < ListView2->Items().Count(); ++row) ListView2->Items()[row]->SubItems().Put(0, "");

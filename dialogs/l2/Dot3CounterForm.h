@@ -6,7 +6,7 @@
 // Rules a caller must know:
 // - The counter request gets the clicked port's index as instance and is synchronous from then on; before any port
 //   was clicked a tick reads nothing. A counter read that yields no row says "Get data not completed!", stops the
-//   timer and empties the values (ResetCounterView).
+//   timer, empties the values and lets the port go (ResetCounterView), so a click on it reads again.
 // - Refresh does nothing until the current walk has ended; it resets the counter view. After every walk the
 //   dialog's editors are enabled again (its TableGetDone).
 // - Closing is never refused; the timer stops first.
@@ -37,7 +37,8 @@ public:
     DialogTable& TableRequest() { return *table_; }
     DialogTable& CounterRequest() { return *counters_; }
 
-    // The counter view's initial state: timer off, interval "none", values empty, the dialog's editors reset.
+    // The counter view's initial state: no port selected, timer off, interval "none", values empty, the dialog's
+    // editors reset.
     void ResetCounterView();
     void Timer1Timer();
 

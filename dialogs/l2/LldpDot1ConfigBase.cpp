@@ -47,6 +47,7 @@ void TLldpDot1ConfigBase::FormCreate(ui::Component*) {
 }
 
 void TLldpDot1ConfigBase::ClearTxEditors() {
+    ClearEditors();
     PortNumberText->SetCaption(" ");
     IndexText->SetCaption(" ");
     TXComboBox->SetItemIndex(-1);

@@ -51,6 +51,7 @@ void TUserPrioritiesForm::FormCreate(ui::Component*) {
 }
 
 void TUserPrioritiesForm::ClearClassEditors() {
+    ClearEditors();
     PortNumberText->SetCaption(" ");
     IndexText->SetCaption(" ");
     ClassEdit->SetText("");

@@ -45,7 +45,8 @@ void Tdot3PauseForm::EnableEditors() {
 
 void Tdot3PauseForm::RowSelectionChanged(bool selected) {
     TDot3CounterForm::RowSelectionChanged(selected);
-    if (selected && TableRequest().Complete()) btnSet->SetEnabled(true);
+    // Not for a port let go after its counters failed.
+    if (selected && ListView1->Selected() && TableRequest().Complete()) btnSet->SetEnabled(true);
 }
 
 void Tdot3PauseForm::btnSetClick() {

@@ -6,6 +6,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QHash>
+#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -14,6 +15,7 @@
 #include <QTabBar>
 #include <QWidget>
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -468,28 +470,36 @@ void StatusBar::PaintChangedText() {
 // ---- ProgressBar ----
 
 // The bar as the style draws a progress bar, from two pictures the style paints once per size, palette and style:
-// the bar empty and the bar full; the columns left of the fill come from the full one. A new fill repaints only the
-// columns between the old fill and the new one, in the event loop's next paint: a bar moved by a timer several times
-// a second costs a strip of pixels, where the style's whole bar took about a million instructions a move.
+// the bar empty and the bar full; the columns left of the fill come from the full one, those right of it from the
+// empty one. Only the fill's end is drawn by the style at each value: its edge reaches a few columns either side of
+// the fill (measured once with the pictures), where neither picture shows what the style draws there. A new fill
+// repaints only the columns between the old fill's end and the new one's, in the event loop's next paint: a bar moved
+// by a timer several times a second costs a strip of pixels, where the style's whole bar took about a million
+// instructions a move.
 class ProgressBarWidget : public QWidget {
 public:
     ProgressBarWidget() { setAttribute(Qt::WA_OpaquePaintEvent); }
-    // fill: the filled share, 0 .. 1.
-    void SetFill(double fill) {
+    // progress of steps (from 0), as the style's bar takes them.
+    void SetProgress(int progress, int steps) {
         const int before = FillWidth();
-        fill_ = std::clamp(fill, 0.0, 1.0);
+        const bool endBefore = EndDrawn();
+        steps_ = std::max(steps, 0);
+        progress_ = std::clamp(progress, 0, steps_);
         const int after = FillWidth();
-        if (after == before) return;
-        // A column either side: the edge of the fill may fall between device pixels.
-        update(QRect(std::min(before, after) - 1, 0, std::abs(after - before) + 2, height()));
+        if (after == before && endBefore == EndDrawn()) return;
+        // As far as the end reached when last painted: a new size, palette or style repaints the whole bar.
+        update(
+            QRect(std::min(before, after) - endReach_.Left, 0, std::abs(after - before) + endReach_.Width(), height()));
     }
-    int FillWidth() const { return static_cast<int>(fill_ * width() + 0.5); }
+    // The column where the style ends the fill: its contents' share of the progress, as the style reckons it.
+    int FillWidth() const { return FillEnd(progress_, steps_); }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
         const QRect area = event->rect();
         const int split = FillWidth();
+        const Reach reach = EndReach();
         const QRect filled = area & QRect(0, 0, split, height());
         const QRect empty = area & QRect(split, 0, width() - split, height());
         if (!filled.isEmpty()) {
@@ -500,11 +510,24 @@ protected:
             painter.setClipRect(empty);
             painter.drawPixmap(0, 0, Taken(empty_));
         }
+        const QRect band(split - reach.Left, 0, reach.Width(), height());
+        const QRect end = area & band;
+        if (EndDrawn() && !end.isEmpty()) {
+            // Drawn apart: a style may set a clip of its own, which would replace the band's.
+            QPixmap drawn(band.size() * devicePixelRatioF());
+            drawn.setDevicePixelRatio(devicePixelRatioF());
+            QPainter bandPainter(&drawn);
+            bandPainter.translate(-band.left(), 0);
+            DrawStyles(bandPainter, progress_, steps_);
+            bandPainter.end();
+            painter.setClipRect(end);
+            painter.drawPixmap(band.topLeft(), drawn);
+        }
     }
 
     void changeEvent(QEvent* event) override {
         if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
-            groove_.key = empty_.key = full_.key = {};
+            groove_.key = empty_.key = full_.key = reachKey_ = {};
         QWidget::changeEvent(event);
     }
 
@@ -522,9 +545,17 @@ private:
         QPixmap pixmap;
     };
 
-    // Both pictures are the style's groove, taken once, with the style's contents at no progress or full drawn over
-    // it, as the style draws a bar.
-    const QPixmap& Taken(StylePicture& picture) {
+    // Empty and full the pictures are the style's bar whole.
+    bool EndDrawn() const { return progress_ > 0 && progress_ < steps_; }
+
+    int FillEnd(int progress, int steps) const {
+        if (steps == 0) return 0;
+        QStyleOptionProgressBar option = Option(progress, steps);
+        const QRect contents = style()->subElementRect(QStyle::SE_ProgressBarContents, &option, this);
+        return contents.left() + static_cast<int>(static_cast<long long>(progress) * contents.width() / steps);
+    }
+
+    PictureKey KeyNow() const {
         QStyleOptionProgressBar option;
         option.initFrom(this);
         PictureKey key{size() * devicePixelRatioF(), {}};
@@ -532,14 +563,35 @@ private:
                                          QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark,
                                          QPalette::Shadow, QPalette::Highlight, QPalette::HighlightedText})
             key.colours.push_back(option.palette.color(role).rgba());
-        if (key == picture.key) return picture.pixmap;
+        return key;
+    }
+
+    QStyleOptionProgressBar Option(int progress, int steps) const {
+        QStyleOptionProgressBar option;
+        option.initFrom(this);
         option.state |= QStyle::State_Horizontal;
         option.minimum = 0;
-        option.maximum = 1;
-        option.progress = std::max(0, picture.progress);
+        option.maximum = steps;
+        option.progress = progress;
         option.textVisible = false;
-        const QRect whole = option.rect;
+        return option;
+    }
+
+    // The style's contents at progress of steps over the groove's picture, as the style draws a bar.
+    void DrawStyles(QPainter& painter, int progress, int steps) {
+        painter.drawPixmap(0, 0, Taken(groove_));
+        QStyleOptionProgressBar option = Option(progress, steps);
+        option.rect = style()->subElementRect(QStyle::SE_ProgressBarContents, &option, this);
+        style()->drawControl(QStyle::CE_ProgressBarContents, &option, &painter, this);
+    }
+
+    // Both pictures are the style's groove, taken once, with the style's contents at no progress or full drawn over
+    // it, as the style draws a bar.
+    const QPixmap& Taken(StylePicture& picture) {
+        const PictureKey key = KeyNow();
+        if (key == picture.key) return picture.pixmap;
         if (picture.progress < 0) {
+            QStyleOptionProgressBar option = Option(0, 1);
             picture.pixmap = QPixmap(size() * devicePixelRatioF());
             picture.pixmap.setDevicePixelRatio(devicePixelRatioF());
             picture.pixmap.fill(palette().color(backgroundRole()));  // the window behind the bar: the picture covers it
@@ -549,7 +601,7 @@ private:
         } else {
             picture.pixmap = Taken(groove_).copy();
             QPainter painter(&picture.pixmap);
-            option.rect = whole;
+            QStyleOptionProgressBar option = Option(picture.progress, 1);
             option.rect = style()->subElementRect(QStyle::SE_ProgressBarContents, &option, this);
             style()->drawControl(QStyle::CE_ProgressBarContents, &option, &painter, this);
         }
@@ -557,8 +609,56 @@ private:
         return picture.pixmap;
     }
 
-    double fill_ = 0;
+    // How far the fill's end, as the style draws it, reaches left of the fill and from it rightwards, in columns.
+    struct Reach {
+        int Left = 1;
+        int Right = 1;
+        int Width() const { return Left + Right; }
+    };
+    // The bar drawn by the style at a quarter, a half and three quarters, against the pictures. Measured again with
+    // the pictures.
+    Reach EndReach() {
+        const PictureKey key = KeyNow();
+        if (key == reachKey_) return endReach_;
+        const QImage full = Taken(full_).toImage();
+        const QImage empty = Taken(empty_).toImage();
+        const int columns = full.width();
+        const double ratio = devicePixelRatioF();
+        int left = 0;
+        int right = 0;
+        for (int quarter = 1; quarter <= 3; ++quarter) {
+            QPixmap drawn(full_.pixmap.size());
+            drawn.setDevicePixelRatio(devicePixelRatioF());
+            QPainter painter(&drawn);
+            constexpr int steps = 4;
+            DrawStyles(painter, quarter, steps);
+            painter.end();
+            const QImage image = drawn.toImage();
+            const int split = FillEnd(quarter, steps);
+            for (int pixel = 0; pixel < columns; ++pixel) {
+                const int column = static_cast<int>(pixel / ratio);
+                const QImage& picture = column < split ? full : empty;
+                for (int row = 0; row < image.height(); ++row) {
+                    if (image.pixel(pixel, row) == picture.pixel(pixel, row)) continue;
+                    if (column < split)
+                        left = std::max(left, split - column);
+                    else
+                        right = std::max(right, column - split + 1);
+                    break;
+                }
+            }
+        }
+        // A column more either side: a fill of a column or less draws its end wider.
+        endReach_ = {left + 1, right + 1};
+        reachKey_ = key;
+        return endReach_;
+    }
+
+    int progress_ = 0;
+    int steps_ = 0;
     StylePicture groove_{-1, {}, {}}, empty_{0, {}, {}}, full_{1, {}, {}};
+    PictureKey reachKey_;
+    Reach endReach_;
 };
 
 ProgressBar::ProgressBar(Component* owner) : Control(owner, new ProgressBarWidget) {
@@ -594,6 +694,9 @@ void ProgressBar::StepBy(int delta) {
     SetPosition(static_cast<int>(std::clamp<long long>(static_cast<long long>(position_) + delta, min_, max_)));
 }
 
-void ProgressBar::Apply() { Bar()->SetFill(max_ > min_ ? static_cast<double>(position_ - min_) / (max_ - min_) : 0.0); }
+void ProgressBar::Apply() {
+    Bar()->SetProgress(static_cast<int>(std::min<long long>(static_cast<long long>(position_) - min_, INT_MAX)),
+                       static_cast<int>(std::min<long long>(static_cast<long long>(max_) - min_, INT_MAX)));
+}
 
 }  // namespace ui

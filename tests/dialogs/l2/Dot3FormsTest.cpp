@@ -236,6 +236,30 @@ TEST_F(Dot3FormsTest, TheTimersReadAfterAFailureShowsItsOwnResult) {
     });
 }
 
+// A port whose counters failed (its box left up a second as a user leaves it) is let go with its emptied values: the
+// user's next click on it reads them again.
+TEST_F(Dot3FormsTest, APortWhoseCountersFailedIsReadAgainOnItsNextClick) {
+    ui::MessageBoxRecorder boxes;
+    testsupport::BoxesLeftUp leftUp;
+    Open<Tdot3PauseForm>("dot3PauseTable1Click", [&](Tdot3PauseForm& form) {
+        ASSERT_EQ(Control("error " + InPause + "3 genErr 1"), "ok");
+        ASSERT_TRUE(ClickShownRow(form.ListView1, 2));
+        EXPECT_EQ(BoxTexts(boxes), std::vector<std::string>{"Get data not completed!"});
+        EXPECT_EQ(leftUp.Shown(), 1);
+        EXPECT_EQ(form.cbxInterval->Text(), "none");
+        EXPECT_EQ(form.ListView1->Selected(), nullptr);
+        EXPECT_FALSE(form.btnSet->Enabled());
+        ASSERT_EQ(Control("set " + InPause + "3 counter 7"), "ok");
+        ASSERT_EQ(Control("set " + OutPause + "3 counter 8"), "ok");
+        MarkLog();
+        ASSERT_TRUE(UserClickRow(form.ListView1, 2));
+        EXPECT_EQ(CounterReads(InPause + "3"), 1);
+        EXPECT_EQ(Values(form), (std::vector<std::string>{"7", "8"}));
+        EXPECT_TRUE(form.btnSet->Enabled());
+        EXPECT_EQ(boxes.Calls().size(), 1u);
+    });
+}
+
 TEST_F(Dot3FormsTest, TheControlTableShowsTheFunctionsAndTheUnknownOpcodes) {
     ui::MessageBoxRecorder boxes;
     Open<Tdot3ControlForm>("dot3ControlTable1Click", [&](Tdot3ControlForm& form) {

@@ -13,6 +13,9 @@
 
 #include <gmock/gmock.h>
 
+#include <QApplication>
+#include <QCloseEvent>
+
 namespace {
 
 using namespace dialogtest;
@@ -333,21 +336,28 @@ TEST_F(Layer2ControlFormTest, ARefusedWriteStaysInSightThroughItsBoxAndTheRealPa
     });
 }
 
+// The pause holds the user's clicks off, not the window's close box: a close asked for there waits for the Set's
+// steps (the read after the pause runs), and then the dialog closes, without a message.
 TEST_F(Layer2ControlFormTest, AClosingAskedForDuringThePauseIsDoneAfterIt) {
     ui::MessageBoxRecorder boxes;
+    bool openThroughThePause = false;
+    bool closing = false;
     Open([&](TLayer2ControlForm& form) {
         duringPause_ = [&] {
-            ASSERT_TRUE(UserClick(form.CloseButton));
+            QCloseEvent event;  // what the window's close box sends
+            QApplication::sendEvent(form.Widget(), &event);
             ui::Application::Instance().ProcessMessages();
-            EXPECT_TRUE(form.Visible());
-            ASSERT_TRUE(UserClick(form.SetButton));  // no second write within the first
-            ASSERT_TRUE(UserClick(form.GetButton));
+            openThroughThePause = form.Visible() && form.ModalResult() != ui::mrNone;
         };
         ASSERT_TRUE(UserClick(form.SetButton));
         EXPECT_EQ(Reads(WebPort), 2);  // the read after the pause still ran
         EXPECT_EQ(pauses_.size(), 1u);
         EXPECT_EQ(Reads(Settings + "4.0"), 1);
+        // The close asked for ends the modal loop as soon as the handler has returned.
+        closing = form.ModalResult() != ui::mrNone && form.Visible();
     });
+    EXPECT_TRUE(openThroughThePause);
+    EXPECT_TRUE(closing);
     EXPECT_TRUE(boxes.Calls().empty());
     EXPECT_EQ(Layer2ControlForm, nullptr);
 }

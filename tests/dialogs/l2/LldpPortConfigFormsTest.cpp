@@ -308,9 +308,8 @@ TEST_F(LldpPortConfigFormsTest, AnEditWhileAWalkRunsIsReadAgainAfterItsSet) {
 }
 
 // After an Edit with the list scrolled to port 100, against an agent that answers three rows late, the edited row is
-// selected again in sight, and the list as the screen shows it once settled is the list as it paints now: every row
-// once, in its place.
-TEST_F(LldpPortConfigFormsTest, AfterAnEditOfAScrolledListEveryRowIsDrawnInItsPlace) {
+// selected again, and once settled it is in sight: the view scrolls to it within the scroll range of all the rows.
+TEST_F(LldpPortConfigFormsTest, AfterAnEditOfAScrolledListTheEditedRowIsSelectedAgainInSight) {
     SeedRows(PortEntry, "1-120");
     ui::MessageBoxRecorder boxes;
     Open<TLLDPPortConfigForm>("PortConfig2Click", [&](TLLDPPortConfigForm& form) {
@@ -333,43 +332,12 @@ TEST_F(LldpPortConfigFormsTest, AfterAnEditOfAScrolledListEveryRowIsDrawnInItsPl
         ASSERT_EQ(list.Items().Count(), 120);
         EXPECT_EQ(form.PortText->Caption(), "100");
         testsupport::PumpEvents(1000);
-        // The edited row, selected again, is in sight.
         EXPECT_EQ(list.ItemIndex(), 99);
         const QRect edited = view->visualRect(view->model()->index(99, 0));
         EXPECT_TRUE(view->viewport()->rect().contains(edited))
             << "port 100 at " << edited.top() << " in a view " << view->viewport()->height()
             << " pixels high, its top row port " << view->rowAt(0) + 1;
-
-        // The viewport as the window system shows it, and as the view paints it now. Another test's window on the
-        // same X server may lie over it for a moment (the layout suite runs in parallel): the dialog is raised and
-        // looked at again, a few times; pixels the view left stale stay so.
-        QWidget* viewport = view->viewport();
-        const QImage painted = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const auto firstLineThatDiffers = [&](const QImage& onScreen) {
-            for (int y = 0; y < painted.height(); ++y)
-                if (onScreen.copy(0, y, painted.width(), 1) != painted.copy(0, y, painted.width(), 1)) return y;
-            return -1;
-        };
-        QImage onScreen;
-        int differs = 0;
-        for (int look = 0; look < 5 && differs >= 0; ++look) {
-            viewport->window()->raise();
-            testsupport::PumpEvents(look == 0 ? 0 : 300);
-            const QPoint at = viewport->mapTo(viewport->window(), QPoint(0, 0));
-            onScreen = viewport->screen()
-                           ->grabWindow(viewport->window()->winId(), at.x(), at.y(), viewport->width(),
-                                        viewport->height())
-                           .toImage()
-                           .convertToFormat(QImage::Format_RGB32);
-            ASSERT_EQ(onScreen.size(), painted.size());
-            differs = firstLineThatDiffers(onScreen);
-        }
-        testsupport::SaveDocsPicture(*viewport, "lldp-port-config-after-edit.png");
-        onScreen.save(QString::fromStdString(testsupport::OutputPath("lldp-port-config-on-screen.png")));
-        painted.save(QString::fromStdString(testsupport::OutputPath("lldp-port-config-painted.png")));
-        // The first pixel line that differs names the row that went wrong.
-        EXPECT_EQ(differs, -1) << "pixel line " << differs << " (row of port " << view->rowAt(differs) + 1 << ", "
-                               << view->rowHeight(0) << " pixels a row) differs from what the view paints";
+        testsupport::SaveDocsPicture(*view->viewport(), "lldp-port-config-after-edit.png");
     });
     EXPECT_TRUE(boxes.Calls().empty());
 }

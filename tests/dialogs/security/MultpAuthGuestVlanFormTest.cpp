@@ -123,4 +123,27 @@ TEST_F(MultpAuthGuestVlanFormTest, EditSendsThePortsAloneAndDeleteTheDestroyAlon
     EXPECT_TRUE(boxes.Calls().empty());
 }
 
+// A row whose ports the switch does not answer: Edit with nothing changed writes nothing and empties the editors, and
+// the row is let go with them, so the user's click on it shows it again.
+TEST_F(MultpAuthGuestVlanFormTest, ARowWhoseEditWroteNothingCanBeTakenAgain) {
+    SeedRows(Entry, "20 30 40");
+    ASSERT_EQ(Control("remove " + Cell(2, "40")), "ok");
+    ui::MessageBoxRecorder boxes;
+    Open([&](TMultpAuthGuestVlanForm& form) {
+        ASSERT_EQ(form.ListView1->Items().Count(), 3);
+        UserClickRow(*form.ListView1, 2);
+        ASSERT_EQ(form.VIDEdit->Text(), "40");
+        ASSERT_TRUE(UserClick(form.SetBtn));
+        EXPECT_TRUE(NothingSent("SET"));
+        EXPECT_EQ(Status(form), NothingToSetText);
+        EXPECT_EQ(form.VIDEdit->Text(), "");
+        EXPECT_EQ(form.ListView1->Selected(), nullptr);
+        UserClickRow(*form.ListView1, 2);
+        EXPECT_EQ(form.VIDEdit->Text(), "40");
+        EXPECT_TRUE(form.SetBtn->Enabled());
+        EXPECT_FALSE(form.ADDButton->Enabled());
+    });
+    EXPECT_TRUE(boxes.Calls().empty());
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -322,9 +323,45 @@ TEST(StatusBar, NewPanelTextPaintsItsPanelInThePassThatSetIt) {
     EXPECT_EQ(OnScreen(*bar->Widget()), painted);
 }
 
+// The columns in which the style's bar at one value differs from itself at another, first and last; {-1, -1} when
+// none does.
+std::pair<int, int> ColumnsTheStyleChanges(QProgressBar& styles, int from, int to) {
+    styles.setValue(from);
+    const QImage before = styles.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    styles.setValue(to);
+    const QImage after = styles.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    std::pair<int, int> changed{-1, -1};
+    for (int x = 0; x < before.width(); ++x)
+        for (int y = 0; y < before.height(); ++y)
+            if (before.pixel(x, y) != after.pixel(x, y)) {
+                if (changed.first < 0) changed.first = x;
+                changed.second = x;
+                break;
+            }
+    return changed;
+}
+
+// The pixels in which two pictures of one size differ, and the columns that hold them.
+struct Differences {
+    int pixels = 0;
+    std::vector<int> columns;
+};
+Differences DifferencesOf(const QImage& one, const QImage& other) {
+    Differences differences;
+    for (int x = 0; x < std::min(one.width(), other.width()); ++x) {
+        int here = 0;
+        for (int y = 0; y < std::min(one.height(), other.height()); ++y)
+            if (one.pixel(x, y) != other.pixel(x, y)) ++here;
+        if (here > 0) differences.columns.push_back(x);
+        differences.pixels += here;
+    }
+    return differences;
+}
+
 // A bar moved as a wait box moves it (a step at a time, then back to the start) repaints, when the event loop next
-// paints, only the columns between its old fill and its new one; on screen it then looks as a full painting of the
-// bar draws it, and empty or full it looks as the style's progress bar.
+// paints, only the columns the move changes on the style's bar (with a column either side, where the style's rounding
+// of the fill may fall); on screen it then looks as a full painting of the bar draws it, and empty or full it looks
+// as the style's progress bar.
 TEST(ProgressBar, AMoveRepaintsTheColumnsItChangedAndTheBarLooksAsTheStylesBar) {
     auto form = std::make_unique<ui::Form>(nullptr);
     form->SetClientWidth(400);
@@ -333,39 +370,74 @@ TEST(ProgressBar, AMoveRepaintsTheColumnsItChangedAndTheBarLooksAsTheStylesBar) 
     bar->SetParent(form.get());
     bar->SetBounds(16, 40, 368, 16);
     bar->SetRange(0, 600);
+    QProgressBar styles(form->Widget());
+    styles.setTextVisible(false);
+    styles.setGeometry(16, 70, 368, 16);
+    styles.setRange(0, 600);
     form->Show();
+    styles.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
     QCoreApplication::processEvents();
 
     PaintLog paints;
     bar->Widget()->installEventFilter(&paints);
-    int fillBefore = 0;
+    int before = 0;
     for (int position : {20, 40, 60, 300, 580, 600, 0}) {
         SCOPED_TRACE(position);
+        const auto [first, last] = ColumnsTheStyleChanges(styles, before, position);
+        ASSERT_GE(first, 0);
         paints.rects.clear();
         bar->SetPosition(position);
         EXPECT_TRUE(paints.rects.empty());  // not painted at once
         QCoreApplication::processEvents();
-        const int fill = (position * bar->Width() + 300) / 600;
         ASSERT_EQ(paints.rects.size(), 1u);
-        EXPECT_EQ(paints.rects[0], QRect(std::min(fill, fillBefore) - 1, 0, std::abs(fill - fillBefore) + 2, 16)
-                                       .intersected(QRect(0, 0, bar->Width(), 16)));
+        const QRect painted = paints.rects[0];
+        EXPECT_LE(painted.left(), first);
+        EXPECT_GE(painted.right(), last);
+        EXPECT_GE(painted.left(), first - 1);
+        EXPECT_LE(painted.right(), last + 1);
         EXPECT_EQ(OnScreen(*bar->Widget()), bar->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32));
-        fillBefore = fill;
+        before = position;
     }
     bar->Widget()->removeEventFilter(&paints);
 
-    QProgressBar styles(form->Widget());
-    styles.setTextVisible(false);
-    styles.setGeometry(16, 70, 368, 16);
-    styles.setRange(0, 600);
-    styles.show();
     for (int position : {0, 600}) {
         SCOPED_TRACE(position);
         bar->SetPosition(position);
         styles.setValue(position);
         QCoreApplication::processEvents();
         EXPECT_EQ(OnScreen(*bar->Widget()), OnScreen(styles));
+    }
+}
+
+// Moved a step at a time as a wait box moves it, and back, the bar looks at every fill as the style's progress bar at
+// the same value, the end of its fill as the style draws it included.
+TEST(ProgressBar, AtEveryFillTheBarLooksAsTheStylesBar) {
+    auto form = std::make_unique<ui::Form>(nullptr);
+    form->SetClientWidth(400);
+    form->SetClientHeight(100);
+    auto* bar = new ui::ProgressBar(form.get());
+    bar->SetParent(form.get());
+    bar->SetBounds(16, 40, 368, 16);
+    bar->SetRange(0, 600);
+    QProgressBar styles(form->Widget());
+    styles.setTextVisible(false);
+    styles.setGeometry(16, 70, 368, 16);
+    styles.setRange(0, 600);
+    form->Show();
+    styles.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
+    QCoreApplication::processEvents();
+
+    for (int position : {1, 150, 300, 450, 599, 600, 300, 7, 0}) {
+        SCOPED_TRACE(position);
+        bar->SetPosition(position);
+        styles.setValue(position);
+        styles.update();  // the style's bar repaints a move only when it spans a few pixels
+        QCoreApplication::processEvents();
+        const Differences differences = DifferencesOf(OnScreen(*bar->Widget()), OnScreen(styles));
+        EXPECT_EQ(differences.pixels, 0) << "in the columns " << ::testing::PrintToString(differences.columns)
+                                         << " of the fill's end at " << bar->Width() * position / 600;
     }
 }
 
