@@ -403,7 +403,8 @@ void DialogTable::ShowError(const Exception& error) { ShowCaught(error, options_
 void DialogTable::ShowError(const Exception& error, ErrorText errors) { ShowCaught(error, errors); }
 
 void DialogTable::WriteError(const std::string& message, ErrorText errors, NxSNMPErrorCode code) {
-    if (errors == ErrorText::Template && request_ && options_.StatusTarget) request_->ShowStatus(message, code);
+    if (errors == ErrorText::Template && request_ && options_.StatusTarget)
+        request_->ShowStatus(message, code);
     else if (options_.StatusBarText) options_.StatusBarText->SetSimpleText(message);
     else if (statusPanel_) statusPanel_->SetText(message);
 }

@@ -193,7 +193,8 @@ void TLayer2ControlForm::SetButtonClick() {
     const bool webPortWritten = WritePort(WebServer());
     const bool telnetPortWritten = WritePort(TelnetServer());
     // Said after the reads, whose "Ok!" would cover it.
-    if (!settingsWritten && !webPortWritten && !telnetPortWritten) GlobalRequest.ShowError(Exception(NothingToSetText, NxErrNothingToSet));
+    if (!settingsWritten && !webPortWritten && !telnetPortWritten)
+        GlobalRequest.ShowError(Exception(NothingToSetText, NxErrNothingToSet));
 }
 
 // A checked port is written (true); an unchecked one is read, blanked and read-only for the pause, and read again.

@@ -193,8 +193,7 @@ void NxSNMPRequest2Controls::ReleaseReadMark() {
 // The missing object of a read that follows a write of nothing is why nothing was written: the write's line says
 // what the user's action did, and stays.
 void NxSNMPRequest2Controls::ShowReadFailure(const NxSNMPError& failure) {
-    if (failure.Code == NxErrNoSuchName && nothingSetAtEnd_ && HasStatusTarget())
-        return ShowStatusText(keptAtEnd_);
+    if (failure.Code == NxErrNoSuchName && nothingSetAtEnd_ && HasStatusTarget()) return ShowStatusText(keptAtEnd_);
     ShowFailure(failure.Message);
 }
 
