@@ -514,6 +514,17 @@ TEST_F(ListViewTest, TheFirstBatchWaitsForTheRowsTheColumnsFitTo) {
     viewport->removeEventFilter(&count);
 }
 
+// A slow agent's walk: rows that keep coming one by one show once the first batch's wait is over, long before the
+// rows the columns fit to are in.
+TEST_F(ListViewTest, RowsThatKeepComingSlowlyShowAfterTheFirstBatchsWait) {
+    int added = 0;
+    while (list->ShownRowCount() == 0 && added < ui::ListView::FitRowCount - 1) {
+        AddRow(std::to_string(++added), {"up", "100M"});
+        QTest::qWait(ui::ListView::BatchIntervalMs);
+    }
+    EXPECT_GT(list->ShownRowCount(), 0) << added << " rows added";
+}
+
 // A paint of the rows shown costs as much as the rows: a hand-over of rows only repaints when they can show.
 TEST_F(ListViewTest, RowsHandedOverBelowAFullViewRepaintOnlyTheScrollBar) {
     struct PaintCount : QObject {
