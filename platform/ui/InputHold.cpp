@@ -1,6 +1,7 @@
 #include "InputHold.h"
 
 #include "Control.h"
+#include "UserSteps.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -17,28 +18,6 @@ namespace ui {
 namespace {
 
 constexpr const char* TakesInputProperty = "qswTakesInputWhileHeld";
-
-bool IsHeldInput(QEvent::Type type) {
-    switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TabletPress:
-    case QEvent::TabletRelease:
-    case QEvent::TabletMove: return true;
-    default: return false;
-    }
-}
 
 bool TakesInput(const QWidget* widget) {
     for (; widget; widget = widget->parentWidget())
@@ -61,17 +40,15 @@ bool PlaceOf(const QEvent& event, QPoint& at) {
 
 }  // namespace
 
-class InputHold::Filter : public QObject {
+// Asked only for the user's input (UserSteps.h: one filter decides what that is).
+class InputHold::Filter : public InputGate {
 public:
     Filter() {
         for (QWidget* window : QApplication::topLevelWidgets())
             if (window->isVisible()) held_.emplace_back(window);
-        if (QCoreApplication* application = QCoreApplication::instance()) application->installEventFilter(this);
     }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!IsHeldInput(event->type())) return false;
+    bool Holds(QObject* watched, QEvent* event) const override {
         if (auto* widget = qobject_cast<QWidget*>(watched)) return Held(widget->window()) && !TakesInput(widget);
         auto* window = qobject_cast<QWindow*>(watched);
         if (!window) return false;

@@ -13,7 +13,8 @@ namespace {
 struct Steps {
     std::vector<StepId> loops{0};  // per loop, the step begun in it last; 0: the step of the loop around it
     StepId last = 0;
-    int heldOff = 0;  // InputHeldOff scopes alive
+    int heldOff = 0;                      // InputHeldOff scopes alive
+    std::vector<const InputGate*> gates;  // InputGate objects alive, oldest first
 };
 
 Steps& State() {
@@ -46,6 +47,12 @@ Input InputKind(QEvent::Type type) {
     }
 }
 
+bool Gated(QObject* watched, QEvent* event) {
+    const std::vector<const InputGate*>& gates = State().gates;
+    return std::any_of(gates.rbegin(), gates.rend(),
+                       [&](const InputGate* gate) { return gate->Holds(watched, event); });
+}
+
 // One input may reach several objects (its window, the widget, the widget's parents): each begins a step, and the
 // handler runs in the last of them. Input held off is dropped here, before it could begin one.
 class InputWatcher : public QObject {
@@ -53,10 +60,10 @@ public:
     using QObject::QObject;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         const Input input = InputKind(event->type());
         if (input == Input::None) return false;
-        if (State().heldOff > 0) return true;
+        if (State().heldOff > 0 || Gated(watched, event)) return true;
         if (input == Input::Begins) State().loops.back() = ++State().last;
         return false;
     }
@@ -103,6 +110,16 @@ InputHeldOff::InputHeldOff() {
 }
 
 InputHeldOff::~InputHeldOff() { --State().heldOff; }
+
+InputGate::InputGate() {
+    WatchUserSteps();
+    State().gates.push_back(this);
+}
+
+InputGate::~InputGate() {
+    std::vector<const InputGate*>& gates = State().gates;
+    gates.erase(std::remove(gates.begin(), gates.end(), this), gates.end());
+}
 
 TickStep::TickStep() {
     WatchUserSteps();

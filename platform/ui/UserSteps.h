@@ -4,7 +4,8 @@
 // handler waits for belong to it too. A loop that runs inside a handler (a modal form, a message box, a pause, a
 // wait: NestedLoop) belongs to the step that runs it: until an input arrives in it, it is that step, and the steps
 // begun inside it end with it. A timer's tick is a step of its own while its handler runs (TickStep). A wait that
-// takes no input (InputHeldOff) lets no user input reach any window, and none of it begins a step.
+// takes no input (InputHeldOff) lets no user input reach any window, and an input gate (InputGate: a read's hold of
+// its dialog) keeps the input it holds from its windows; input held either way begins no step.
 //
 // Rules a caller must know:
 // - Steps are told apart by their number only; 0 is the step before any input.
@@ -13,6 +14,9 @@
 //   filter that both holds input off and begins steps, so no order of filters decides either.
 #include <cstdint>
 #include <vector>
+
+class QEvent;
+class QObject;
 
 namespace ui {
 
@@ -42,6 +46,18 @@ public:
     ~InputHeldOff();
     InputHeldOff(const InputHeldOff&) = delete;
     InputHeldOff& operator=(const InputHeldOff&) = delete;
+};
+
+// A holder of some of the user's input, asked by the one input filter while it lives (newest first).
+class InputGate {
+public:
+    InputGate();
+    virtual ~InputGate();
+    InputGate(const InputGate&) = delete;
+    InputGate& operator=(const InputGate&) = delete;
+
+    // The user's input event reaching watched is dropped.
+    virtual bool Holds(QObject* watched, QEvent* event) const = 0;
 };
 
 // The scope of a timer's handler: a step of its own, nested in the step now.
