@@ -91,7 +91,10 @@ void TNLBUnicastFDBForm::DeleteBtnClick() {
     if (!FdbTable.PassGuard()) return;
     FdbTable.SelectRowStatus(RowStatusValue::Destroy);
     FdbTable.WriteOnly([this] { FdbTable.SendRefreshing({Egress}); });
+    // Set stays as it was, the entry let go: without a selected entry it sends nothing.
+    const bool setEnabled = SetBtn->Enabled();
     ClearEntry();
+    SetBtn->SetEnabled(setEnabled);
     DeleteBtn->SetEnabled(false);
     AddBtn->SetEnabled(true);
     KeysEnabled(true);
