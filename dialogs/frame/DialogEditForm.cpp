@@ -116,8 +116,11 @@ void TDialogEditForm::SetThroughTable(const std::vector<int>& leftOut) {
             throw;
         }
     };
-    if (rule.RereadsAfterAnswer) table_.WriteOnly([&] { keepFailure([&] { table_.SendRefreshing(columns); }); });
-    else table_.Write([&] { keepFailure([&] { table_.Send(columns); }); });
+    const bool written =
+        rule.RereadsAfterAnswer ? table_.WriteOnly([&] { keepFailure([&] { table_.SendRefreshing(columns); }); })
+                                : table_.Write([&] { keepFailure([&] { table_.Send(columns); }); });
+    // A SET of nothing within the write raises only at its end, past the catch above.
+    if (!written && !failure) failure = Exception(NothingToSetText, NxErrNothingToSet);
     if (!failure) {
         Close();
         return;
