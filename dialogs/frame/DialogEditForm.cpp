@@ -119,8 +119,9 @@ void TDialogEditForm::SetThroughTable(const std::vector<int>& leftOut) {
     const bool written =
         rule.RereadsAfterAnswer ? table_.WriteOnly([&] { keepFailure([&] { table_.SendRefreshing(columns); }); })
                                 : table_.Write([&] { keepFailure([&] { table_.Send(columns); }); });
-    // A SET of nothing within the write raises only at its end, past the catch above.
-    if (!written && !failure) failure = Exception(NothingToSetText, NxErrNothingToSet);
+    // A SET of nothing within the write raises only at its end, past the catch above; a read after a SET that went
+    // out is no failure of the form's write.
+    if (!written && !failure && table_.WroteNothing()) failure = Exception(NothingToSetText, NxErrNothingToSet);
     if (!failure) {
         Close();
         return;

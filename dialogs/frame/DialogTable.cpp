@@ -300,11 +300,13 @@ bool DialogTable::Write(const std::function<void()>& sets) {
     if (!request_) return false;
     complete_ = !options_.KeepsFlag;
     request_->Request.Active = 1;
+    wroteNothing_ = false;
     try {
         RunSets(sets);
         Get();
     } catch (const Exception& error) {
         complete_ = true;
+        wroteNothing_ = error.HelpContext == NxErrNothingToSet;
         ShowCaught(error, options_.Errors);
         return false;
     }
@@ -314,9 +316,11 @@ bool DialogTable::Write(const std::function<void()>& sets) {
 bool DialogTable::WriteOnly(const std::function<void()>& sets, std::optional<ErrorText> errors) {
     if (!request_) return false;
     request_->Request.Active = 1;
+    wroteNothing_ = false;
     try {
         RunSets(sets);
     } catch (const Exception& error) {
+        wroteNothing_ = error.HelpContext == NxErrNothingToSet;
         ShowCaught(error, errors.value_or(options_.Errors));
         return false;
     }

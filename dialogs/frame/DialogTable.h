@@ -212,6 +212,8 @@ public:
     // The flag is left as it is, since no walk of this write will set it. False when an Exception was caught;
     // it goes to panel 0 as errors says (unset: as the options say) and stays through the reads that follow.
     bool WriteOnly(const std::function<void()>& sets, std::optional<ErrorText> errors = {});
+    // The last Write or WriteOnly sent no SET at all: every one of its SETs had nothing to carry.
+    bool WroteNothing() const { return wroteNothing_; }
     // One SET of the controls' values with leftOut marked invalid for it only; the binding reads the table again
     // when it has answered without error, so a refused SET leaves the list as it was.
     void SendRefreshing(std::initializer_list<int> leftOut = {});
@@ -261,6 +263,7 @@ private:
     int rowStatusColumn_ = -1;
     uint64_t setsReported_ = 0;  // SETs past their preparation: the request reports each on the status line
     std::optional<Exception> skippedSet_;  // a SET of nothing within the write under way, if any
+    bool wroteNothing_ = false;            // the last write ended as a write of nothing
     int writesRunning_ = 0;                // RunSets under way
     ui::ComboBox* rowStatusCombo_ = nullptr;
     // The status value the dialog chose for its next write, and the row count shown then: a row shown afterwards
