@@ -764,25 +764,6 @@ TEST_F(ListViewPanelTest, AddWithoutDeleteShowsAddOnly) {
 
 }  // namespace
 
-// The user's click on control through its window, as the window system delivers it, once when(): from the loop the
-// closing dialog runs while it waits for its walk's last answer.
-class ClickWhen {
-public:
-    ClickWhen(ui::Control* control, std::function<bool()> when) {
-        QObject::connect(&tick_, &QTimer::timeout, [this, control, when = std::move(when)] {
-            if (clicked_ || !when()) return;
-            clicked_ = true;
-            testsupport::WindowClickAt(control->Widget(), QRectF(control->Widget()->rect()).center());
-        });
-        tick_.start(5);
-    }
-    bool Clicked() const { return clicked_; }
-
-private:
-    QTimer tick_;
-    bool clicked_ = false;
-};
-
 // Close while the list's walk waits for an answer that never comes: while the dialog waits for that answer's
 // time-out to close, the user clicks Add, then Edit on the row selected before. Neither is taken: no row dialog
 // opens, no read starts, and the dialog has closed within the request's time-out and retry.
@@ -790,8 +771,8 @@ TEST_F(ListViewPanelTest, WhileTheDialogClosesAfterItsWalkAddAndEditAreNotTaken)
     OpenList(StaticBindings, 2, StaticBindingsStatus);
     const std::string held = std::string(StaticBindings) + ".3.4.114.111.119.49.10.0.0.1";  // after "row1"
     bool rowDialog = false;
-    std::unique_ptr<ClickWhen> add;
-    std::unique_ptr<ClickWhen> edit;
+    std::unique_ptr<testsupport::ClickWhen> add;
+    std::unique_ptr<testsupport::ClickWhen> edit;
     std::chrono::steady_clock::time_point closeClicked;
     ui::TestHooks::RunInNextModal([&](ui::Form& form) {
         ASSERT_TRUE(WaitIdle(*request_));
@@ -805,9 +786,10 @@ TEST_F(ListViewPanelTest, WhileTheDialogClosesAfterItsWalkAddAndEditAreNotTaken)
         ASSERT_TRUE(RunUntil([&] { return ReadsUnder(held) > 0; }));
         MarkLog();
         // Once the close waits, the user clicks Add; after it, Edit.
-        add = std::make_unique<ClickWhen>(panel_->ButtonPanel->AddButton,
-                                          [&form] { return form.ModalResult() != ui::mrNone; });
-        edit = std::make_unique<ClickWhen>(panel_->ButtonPanel->EditButton, [&] { return add->Clicked(); });
+        add = std::make_unique<testsupport::ClickWhen>(panel_->ButtonPanel->AddButton,
+                                                       [&form] { return form.ModalResult() != ui::mrNone; });
+        edit =
+            std::make_unique<testsupport::ClickWhen>(panel_->ButtonPanel->EditButton, [&] { return add->Clicked(); });
         ui::TestHooks::RunInNextModal([&](ui::Form& row) {
             rowDialog = true;
             row.Close();

@@ -13,9 +13,11 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTableView>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
+#include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -52,6 +54,25 @@ inline void WindowClickAt(QWidget* widget, const QPointF& at) {
         QApplication::sendEvent(top->windowHandle(), &event);
     }
 }
+
+// The user's click on control through its window, as the window system delivers it, once when() holds: from the
+// event loop a handler under way lets run (a blocking read's wait, a closing dialog's wait for its last answer).
+class ClickWhen {
+public:
+    ClickWhen(ui::Control* control, std::function<bool()> when) {
+        QObject::connect(&tick_, &QTimer::timeout, [this, control, when = std::move(when)] {
+            if (clicked_ || !when()) return;
+            clicked_ = true;
+            WindowClickAt(control->Widget(), QRectF(control->Widget()->rect()).center());
+        });
+        tick_.start(5);
+    }
+    bool Clicked() const { return clicked_; }
+
+private:
+    QTimer tick_;
+    bool clicked_ = false;
+};
 
 // A left click on control (a button, a speed button, an image) at its centre; fails the test and clicks nothing when
 // the control is disabled or hidden. True when it was clicked.

@@ -536,29 +536,6 @@ TEST_F(ReadWaitBoxTest, WhileTheBoxShowsItsRowsCountUpAndItsBarMoves) {
     EXPECT_EQ(ReadWaitForm, nullptr);
 }
 
-// The user's click on control through its window, as the window system delivers it, once when(): from the event loop
-// a blocking read lets run while it waits for an answer.
-class ClickWhen {
-public:
-    ClickWhen(ui::Control* control, std::function<bool()> when) {
-        QObject::connect(&tick_, &QTimer::timeout, [this, control, when = std::move(when)] {
-            if (clicked_ || !when()) return;
-            clicked_ = true;
-            boxShown_ = ReadWaitForm != nullptr;
-            testsupport::WindowClickAt(control->Widget(), QRectF(control->Widget()->rect()).center());
-        });
-        tick_.start(5);
-    }
-    bool Clicked() const { return clicked_; }
-    // The read's box showed when the click came.
-    bool BoxShown() const { return boxShown_; }
-
-private:
-    QTimer tick_;
-    bool clicked_ = false;
-    bool boxShown_ = false;
-};
-
 // A boxed dialog whose read is under way when the user clicks: its menu command, its table, the rows it lists.
 struct BoxedDialog {
     const char* handler;
@@ -620,10 +597,14 @@ TEST_F(ClickDuringReadTest, ADeleteClickedWhileAReadWaitsIsNotTaken) {
                 rule.replace(rule.find("%s"), 2, held);
                 ASSERT_EQ(Control(rule), "ok");
                 MarkLog();
-                const ClickWhen click(form.RoleButton(ButtonRole::Delete), [&] { return Naming(held) > 0; });
+                bool boxShown = false;
+                const testsupport::ClickWhen click(form.RoleButton(ButtonRole::Delete), [&] {
+                    boxShown = ReadWaitForm != nullptr;
+                    return Naming(held) > 0;
+                });
                 ASSERT_TRUE(UserClick(form.RoleButton(ButtonRole::Refresh)));
                 ASSERT_TRUE(click.Clicked()) << "the read ended before the held request";
-                EXPECT_FALSE(click.BoxShown());
+                EXPECT_FALSE(boxShown);  // the click came before the box
                 ASSERT_TRUE(WaitIdle(table));
                 EXPECT_TRUE(NothingSent("SET"));
                 EXPECT_TRUE(boxes.Calls().empty()) << ::testing::PrintToString(BoxTexts(boxes));
@@ -653,10 +634,14 @@ TEST_F(ClickDuringReadTest, ACloseClickedWhileAReadWaitsEndsTheReadAtOnce) {
             ASSERT_FALSE(held.empty());
             ASSERT_EQ(Control("drop " + held + " 2"), "ok");
             MarkLog();
-            const ClickWhen click(form.RoleButton(ButtonRole::Close), [&] { return Naming(held) > 0; });
+            bool boxShown = false;
+            const testsupport::ClickWhen click(form.RoleButton(ButtonRole::Close), [&] {
+                boxShown = ReadWaitForm != nullptr;
+                return Naming(held) > 0;
+            });
             ASSERT_TRUE(UserClick(form.RoleButton(ButtonRole::Refresh)));
             ASSERT_TRUE(click.Clicked()) << "the read ended before the held request";
-            EXPECT_FALSE(click.BoxShown());
+            EXPECT_FALSE(boxShown);  // the click came before the box
             closing = form.ModalResult() != ui::mrNone;
             sent = Naming(held);
         });
