@@ -253,4 +253,39 @@ TEST_F(SummerTimeFormTest, ARefusedFirstStepIsNotCoveredByTheSecondsSuccess) {
     });
 }
 
+// Under SNMPv2c with the offset missing on the switch, a Refresh the switch leaves without answer changes no editor:
+// each keeps what the last answer showed, the failure is on the status line, and Set Checked with the answered rows
+// ticked writes them as shown.
+TEST_F(SummerTimeFormTest, ARefreshWithoutAnswerKeepsEveryEditorAndSetWritesThemAsShown) {
+    const int version = std::exchange(DefaultSNMPSecurity.Version, snmp::Version2c);
+    ASSERT_EQ(Control("remove " + Group + ".2.0"), "ok");
+    ui::MessageBoxRecorder boxes;
+    RunCommand<TSummerTimeForm>(Handler, [&](TSummerTimeForm& form) {
+        const auto shown = [&] {
+            std::vector<std::string> texts{form.StatusBox()->Text(), form.OffsetEdit()->Text()};
+            for (Row row : {Row::RepeatStart, Row::RepeatEnd})
+                for (ui::Control* part : Parts(form, row)) texts.push_back(Text(part));
+            return texts;
+        };
+        Click(form, &TCtrlBtnPanel::RefreshButton);
+        const std::vector<std::string> answered = shown();
+        ASSERT_EQ(answered[0], "repeating");
+        form.Request()->Request.Timeout = 5;
+        ASSERT_EQ(Control("drop " + Group + " 40"), "ok");
+        Click(form, &TCtrlBtnPanel::RefreshButton);
+        EXPECT_THAT(form.EditorPanel()->MessagePanel->StatusBar->SimpleText(), HasSubstr("timed out"));
+        EXPECT_EQ(shown(), answered);
+        ASSERT_EQ(Control("clear"), "ok");
+        MarkLog();
+        for (Row row : {Row::Status, Row::RepeatStart, Row::RepeatEnd}) ASSERT_TRUE(UserClick(Box(form, row)));
+        Click(form, &TCtrlBtnPanel::SetCheckedButton);
+        const std::vector<std::string> sets = Pdus("SET");
+        ASSERT_EQ(sets.size(), 2u);
+        EXPECT_THAT(ColumnVarbinds(sets[0], Group), ElementsAre("1.0=INTEGER:1"));
+        EXPECT_THAT(ColumnVarbinds(sets[1], Group), ElementsAre("3.0=HEX:020001030200", "4.0=HEX:FF00010A0300"));
+    });
+    EXPECT_THAT(BoxTexts(boxes), IsEmpty());
+    DefaultSNMPSecurity.Version = version;
+}
+
 }  // namespace
