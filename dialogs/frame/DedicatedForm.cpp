@@ -14,10 +14,10 @@
 #include "StackingPortUitFormUnit.h"
 #include "StdCtrls.h"
 
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <algorithm>
-#include <set>
 
 namespace {
 
@@ -39,29 +39,6 @@ void WidenButtonPanel(ui::Panel& panel, int width) {
         if (control->Width() == column) control->SetBounds(margin, control->Top(), width, control->Height());
     }
 }
-
-// The forms whose steps of a row's loss of the selection are under way.
-std::set<const TDedicatedForm*>& FormsLosingRow() {
-    static std::set<const TDedicatedForm*> forms;
-    return forms;
-}
-
-bool LosingRow(const TDedicatedForm* form) { return FormsLosingRow().count(form) > 0; }
-
-// While it lives form counts as losing its row (when lost is true).
-class RowLoss {
-public:
-    RowLoss(const TDedicatedForm* form, bool lost)
-        : form_(lost && FormsLosingRow().insert(form).second ? form : nullptr) {}
-    ~RowLoss() {
-        if (form_) FormsLosingRow().erase(form_);
-    }
-    RowLoss(const RowLoss&) = delete;
-    RowLoss& operator=(const RowLoss&) = delete;
-
-private:
-    const TDedicatedForm* form_;
-};
 
 }  // namespace
 
@@ -314,7 +291,7 @@ void TDedicatedForm::ResetRowButtons() {
 
 void TDedicatedForm::ClearEditors() {
     // A highlighted row shows its values: emptied, the row is let go with them, so a click on it shows it again.
-    if (TableList && TableList->Selected() && !LosingRow(this)) TableList->ClearSelection();
+    if (TableList && TableList->Selected() && !losingRow_) TableList->ClearSelection();
     for (TStackingPortUitForm* selector : PortSelectors) selector->UncheckAllPorts();
     for (ui::Edit* edit : clearedEdits_) edit->SetText("");
     for (ui::StaticText* text : clearedTexts_) text->SetCaption("");
@@ -335,7 +312,7 @@ void TDedicatedForm::LockKeyEdits(bool locked) {
 
 void TDedicatedForm::RowSelected(bool selected) {
     // A row losing the selection to another: the list holds the new row already, and no step of the loss lets it go.
-    const RowLoss loss(this, !selected);
+    const QScopedValueRollback<bool> loss(losingRow_, losingRow_ || !selected);
     if (selected) {
         SetRowButtons(true);
     } else {

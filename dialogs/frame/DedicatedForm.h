@@ -219,6 +219,7 @@ private:
     RoleButtons roleButtons_;
     DialogTable* closeGuard_ = nullptr;
     bool closeStopsRead_ = false;
+    bool losingRow_ = false;  // the steps of a row's loss of the selection are under way
     std::vector<ui::Edit*> keyEdits_;
     std::vector<ui::Edit*> clearedEdits_;
     std::vector<ui::Control*> shownOnly_;
