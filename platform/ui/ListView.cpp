@@ -585,7 +585,8 @@ void ListView::RowsAdded() {
 }
 
 // A batch goes when its rows are in, not when its interval is up: the rows that interval holds at FitRowCount rows
-// per BatchIntervalMs. The timer stays only for rows that stop coming before the count.
+// per BatchIntervalMs. The timer stays only for rows that stop coming before the count or come slower than
+// FitRowCount a second.
 void ListView::CountedRowsAdded() {
     if (!flushTimer_->isActive()) {
         const auto rowsIn = [](int ms) { return ms / BatchIntervalMs * FitRowCount; };
@@ -608,8 +609,10 @@ void ListView::CountedRowsAdded() {
 // whole view laid out and painted again.
 void ListView::BatchDue() {
     if (pacing::Counted()) {
-        if (!countedDue_ && items_.Count() != countedSeen_) {
-            countedSeen_ = items_.Count();  // rows still coming: their count hands them over
+        // Rows still coming by the hundred a second: their count hands them over. Slower rows (a slow agent's walk)
+        // and rows that stopped coming go with the timer, once a second.
+        if (!countedDue_ && items_.Count() - countedSeen_ >= FitRowCount) {
+            countedSeen_ = items_.Count();
             return flushTimer_->start(LongestBelowViewIntervalMs);
         }
         return FlushRows();

@@ -10,7 +10,8 @@
 // The first batch into an empty widget waits for the FitRowCount rows the columns fit to, at most
 // 250 ms after the first row. Anything that needs the widget's rows (selecting by code,
 // GetItemAt) brings them up to date first; FlushRows hands them over now. Under counted pacing (Pacing.h) the
-// batches go by rows instead: as many rows as the interval would hold at FitRowCount rows per 50 ms.
+// batches go by rows instead: as many rows as the interval would hold at FitRowCount rows per 50 ms; rows that
+// come slower than FitRowCount a second are handed over once a second.
 //
 // Column widths: 0 hides a column (its texts stay, for hints and reading back); -2 sizes it to its
 // caption (measured once the view shows or a width is read back). Reading Width back gives pixels. As

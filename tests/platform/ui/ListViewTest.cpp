@@ -2,6 +2,7 @@
 #include "Exception.h"
 #include "Form.h"
 #include "ListView.h"
+#include "Pacing.h"
 #include "StdCtrls.h"
 
 #include <QAbstractItemModel>
@@ -514,15 +515,23 @@ TEST_F(ListViewTest, TheFirstBatchWaitsForTheRowsTheColumnsFitTo) {
     viewport->removeEventFilter(&count);
 }
 
-// A slow agent's walk: rows that keep coming one by one show once the first batch's wait is over, long before the
-// rows the columns fit to are in.
+// A slow agent's walk: rows that keep coming one by one show once the first batch's wait is over (by the clock),
+// or once its timer finds them slower than the count (counted pacing), long before the rows the columns fit to are in.
 TEST_F(ListViewTest, RowsThatKeepComingSlowlyShowAfterTheFirstBatchsWait) {
-    int added = 0;
-    while (list->ShownRowCount() == 0 && added < ui::ListView::FitRowCount - 1) {
-        AddRow(std::to_string(++added), {"up", "100M"});
-        QTest::qWait(ui::ListView::BatchIntervalMs);
+    for (const bool counted : {false, true}) {
+        SCOPED_TRACE(counted ? "counted pacing" : "by the clock");
+        struct PacingScope {
+            explicit PacingScope(bool counted) { pacing::SetCounted(counted); }
+            ~PacingScope() { pacing::SetCounted(false); }
+        } pacingScope(counted);
+        list->Items().Clear();
+        int added = 0;
+        while (list->ShownRowCount() == 0 && added < ui::ListView::FitRowCount - 1) {
+            AddRow(std::to_string(++added), {"up", "100M"});
+            QTest::qWait(ui::ListView::BatchIntervalMs);
+        }
+        EXPECT_GT(list->ShownRowCount(), 0) << added << " rows added";
     }
-    EXPECT_GT(list->ShownRowCount(), 0) << added << " rows added";
 }
 
 // A paint of the rows shown costs as much as the rows: a hand-over of rows only repaints when they can show.
