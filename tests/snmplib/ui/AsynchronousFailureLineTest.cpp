@@ -1,5 +1,5 @@
 // A form's scalars read and written asynchronously against the simulator, driven by the user's clicks: a read
-// without answer leaves the editors as the last answer showed them, also where an object was missing there; and a
+// without answer puts no value into any editor, also where an object was missing in the last answer; and a
 // SET the agent takes after a refusal, in a form the user opened from the dialog, ends the refusal's hold on the
 // status line, so the read after that form shows its own result.
 #include "NxSNMPRequest2Edits.h"
@@ -15,6 +15,8 @@
 #include "UserInput.h"
 
 #include <gmock/gmock.h>
+
+#include <QTest>
 
 #include <memory>
 
@@ -81,8 +83,9 @@ protected:
     ui::Button* read = nullptr;
 };
 
-// The address is missing on the agent: the first read shows the others and leaves the address empty. A second read
-// that gets no answer (a time-out, an error status) changes no editor.
+// The address is missing on the agent: the first read shows the others and leaves the address empty. The user types
+// a new name; a second read that gets no answer (a time-out, an error status) changes no editor, the name typed
+// included.
 TEST_F(AsynchronousScalarsTest, AReadWithoutAnswerKeepsWhatTheLastAnswerShowed) {
     struct Case {
         const char* name;
@@ -101,14 +104,17 @@ TEST_F(AsynchronousScalarsTest, AReadWithoutAnswerKeepsWhatTheLastAnswerShowed) 
         ui::MessageBoxRecorder boxes;
         ASSERT_TRUE(testsupport::UserClick(read));
         ASSERT_TRUE(WaitIdle());
-        const std::vector<std::string> answered = Shown();
-        ASSERT_EQ(answered, (std::vector<std::string>{"core-7", "disabled", "", "1-4,9"}));
+        ASSERT_EQ(Shown(), (std::vector<std::string>{"core-7", "disabled", "", "1-4,9"}));
+        name->SetText("");
+        QTest::keyClicks(name->Widget(), "edge-9");
+        const std::vector<std::string> shown = Shown();
+        ASSERT_EQ(shown[0], "edge-9");
 
         ASSERT_EQ(Sim().Control(c.rule), "ok");
         ASSERT_TRUE(testsupport::UserClick(read));
         ASSERT_TRUE(WaitIdle());
         EXPECT_THAT(Status(), HasSubstr(c.status));
-        EXPECT_EQ(Shown(), answered);
+        EXPECT_EQ(Shown(), shown);
     }
 }
 
