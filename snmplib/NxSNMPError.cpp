@@ -159,6 +159,7 @@ NxMessageTable NxSNMPErrorMessages = {
     "Log database field not found!",
     "Bad syntax for the history chart of log!",
     "Unknown error code!",
+    "No option is chosen, please choose one!",
 };
 
 NxMessageTable SnmpStatusTemplates = {
@@ -197,7 +198,7 @@ std::string NxSNMPErrorText(int code) {
     if (code <= -201 && code >= -217) return SnmpV3ErrorMessages[IndexFrom(-201 - code)];
     if (code <= -301 && code >= -314) return SnmpUsmErrorMessages[IndexFrom(-301 - code)];
     if (code <= -401 && code >= -423) return SnmpClassErrorMessages[IndexFrom(-401 - code)];
-    if (code <= -501 && code >= -528) return NxSNMPErrorMessages[IndexFrom(-500 - code)];
+    if (code <= -501 && code >= NxErrNoChoice) return NxSNMPErrorMessages[IndexFrom(-500 - code)];
     return NxSNMPErrorMessages[kUnknownIndex];
 }
 

@@ -35,6 +35,7 @@ enum : NxSNMPErrorCode {
     NxErrBadControlType = -521,
     NxErrTooFewControls = -522,
     NxErrUnknown = -528,
+    NxErrNoChoice = -529,  // a drop-down list or radio group to write shows no choice
 };
 
 // The result of one exchange. The asynchronous completions fill ErrorIndex, AgentAddress, AgentPort and Finished;

@@ -321,8 +321,10 @@ const snmp::Oid& NxSNMPRequest::NextFrom(int i) {
 
 void NxSNMPRequest::ResetWalk() {
     ended_.assign(static_cast<size_t>(Vars.GetCount()), 0);
-    // An object a read of scalars found missing stays so until a read is answered (ReplyStep).
-    if (IsTableKind()) absent_.clear();
+    // A walk's cells are marked row by row (ReplyStep); an object a read of scalars found missing, or never answered,
+    // stays so until a read is answered.
+    if (IsTableKind())
+        for (int i = 0; i < Vars.GetCount(); ++i) Vars.GetVar(i)->Answer = NxAnswer::Value;
     lastRowInstance_.clear();
 }
 
@@ -440,13 +442,11 @@ NxSNMPRequest::ReplyOutcome NxSNMPRequest::ReplyStep(const snmp::Pdu& reply, NxS
     std::string rowInstance;
     if (row) row->Vb().oid.WriteText(rowInstance, row->InstanceFrom);
     // A read of scalars left unanswered (a time-out, an error status other than SNMPv1's refusal) tells nothing of
-    // what the agent lacks: the objects the last answer lacked stay missing.
+    // what the agent holds or lacks: every mark stays, and an object never answered stays so.
     const bool answered = IsTableKind() || code == 0 || (rule != ReplyRule::None && IsScalarRefusal(code));
     if (rule != ReplyRule::None) readAnswered_ = answered;
     if (answered)
-        absent_.assign(static_cast<size_t>(Vars.GetCount()), 0);
-    else
-        absent_.resize(static_cast<size_t>(Vars.GetCount()), 0);
+        for (int i = 0; i < Vars.GetCount(); ++i) Vars.GetVar(i)->Answer = NxAnswer::Value;
     for (const Received& r : received) {
         NxSNMPVarItem& var = *Vars.GetVar(r.Var);
         if (r.Ended) {
@@ -460,18 +460,18 @@ NxSNMPRequest::ReplyOutcome NxSNMPRequest::ReplyStep(const snmp::Pdu& reply, NxS
             // column's instance could make an agent skip this column's rows. The cell is not answered, as in a
             // column that ended: no value whatever its syntax, never an empty text.
             var.Value = kNotDone;
-            absent_[static_cast<size_t>(r.Var)] = 1;
+            var.Answer = NxAnswer::Missing;
         } else if (!IsTableKind() && (r.Vb().value.IsException() || (rule != ReplyRule::None && IsScalarRefusal(code)))) {
             // An object the agent lacks shows nothing (the exchange reports it). SNMPv1 refuses the whole read
             // for it: none of the read's objects was answered.
             var.Value.clear();
             MoveCursor(r.Var, r.Vb().oid);
-            absent_[static_cast<size_t>(r.Var)] = 1;
+            var.Answer = NxAnswer::Missing;
         } else if (checked && (r.Missing || !IsValueOfSyntax(var.Syntax, r.Vb().value))) {
             // A value the reply lacks, or one of another type, is no value: shown empty, and the read failed.
             var.Value.clear();
             MoveCursor(r.Var, r.Vb().oid);
-            absent_[static_cast<size_t>(r.Var)] = 1;
+            var.Answer = NxAnswer::Missing;
             const auto varbind = static_cast<size_t>(&r - received.data());
             NoteReplyError(r.Missing ? kInvalidPdu : NxErrBadSyntax, VarName(r.Var), varbind);
         } else {
@@ -503,7 +503,10 @@ NxSNMPRequest::ReplyOutcome NxSNMPRequest::ReplyStep(const snmp::Pdu& reply, NxS
 }
 
 bool NxSNMPRequest::IsAbsent(int i) const {
-    return i >= 0 && static_cast<size_t>(i) < absent_.size() && absent_[static_cast<size_t>(i)] != 0;
+    if (i < 0 || i >= Vars.GetCount()) return false;
+    const NxSNMPVarItem& var = *Vars.GetVar(i);
+    // A write-only object is never read: its controls are all there is of it.
+    return (var.Access & readonly) && var.Answer != NxAnswer::Value;
 }
 
 // ------------------------------------------------------------------------------------------------ building

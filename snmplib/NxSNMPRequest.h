@@ -116,8 +116,10 @@ public:
 
     void SplitInstance(const std::string& rowInstance);
     std::string JoinInstance();
-    // Whether the last row read lacks variable i (a sparse table, or an object a scalar read found missing): its
-    // Value is empty and was not received.
+    // Whether variable i holds no value the agent answered: a readable object no read has answered since the list
+    // was made (its Value is none of the agent's), or one the last answered read lacks (a sparse table's cell, an
+    // object a read of scalars found missing: its Value is empty). A read without answer changes no mark
+    // (NxSNMPVarItem::Answer).
     bool IsAbsent(int i) const;
     // Whether the last read's reply answered its variables: values, or objects found missing. A read of scalars that
     // timed out or got an error status answered nothing, and its values are none of the agent's.
@@ -200,7 +202,6 @@ private:
     snmp::AsyncScope scope_;
     std::vector<uint8_t> ended_;      // columns that ended in the current walk stay ended
     std::string lastRowInstance_;     // instance of the last row delivered, where ended columns are re-aimed
-    std::vector<uint8_t> absent_;     // columns the last row delivered has no value in
     bool readAnswered_ = false;       // ReadAnswered
     std::vector<int> pduVars_;        // the variable of each varbind of the last PDU built
     std::vector<int> sentVars_;       // the variable of each varbind of the last SET PDU built

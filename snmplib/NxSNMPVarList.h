@@ -14,6 +14,10 @@ inline constexpr const char* NotDoneText = "(NOTDONE)";
 // Whether a value text, or a listed cell, is one the agent answered: "(NOTDONE)" is no value to compare or name.
 inline bool IsAnswered(const std::string& value) { return value != NotDoneText; }
 
+// What the agent has answered for a variable: nothing since the list was made (a read without answer changes no
+// mark), a value, or that it lacks the object (an answered read without it, a cell its row lacks).
+enum class NxAnswer : uint8_t { Never, Value, Missing };
+
 // A variable of a list: a copy of a static record plus its value text and walk cursor.
 struct NxSNMPVarItem {
     std::string Oid;
@@ -26,6 +30,7 @@ struct NxSNMPVarItem {
     std::optional<std::string> AuxExpr;
     std::string Value;    // text form; "(NULL)" absent, "(NOTDONE)" column walk ended
     std::string LastOid;  // full OID of the last varbind received for this variable
+    NxAnswer Answer = NxAnswer::Never;
 };
 
 class NxSNMPVarList {

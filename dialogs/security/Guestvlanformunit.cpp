@@ -69,10 +69,11 @@ void TGuestVlanForm::BT_GetClick() {
     DeleteState.Reread();
 }
 
-// The name goes first, in a SET of its own; a stored name is never written over.
+// The name goes first, in a SET of its own; a stored name is never written over. A stored name the switch never
+// answered tells nothing: no name is written on it, the ports go alone.
 void TGuestVlanForm::SetBtnClick() {
-    if (NamePorts.Busy()) return;
-    const bool nameStored = !Edit1->Text().empty();
+    if (NamePorts.Busy() || !StoredName.HasRequest()) return;
+    const bool nameStored = StoredName.Vars().GetVar(0)->Answer == NxAnswer::Never || !Edit1->Text().empty();
     NamePorts.WriteOnly([&] {
         if (nameStored) {
             NamePorts.Send({VlanName});

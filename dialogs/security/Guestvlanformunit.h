@@ -6,8 +6,8 @@
 // Rules a caller must know:
 // - With a name stored on the switch, Set sends the port list alone (a configured guest VLAN keeps its name until
 //   it is deleted); with none, Set sends the typed name alone, then the port list alone. A port list the switch
-//   has not answered is left out, and the status line says what the name's SET did. The values are read again
-//   afterwards.
+//   has not answered is left out, and the status line says what the name's SET did. A stored name the switch never
+//   answered counts as stored: the port list goes alone. The values are read again afterwards.
 // - Delete writes the delete state "start" and reads the name and ports again.
 // - Caught exceptions show in panel 0.
 #include "DedicatedForm.h"

@@ -100,18 +100,24 @@ void TMBAControlForm::SetBtnClick() {
     SetAuthorisedVlan();
 }
 
-// The authorised VLAN's name cannot change while one is stored: it is deleted first.
+// The authorised VLAN's name cannot change while one is stored: it is deleted first. A stored name the switch never
+// answered tells nothing: no name is written on it and none is compared with it, the ports go alone. A name field
+// the switch never answered and the user left as it was holds no name to compare.
 void TMBAControlForm::SetAuthorisedVlan() {
-    const std::string stored = Edit1->Text();
+    if (!AuthorisedVlan.HasRequest() || !StoredName.HasRequest()) return;
+    const bool storedKnown = StoredName.Vars().GetVar(0)->Answer != NxAnswer::Never;
+    const std::string stored = storedKnown ? Edit1->Text() : std::string();
+    const bool named = AuthorisedVlan.Request()->GivesValue(VlanName);
     const std::string typed = edtName->Text();
-    if (!stored.empty() && stored != typed)
+    const bool portsAlone = !storedKnown || !stored.empty();
+    if (!stored.empty() && named && stored != typed)
         return ShowMessage(this, "Can't change the VLAN name,delete previous name first!");
-    if (stored.empty() && typed.empty()) return;
+    if (!portsAlone && typed.empty()) return;
     AuthorisedVlan.WriteOnly([&] {
-        if (stored.empty()) {
-            AuthorisedVlan.Send();
-        } else {
+        if (portsAlone) {
             AuthorisedVlan.Send({VlanName});
+        } else {
+            AuthorisedVlan.Send();
         }
     });
 }

@@ -9,7 +9,9 @@
 //   SET carries the password only when one was typed.
 // - Set sends the global settings, then reads the stored name: a stored name equal to the typed one sends the
 //   member ports alone; a different typed name is refused ("Can't change the VLAN name,delete previous name
-//   first!"); with no name stored, a typed name goes with the ports in one SET and an empty one sends nothing.
+//   first!"); with no name stored, a typed name goes with the ports in one SET and an empty one sends nothing. A
+//   stored name the switch never answered tells nothing: the ports go alone. A name field never answered and left
+//   as the form made it is no name typed.
 //   The values are not read again. A SET with nothing to send (objects the switch has not answered) leaves the
 //   status line to the other one; only a Set that sends nothing says so.
 // - Delete writes the delete state "start" and reads everything again.

@@ -152,6 +152,8 @@ NxControlBinding& NxSNMPRequest2Edits::AddBinding(int n, int32_t offset, int32_t
     binding->Options = options;
     binding->Count = 1;
     Hook(*binding, control);
+    TakeStarting(*binding);
+    binding->StartingSettled = false;
     Bindings.push_back(std::move(binding));
     return *Bindings.back();
 }
@@ -216,6 +218,8 @@ void NxSNMPRequest2Edits::AddEditBinding(int n, int32_t offset, int32_t syntax, 
     binding->Options = options;
     binding->Count = static_cast<int32_t>(taken.size());
     for (ui::Edit* edit : taken) Hook(*binding, edit);
+    TakeStarting(*binding);
+    binding->StartingSettled = false;
     Bindings.push_back(std::move(binding));
 }
 
@@ -515,6 +519,9 @@ void NxSNMPRequest2Edits::ListViewSelectItem(ui::Component* sender, ui::ListItem
 // ------------------------------------------------------------------------------------------------ steps
 
 void NxSNMPRequest2Edits::BeforeGet() {
+    // What the form set its controls to before its first read is their starting state.
+    for (const auto& binding : Bindings)
+        if (!binding->StartingSettled) TakeStarting(*binding);
     if (ListView) {
         BuildColumns();
         ListView->Items().Clear();

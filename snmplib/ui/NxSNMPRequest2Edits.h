@@ -57,6 +57,11 @@ struct NxControlBinding {
     // Per check box: the user ticked or cleared it since the value was last shown. Only the user's own toggle marks a
     // box; a change made by code (clearing the editors, say) takes the mark back.
     std::vector<bool> UserChanged;
+    // Per control: its state (an edit's text, a choice's item) as it last showed the value, or, until a value was
+    // shown, as the form set it up for its first read. A value the agent never answered is given by the user only
+    // where a control left that state: a control's starting state is neither an answered value nor a choice.
+    std::vector<std::string> Starting;
+    bool StartingSettled = false;  // Starting was taken at a shown value or at the first read
 
     bool HasBits() const { return !Bits.empty(); }
     bool BoxChanged() const { return std::find(UserChanged.begin(), UserChanged.end(), true) != UserChanged.end(); }
@@ -133,9 +138,14 @@ public:
     // its syntax or outside its range raises -518 naming the variable's caption. Part bindings (an offset, a part
     // syntax, check-box bits) and port-list edits are laid over the value last read; a control bound to the whole
     // value gives the value itself. A value the row lacks whose controls were left empty stays without value, and so
-    // does a value the agent did not answer, cell or scalar, unless the user typed or chose something in its controls
-    // (ticked or cleared a box of its port list or bits included): it is left out of the write.
+    // does a value the agent did not answer (never answered since the list was made included), cell or scalar, unless
+    // the user typed or chose something in its controls (ticked or cleared a box of its port list or bits included;
+    // a control still in the state it was shown or set up in gives nothing): it is left out of the write. A drop-down
+    // list or radio group without a choice whose value is to be written raises NxErrNoChoice naming the caption.
     void ControlsToData(int n);
+    // Whether variable n's controls hold a value a write from them would carry: one the agent answered, or one the
+    // user gave where it did not (ControlsToData's rule).
+    bool GivesValue(int n) const;
     // Whether the user ticked or cleared a box bound to variable n since its value was last shown (even back) and
     // no code changed that box since.
     bool BoxesChanged(int n) const;
@@ -201,11 +211,14 @@ private:
     };
     RowScratch rowScratch_;  // AddListItem's working lists
     void ShowBinding(NxControlBinding& binding);
+    // Takes the state of the binding's controls as their starting state.
+    static void TakeStarting(NxControlBinding& binding);
     void ShowValue(const NxControlBinding& binding);
     void ReadVariable(int i, NxSNMPVarItem& variable);
     bool ControlsLeftEmpty(int i, bool notAnswered) const;
     // A value the agent did not answer: a cell listed "(NOTDONE)", or, without a list view, an object the last read
-    // found missing (noSuchObject, noSuchInstance, another type, an SNMPv1 noSuchName refusal).
+    // found missing (noSuchObject, noSuchInstance, another type, an SNMPv1 noSuchName refusal) or one no read has
+    // answered since a read was asked for.
     bool NotAnswered(int i, const std::string& value) const;
     bool showingValues_ = false;  // boxes changed while values are shown are not the user's change
     std::string ReadBinding(const NxControlBinding& binding, const NxSNMPVarItem& variable,

@@ -277,9 +277,10 @@ void ShowBitTicked(const NxControlBinding& binding, size_t i, bool ticked) {
         ShowChecked(static_cast<ui::CheckBox*>(binding.Controls[i]), ticked);
 }
 
+// The chosen item's text. Nothing chosen (the form's empty choice, or an agent's value none of the items carries)
+// refuses the write in words: the caller names the variable.
 std::string SelectedItemText(const ui::Strings& items, int index) {
-    if (index < 0 || index >= items.Count())
-        throw Exception("List index out of bounds (" + std::to_string(index) + ")", 0);
+    if (index < 0 || index >= items.Count()) RaiseNxSNMPError(NxErrNoChoice);
     return items.Get(index);
 }
 
@@ -301,6 +302,15 @@ std::optional<std::string> PortListTemplate(const std::string& value, const std:
     }
     if (highest > MaxStackPort) return std::nullopt;
     return std::string((highest + 7) / 8 * 2, '0');
+}
+
+// What a control shows, to tell whether it left its starting state: an edit's text, a choice's item. Boxes keep
+// their own marks (NxControlBinding::UserChanged); a label is no one's input.
+std::string ControlState(const ui::Control* control) {
+    if (auto* edit = dynamic_cast<const ui::Edit*>(control)) return edit->Text();
+    if (auto* combo = dynamic_cast<const ui::ComboBox*>(control)) return std::to_string(combo->ItemIndex());
+    if (auto* radio = dynamic_cast<const ui::RadioGroup*>(control)) return std::to_string(radio->ItemIndex());
+    return {};
 }
 
 // Whether a control bound to a whole value or a part holds no value of the user's. A check box, and a label, holds
@@ -347,6 +357,14 @@ void NxSNMPRequest2Edits::ShowBinding(NxControlBinding& binding) {
     } showing{showingValues_, std::exchange(showingValues_, true)};
     ShowValue(binding);
     binding.UserChanged.clear();
+    TakeStarting(binding);
+}
+
+void NxSNMPRequest2Edits::TakeStarting(NxControlBinding& binding) {
+    binding.Starting.clear();
+    for (size_t k = 0; k < binding.Controls.size(); ++k)
+        binding.Starting.push_back(binding.ControlLives[k].expired() ? std::string() : ControlState(binding.Controls[k]));
+    binding.StartingSettled = true;
 }
 
 void NxSNMPRequest2Edits::ShowValue(const NxControlBinding& binding) {
@@ -440,8 +458,23 @@ void NxSNMPRequest2Edits::ControlsToData(int n) {
     }
 }
 
+// An object never answered counts once a read was asked for since its controls were bound (their starting state is
+// settled then): a request that only writes gives its controls' values as they are.
 bool NxSNMPRequest2Edits::NotAnswered(int i, const std::string& value) const {
-    return value == NotDoneText || (!ListView && Request.IsAbsent(i));
+    if (value == NotDoneText) return true;
+    if (ListView || !Request.IsAbsent(i)) return false;
+    return Request.Vars.GetVar(i)->Answer != NxAnswer::Never ||
+           std::any_of(Bindings.begin(), Bindings.end(),
+                       [i](const auto& binding) { return binding->VarIndex == i && binding->StartingSettled; });
+}
+
+bool NxSNMPRequest2Edits::GivesValue(int n) const {
+    if (n < 0 || n >= Request.Vars.GetCount()) return false;
+    const NxSNMPVarItem& variable = *Request.Vars.GetVar(n);
+    const std::string wire = variable.Options ? variable.Options->TextToValue(variable.Value) : variable.Value;
+    const bool notAnswered = NotAnswered(n, wire);
+    if (!notAnswered && !IsNoValueText(variable.Syntax, wire)) return true;
+    return !ControlsLeftEmpty(n, notAnswered);
 }
 
 bool NxSNMPRequest2Edits::BoxesChanged(int n) const {
@@ -450,7 +483,7 @@ bool NxSNMPRequest2Edits::BoxesChanged(int n) const {
 }
 
 // Whether the user left every control bound to variable i without a value: an empty edit, a combo box or radio
-// group without a chosen item. For a cell the agent did not answer also check boxes (bits, a port list) none of
+// group without a chosen item; for a value the agent did not answer also a control still in its starting state. For a cell the agent did not answer also check boxes (bits, a port list) none of
 // which changed since the cell was shown, and labels, which no user changes.
 bool NxSNMPRequest2Edits::ControlsLeftEmpty(int i, bool notAnswered) const {
     bool any = false;
@@ -459,8 +492,13 @@ bool NxSNMPRequest2Edits::ControlsLeftEmpty(int i, bool notAnswered) const {
         const bool boxesLeftAlone = notAnswered && !binding->BoxChanged();
         if (binding->HasBits() && !boxesLeftAlone) return false;
         if (!binding->HasBits())
-            for (const ui::Control* control : binding->Controls)
-                if (!ControlLeftEmpty(control, boxesLeftAlone)) return false;
+            for (size_t k = 0; k < binding->Controls.size(); ++k) {
+                const ui::Control* control = binding->Controls[k];
+                // Not answered, a control still as it was shown or set up gives nothing of the user's.
+                const bool asStarted = notAnswered && k < binding->Starting.size() &&
+                                       ControlState(control) == binding->Starting[k];
+                if (!asStarted && !ControlLeftEmpty(control, boxesLeftAlone)) return false;
+            }
         any = true;
     }
     return any;

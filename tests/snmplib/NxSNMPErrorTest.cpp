@@ -22,7 +22,7 @@ const TableRange kRanges[] = {
     {&SnmpV3ErrorMessages, 17, -201, -1},
     {&SnmpUsmErrorMessages, 14, -301, -1},
     {&SnmpClassErrorMessages, 23, -401, -1},
-    {&NxSNMPErrorMessages, 29, 0, 0},  // checked separately: text k is code -500 - k
+    {&NxSNMPErrorMessages, 30, 0, 0},  // checked separately: text k is code -500 - k
 };
 
 } // namespace
@@ -42,7 +42,7 @@ TEST(NxSNMPError, EveryTextIsReachableThroughItsCode) {
         }
     }
     EXPECT_EQ(NxSNMPErrorText(0), "Ok!");
-    for (int k = 1; k <= 28; ++k) EXPECT_EQ(NxSNMPErrorText(-500 - k), NxSNMPErrorMessages[static_cast<size_t>(k)]) << k;
+    for (int k = 1; k <= 29; ++k) EXPECT_EQ(NxSNMPErrorText(-500 - k), NxSNMPErrorMessages[static_cast<size_t>(k)]) << k;
     EXPECT_EQ(NxSNMPErrorText(-1), " Bad logic operand!");
     EXPECT_EQ(NxSNMPErrorText(-2), " Bad format specifier of edit's constraint!");
 }
@@ -53,6 +53,7 @@ TEST(NxSNMPError, TextsKeepTheirExactWording) {
     EXPECT_EQ(NxSNMPErrorText(-420), "(SNMP Class) Transport is not supported!");
     EXPECT_EQ(NxSNMPErrorText(-506), "Cannot create the global ZiREVU++ session!");
     EXPECT_EQ(NxSNMPErrorText(-528), "Unknown error code!");
+    EXPECT_EQ(NxSNMPErrorText(NxErrNoChoice), "No option is chosen, please choose one!");
     EXPECT_EQ(CommonErrorMessages[14], " The source to dncrypt is not encrypted!");
     EXPECT_EQ(CommonErrorMessages[9],
               " Please enter a delimited number string with delimiter '[DELIMITER]'.\n"
@@ -61,7 +62,7 @@ TEST(NxSNMPError, TextsKeepTheirExactWording) {
 }
 
 TEST(NxSNMPError, CodesOutsideTheSpaceGiveTheUnknownText) {
-    for (int code : {1, -3, -100, -119, -200, -218, -300, -315, -400, -424, -500, -529, -1000})
+    for (int code : {1, -3, -100, -119, -200, -218, -300, -315, -400, -424, -500, -530, -1000})
         EXPECT_EQ(NxSNMPErrorText(code), "Unknown error code!") << code;
 }
 

@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QRadioButton>
+
 #include <functional>
 #include <utility>
 
@@ -25,6 +27,16 @@ const std::string Group = "1.3.6.1.4.1.32473.12.25.1";
 enum Oid { Recover = 1, TrapControl = 2, AutoRecoverTime = 4 };
 
 std::string Scalar(int oid) { return Group + "." + std::to_string(oid) + ".0"; }
+
+// The user's click on option index of radio, on its button.
+bool UserPickOption(ui::RadioGroup& radio, int index) {
+    if (!testsupport::UserCanReach(&radio, "pick an option of")) return false;
+    const QList<QRadioButton*> buttons = radio.Widget()->findChildren<QRadioButton*>();
+    if (index >= buttons.size()) return false;
+    QRadioButton* button = buttons.at(index);
+    testsupport::LeftClickAt(button, QPointF(5, button->height() / 2.0));
+    return true;
+}
 
 class PacketStormControlFormTest : public DedicatedDialogTest {
 protected:
@@ -169,6 +181,41 @@ TEST_F(PacketStormControlFormTest, ARefreshWithoutAnswerKeepsWhatWasShown) {
         StoreValues();
     }
     DefaultSNMPSecurity.Version = version;
+}
+
+// A trap setting none of the options carries (an agent's own value) leaves the radio group without a choice: Set,
+// with nothing touched, sends nothing and the status line names the object in words; once the user chooses an
+// option the three objects go.
+TEST_F(PacketStormControlFormTest, ATrapSettingNoOptionCarriesIsRefusedInWordsUntilOneIsChosen) {
+    for (const char* value : {"0", "-1", "2147483647"}) {
+        SCOPED_TRACE(value);
+        ASSERT_EQ(Control("set-rw " + Scalar(TrapControl) + " int " + value), "ok");
+        ui::MessageBoxRecorder boxes;
+        Open([&](F& form) {
+            ASSERT_TRUE(WaitIdle(form.Storm));
+            EXPECT_EQ(form.rgPktStromTrapCtrl->ItemIndex(), -1);
+            EXPECT_EQ(form.TimeEdit->Text(), "60");
+            ASSERT_TRUE(UserClick(form.btnSet));
+            ASSERT_TRUE(WaitIdle(form.Storm));
+            EXPECT_TRUE(NothingSent("SET"));
+            EXPECT_EQ(Status(form), "No option is chosen, please choose one! (Trap Control)");
+            EXPECT_EQ(form.rgPktStromTrapCtrl->ItemIndex(), -1);
+            EXPECT_EQ(form.TimeEdit->Text(), "60");
+            EXPECT_TRUE(form.Ports->PortCheckBoxes.Box(1)->Checked());
+
+            ASSERT_TRUE(UserPickOption(*form.rgPktStromTrapCtrl, 1));
+            ASSERT_EQ(form.rgPktStromTrapCtrl->ItemIndex(), 1);
+            MarkLog();
+            ASSERT_TRUE(UserClick(form.btnSet));
+            ASSERT_TRUE(WaitIdle(form.Storm));
+            const std::vector<std::string> sets = Pdus("SET");
+            ASSERT_EQ(sets.size(), 1u);
+            EXPECT_EQ(Columns(sets[0], Group), (std::vector<int>{Recover, TrapControl, AutoRecoverTime}));
+            EXPECT_EQ(ValueOf(sets[0], Group, TrapControl), "INTEGER:2");
+        });
+        EXPECT_TRUE(boxes.Calls().empty());
+        StoreValues();
+    }
 }
 
 }  // namespace

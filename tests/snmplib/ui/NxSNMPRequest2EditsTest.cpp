@@ -1203,4 +1203,109 @@ TEST_F(EditsAgentTest, ScalarsTheAgentLacksAreLeftOutUntilTheUserGivesThemAValue
     }
 }
 
+// The varbinds of a PDU log line under root, each "OID=TYPE:value".
+std::vector<std::string> VarbindsUnder(const std::string& line, const std::string& root) {
+    std::vector<std::string> found;
+    for (size_t at = line.find(" " + root); at != std::string::npos; at = line.find(" " + root, at + 1)) {
+        size_t end = at + 1;
+        for (bool quoted = false; end < line.size() && (quoted || line[end] != ' '); ++end)
+            if (line[end] == '"') quoted = !quoted;
+        found.push_back(line.substr(at + 1, end - at - 1));
+    }
+    return found;
+}
+
+// Scalars no read has answered since the list was made (every try of the opening read timed out) are no values:
+// the controls as the form set them up before that read (a radio group's first option, a typed-in default) are not
+// written, nor empty ones; a value the user gives, or one the dialog's own step sets after the read, is.
+TEST_F(EditsAgentTest, ScalarsNeverAnsweredAreLeftOutUntilAValueIsGiven) {
+    const std::string root = kScalarRoot;
+    static const NxSNMPVar kBound[] = {ScalarTable[0], ScalarTable[1], ScalarTable[2], ScalarTable[3], {}};
+    struct Case {
+        const char* name;
+        std::function<void(ui::Edit*, ui::RadioGroup*, std::vector<ui::CheckBox*>&)> give;
+        std::vector<std::string> sent;  // the SET's varbinds under root
+    };
+    const Case cases[] = {
+        {"left alone", [](ui::Edit*, ui::RadioGroup*, std::vector<ui::CheckBox*>&) {}, {}},
+        {"a name typed", [](ui::Edit* name, ui::RadioGroup*, std::vector<ui::CheckBox*>&) { UserTypes(name, "x"); },
+         {root + ".1.0=STRING:\"dflx\""}},
+        {"an option picked",
+         [](ui::Edit*, ui::RadioGroup* state, std::vector<ui::CheckBox*>&) {
+             QRadioButton* second = state->Widget()->findChildren<QRadioButton*>().at(1);
+             QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(5, second->height() / 2));
+         },
+         {root + ".2.0=INTEGER:2"}},
+        {"an option set by the dialog's step", [](ui::Edit*, ui::RadioGroup* state,
+                                                  std::vector<ui::CheckBox*>&) { state->SetItemIndex(1); },
+         {root + ".2.0=INTEGER:2"}},
+        {"a box ticked", [](ui::Edit*, ui::RadioGroup*, std::vector<ui::CheckBox*>& flags) { UserClicks(flags[0]); },
+         {root + ".4.0=HEX:80"}},
+    };
+    ShowAndActivate();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SeedSim(ScalarLines());
+        request = std::make_unique<NxSNMPRequest2Edits>(form);
+        request->Request.Vars = NxSNMPVarList(kBound, SVT_SV, 0);
+        request->Request.Timeout = 20;
+        request->Mode = NxSNMPRequest2Controls::ModeSync;
+        auto* name = Make<ui::Edit>();
+        auto* state = Make<ui::RadioGroup>(30);
+        state->SetHeight(60);
+        std::vector<ui::CheckBox*> flags;
+        for (int i = 0; i < 8; ++i) flags.push_back(Make<ui::CheckBox>(250 + 20 * i));
+        for (ui::CheckBox* each : flags) each->SetWidth(16);
+        request->BindEdit(0, "%s{l16}", name);
+        request->BindRadioGroup(1, state, 0);
+        request->BindCheckBoxes(3, "0,1,2,3,4,5,6,7", flags);
+        // The form's own starting state, set before its first read.
+        name->SetText("dfl");
+        state->SetItemIndex(0);
+        ASSERT_EQ(Sim().Control("drop " + root + " 2"), "ok");
+        ui::MessageBoxRecorder boxes;
+        EXPECT_FALSE(request->Get());
+        EXPECT_EQ(name->Text(), "dfl");
+        EXPECT_EQ(state->ItemIndex(), 0);
+        ASSERT_EQ(Sim().Control("clear"), "ok");
+        c.give(name, state, flags);
+
+        const size_t before = Sim().PduLog().size();
+        try {
+            request->Set(false, true);
+            EXPECT_FALSE(c.sent.empty()) << "a SET went out";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.HelpContext, NxErrNothingToSet) << e.Message;
+        }
+        const std::vector<std::string> log = Sim().PduLog();
+        std::vector<std::string> sent;
+        for (size_t i = before; i < log.size(); ++i)
+            for (const std::string& varbind : VarbindsUnder(log[i], root)) sent.push_back(varbind);
+        EXPECT_EQ(sent, c.sent);
+    }
+}
+
+// A value the agent answered that no option of a radio group carries leaves it without a choice; a write from the
+// controls is refused in words naming the object, before anything is sent.
+TEST_F(EditsAgentTest, ARadioGroupWithoutAChoiceRefusesTheWriteInWords) {
+    const std::string root = kScalarRoot;
+    SeedSim({"set-rw " + root + ".2.0 int 7"});
+    request->Request.Vars = NxSNMPVarList(ScalarTable, SVT_SV, 0);
+    request->Mode = NxSNMPRequest2Controls::ModeSync;
+    auto* state = Make<ui::RadioGroup>(30);
+    request->BindRadioGroup(1, state, 0);
+    state->SetItemIndex(0);
+    ASSERT_TRUE(request->Get());
+    EXPECT_EQ(state->ItemIndex(), -1);
+    const size_t before = Sim().PduLog().size();
+    try {
+        request->Set(false, true);
+        ADD_FAILURE() << "the write was not refused";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.HelpContext, NxErrNoChoice);
+        EXPECT_EQ(e.Message, "No option is chosen, please choose one! (State)");
+    }
+    EXPECT_EQ(Sim().PduLog().size(), before);
+}
+
 }  // namespace
