@@ -1,5 +1,7 @@
 #include "GUIGenericDialog.h"
 
+#include "ReadWaitBox.h"
+
 #include "Application.h"
 #include "Dialogs.h"
 #include "Exception.h"
@@ -36,16 +38,18 @@ void ApplyRowCharsets(TEditsPanel& rows, const GenericDialogExtras& extras) {
             UseCharset(*rows.Rows[static_cast<size_t>(row)].Editor, extras.FontCharset);
 }
 
-// The state's option text, read once through a request of the dialog's own that is bound to a static text on no
-// form; both are freed with the read. Empty when the state cannot be read.
-std::string ReadStateText(TConfigForm& dialog, const GenericTableRef& table) {
+// The state's option text, read once through a request of its own that is bound to a static text on no form; both
+// are freed with the read. The read is the one wait (what: the dialog's title), so it lets events run: it comes
+// before the dialog is built, whose first read, posted as it is built, would otherwise run before its panels exist.
+// Empty when the state cannot be read or the user stopped the read.
+std::string ReadStateText(const GenericTableRef& table, const std::string& what) {
     ui::StaticText text(nullptr);
-    NxSNMPRequest2Edits request(&dialog);
+    NxSNMPRequest2Edits request(nullptr);
     try {
         request.Request.Vars = NxSNMPVarList(table.Table, table.Kind, table.KeyCount);
         request.Mode = NxSNMPRequest2Controls::ModeSync;
         request.BindStaticText(0, &text);
-        if (!request.Get()) return {};
+        if (!ReadUnderWait(request, nullptr, what.empty() ? "the state" : what).Ok) return {};
     } catch (const std::exception&) {
         return {};
     }
@@ -53,8 +57,8 @@ std::string ReadStateText(TConfigForm& dialog, const GenericTableRef& table) {
 }
 
 // True when the check's state reads "disabled"; false without a check or when the state cannot be read.
-bool StateReadsOff(TConfigForm& dialog, const GenericStateCheck& check) {
-    return check.Table.Table && ReadStateText(dialog, check.Table) == StateOffText;
+bool StateReadsOff(const GenericStateCheck& check, const std::string& what) {
+    return check.Table.Table && ReadStateText(check.Table, what) == StateOffText;
 }
 
 void ShowPlainMessage(const std::string& text) {
@@ -135,9 +139,9 @@ void BuildPages(TConfigForm& dialog, const GenericDialogRecipe& recipe) {
 int ScaledSize(int designSize) { return static_cast<int>(ui::Screen::ScaleFactor() * designSize); }
 
 std::unique_ptr<TConfigForm> BuildGenericDialog(const GenericDialogRecipe& recipe) {
+    const bool stateOff = StateReadsOff(recipe.StateCheck, recipe.Caption);
     auto dialog = std::make_unique<TConfigForm>(ui::Application::InstanceOrNull());
     const GenericDialogExtras& extras = recipe.Extras;
-    const bool stateOff = StateReadsOff(*dialog, recipe.StateCheck);
     switch (recipe.Kind) {
     case GenericDialogKind::ScalarsEditor:
     case GenericDialogKind::PortRowEditor: {

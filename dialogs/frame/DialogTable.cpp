@@ -4,7 +4,6 @@
 #include "ApplyBoxes.h"
 #include "DialogMessages.h"
 #include "EditorInput.h"
-#include "ReadWaitBox.h"
 
 #include "Application.h"
 #include "Catalog.h"
@@ -15,6 +14,7 @@
 #include "ListView.h"
 #include "NxInputCheck.h"
 #include "NxOptionList.h"
+#include "ReadWaitBox.h"
 #include "StdCtrls.h"
 
 #include <algorithm>
@@ -120,6 +120,8 @@ private:
 }  // namespace
 
 bool DialogTable::Get() {
+    // The user stopped a read of this action: the reads after it are not started, their controls stay as they are.
+    if (failures_ && failures_->ReadStoppedInStep()) return false;
     const bool async = request_->Mode == NxSNMPRequest2Controls::ModeAsync;
     if (options_.KeepsFlag && async) complete_ = false;
     request_->Request.Active = 1;
@@ -130,46 +132,22 @@ bool DialogTable::Get() {
     return ended;
 }
 
-// A walk that keeps the user waiting shows its box, and the user may stop it there; the rows read stay.
+// A read that keeps the user waiting, of a table or of scalars, shows its box, and the user may stop it there; the
+// rows read stay.
 bool DialogTable::GetBlocking() {
     const UnseenRowsHold hold(request_->ListView);
-    const NxVarListKind kind = request_->Request.Vars.Kind;
     // A read asked for while this one runs is not read (Get refuses it): it needs no box of its own.
-    if ((kind != MVT_FMV && kind != MVT_UMV) || request_->Reading()) return request_->Get();
-    bool ended = false;
-    bool stopped = false;
-    {
-        DialogRequest* request = request_.get();
-        ui::Form* form = &form_;
-        // The dialog's Stop clears Active; its Close, once taken, sets the modal result.
-        const auto asked = [request, form] {
-            return !request->Request.Active || (form->Modal() && form->ModalResult() != ui::mrNone);
-        };
-        ReadWaitBox wait(
-            form_.Caption(), [request] { return request->RowCount; }, [request] { request->Request.Active = 0; },
-            asked);
-        // The box takes the stop while an answer is awaited too.
-        struct WaitScope {
-            NxSNMPRequest& request;
-            snmp::Session::KeepWaiting before;
-            ~WaitScope() { request.KeepWaiting = std::move(before); }
-        } scope{request->Request, request->Request.KeepWaiting};
-        request->Request.KeepWaiting = [&wait] { return wait.KeepWaiting(); };
-        ended = request->Get();
-        stopped = wait.Stopped();
-    }
-    if (!stopped) return ended;
-    // The stop was the read's alone: the dialog's next request goes out.
-    request_->Request.Active = 1;
-    ShowStopped(request_->RowCount);
-    return false;
+    if (request_->Reading()) return request_->Get();
+    const WaitedRead read = ReadUnderWait(*request_, &form_, form_.Caption());
+    if (read.Stopped) ShowStopped();
+    return read.Ok;
 }
 
 // A read the user stopped says so, after the failure it kept in sight, and stays in sight itself, as a walk cut at
 // its row limit does.
-void DialogTable::ShowStopped(int rows) {
+void DialogTable::ShowStopped() {
     const std::string kept = request_->KeptLineAtEnd();
-    WriteError(ReadStoppedText(rows) + ".", ErrorText::Template);
+    WriteError(StoppedReadText(*request_) + ".", ErrorText::Template);
     if (!kept.empty()) WriteError(kept + " " + StatusLine(), ErrorText::Bare);
     if (failures_) failures_->Keep(StatusLine(), NxErrUnknown);
 }

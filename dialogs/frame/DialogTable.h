@@ -17,11 +17,13 @@
 //   request or as a caught exception, stays in sight through the reads that follow it, whichever table reads.
 //   A write of nothing (NothingToSetText) says so only while no SET of the user's action goes out on any of them:
 //   after one it is not shown, before one it is withdrawn.
-// - A synchronous table walk that has not ended after a moment shows its wait box (ReadWaitBox.h), the opening
-//   read too, before the window shows; stopped there, between rows or while an answer is awaited, it keeps the rows
-//   read and ends with ReadStoppedText in panel 0, after the failure it kept in sight, and kept in sight itself.
-//   Writes are never stopped that way. While it runs the dialog takes no click but its Stop and Close, which end it
-//   the same way.
+// - Every blocking read, of a table or of scalars, is one wait (ReadWaitBox.h, ReadUnderWait): after a moment it
+//   shows its box, the opening read too, before the window shows; stopped there, between rows or while an answer is
+//   awaited, it keeps the rows read and ends with StoppedReadText in panel 0, after the failure it kept in sight, and
+//   kept in sight itself. While it runs the dialog takes no click but its Stop and Close, which end it the same way.
+//   After a stopped read no read of the same user action starts, on any table of the dialog (NxFailureLine), so
+//   their controls stay as they were; a read without answer or with an error ends nothing. Writes are never
+//   stopped that way.
 #include "Catalog.h"
 #include "Exception.h"
 #include "OutsideTables.h"
@@ -236,7 +238,7 @@ public:
 private:
     bool Get();
     bool GetBlocking();
-    void ShowStopped(int rows);
+    void ShowStopped();
     void WalkEnded();
     // Stopped where Stop sets the flag, with the answer of the walk or write it stopped still to come.
     bool StoppedAnswerPending() const;

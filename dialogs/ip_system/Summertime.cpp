@@ -6,8 +6,10 @@
 #include "ExtCtrls.h"
 #include "GUIEditorPanel.h"
 #include "GUIPanels.h"
+#include "InputHold.h"
 #include "NxOptionList.h"
 #include "NxSNMPRequest2Edits.h"
+#include "ReadWaitBox.h"
 #include "StdCtrls.h"
 
 #include <algorithm>
@@ -123,6 +125,8 @@ TSummerTimeForm::TSummerTimeForm(ui::Component* owner)
     for (Row row : {AnnualStart, AnnualEnd}) BuildAnnualRow(row);
     editorPanel_->ButtonPanel->RefreshButton->OnClick = [this](ui::Component*) { Refresh(); };
     editorPanel_->ButtonPanel->SetCheckedButton->OnClick = [this](ui::Component*) { SetChecked(); };
+    // Close starts no request: it is taken while a read holds the dialog's input, and ends that read.
+    ui::TakesInputWhileHeld(*editorPanel_->ButtonPanel->CloseButton);
     StatusBox()->OnChange = [this](ui::Component*) { SwitchRows(); };
     rows.SetVarText(Status, "repeating");
     SwitchRows();
@@ -225,10 +229,12 @@ void TSummerTimeForm::SwitchRows() {
 
 void TSummerTimeForm::Refresh() {
     if (!request_) return;
+    // Each read is the one wait; after one the user stopped, the other is not started (the panel's failure line).
     const auto read = [this] {
         try {
             request_->Request.Active = 1;
-            request_->Get();
+            if (ReadUnderWait(*request_, this, Caption()).Stopped)
+                request_->ShowCaught(StoppedReadText(*request_) + ".");
         } catch (const std::exception& error) {
             request_->ShowCaught(error.what());
         }

@@ -39,6 +39,10 @@ void NxFailureLine::SetSent() {
 
 bool NxFailureLine::SetSentInStep() const { return InStep(sentIn_); }
 
+void NxFailureLine::ReadStopped() { readStoppedIn_ = ui::CurrentSteps(); }
+
+bool NxFailureLine::ReadStoppedInStep() const { return InStep(readStoppedIn_); }
+
 void NxFailureLine::SetAccepted(const Mark& mark) {
     // Asked in the failure's step or around it, or after a failure shown since: the failure is that action's.
     if (failures_ == 0 || mark.Failures != failures_ || !mark.StepLine.empty()) return;

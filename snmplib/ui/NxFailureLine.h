@@ -17,6 +17,9 @@
 // - A write of nothing (NxErrNothingToSet) tells the action's result only while no SET of the line goes out in that
 //   action: a SET that goes out afterwards withdraws it (the line before it comes back), and one that went out
 //   before keeps the dialog from showing it at all (SetSentInStep).
+// - A read the user stopped (the wait's Stop, the form's Stop or Close) ends the action's reads: a read of the line
+//   asked for later in the same action (or in a step that action waits in) is not started (ReadStoppedInStep). The
+//   user's next input or a timer's tick reads again.
 #include "NxSNMPError.h"
 #include "UserSteps.h"
 
@@ -46,6 +49,10 @@ public:
     void SetAccepted(const Mark& mark);
     // A SET of the line went out in the step now.
     bool SetSentInStep() const;
+    // The user stopped a read of the line in the step now.
+    void ReadStopped();
+    // A read of the line was stopped in the step now or in a step it waits in: no further read is started.
+    bool ReadStoppedInStep() const;
 
 private:
     std::string line_;
@@ -56,4 +63,5 @@ private:
     std::string lineBefore_;
     std::vector<ui::StepId> keptInBefore_;
     std::vector<ui::StepId> sentIn_;  // the step of the latest SET that went out, and the steps around it
+    std::vector<ui::StepId> readStoppedIn_;  // the step of the latest read the user stopped, and the steps around it
 };

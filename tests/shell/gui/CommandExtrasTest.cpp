@@ -4,6 +4,8 @@
 #include "GUIConfigForm.h"
 #include "GenericCommand.h"
 #include "ListView.h"
+#include "NxSNMPSession.h"
+#include "ReadWaitBox.h"
 #include "StdCtrls.h"
 #include "Text.h"
 #include "UserInput.h"
@@ -12,12 +14,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QTableView>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <utility>
 #include <string>
 
 namespace {
@@ -153,6 +157,56 @@ TEST_F(CommandExtrasTest, TheQinQPortTableOffersEditOnlyWhenTheStateDoesNotReadD
             EXPECT_EQ(boxes.Calls()[0].Caption, ApplicationTitle);
         }
     }
+}
+
+// Behind a silent agent the state read before the dialog is the one wait a blocking read is: after its moment its box
+// shows what is read, and its Stop ends the read at once (no request after the stop): the dialog opens, the state
+// unknown, with Edit offered and no message.
+TEST_F(CommandExtrasTest, TheStateReadBeforeTheQinQPortTableShowsItsBoxAndStopsThere) {
+    const std::string state = std::string(QinQState) + ".0";
+    const auto stateRequests = [&] {
+        size_t count = 0;
+        for (const std::string& pdu : Pdus())
+            if (pdu.find(state) != std::string::npos) ++count;
+        return count;
+    };
+    // Each try waits longer than the box's moment; only the first is left unanswered, so a read that cannot be
+    // stopped is answered at its retry and the dialog opens without a box.
+    struct LongerTries {
+        int before = std::exchange(DefaultSNMPTimeout, 300);
+        ~LongerTries() { DefaultSNMPTimeout = before; }
+    } const longerTries;
+    ASSERT_EQ(Control("drop " + std::string(QinQState) + " 1"), "ok");
+    MarkLog();
+    ui::MessageBoxRecorder boxes;
+    std::string prompt;
+    size_t requestsAtStop = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        TReadWaitForm* box = ReadWaitForm;
+        if (!prompt.empty() || !box || !box->Showing()) return;
+        prompt = box->LB_Prompt->Caption();
+        requestsAtStop = stateRequests();
+        testsupport::WindowClickAt(box->StopButton->Widget(), QRectF(box->StopButton->Widget()->rect()).center());
+    });
+    tick.start(5);
+    bool editOffered = false;
+    size_t requestsAtShow = 0;
+    InDialog("QinQPortTable1Click", [&](TConfigForm& dialog) {
+        requestsAtShow = stateRequests();
+        auto* panel = FindOwned<TSNMPListViewPanel>(dialog);
+        ASSERT_NE(panel, nullptr);
+        editOffered = panel->ButtonPanel->EditButton->Visible();
+    });
+    tick.stop();
+    ASSERT_FALSE(prompt.empty()) << "no box showed while the state was read";
+    EXPECT_EQ(prompt, "Reading Q-in-Q Port Table: 127.0.0.1");
+    EXPECT_EQ(requestsAtStop, 1u);
+    EXPECT_EQ(requestsAtShow, 1u);
+    EXPECT_TRUE(editOffered);
+    EXPECT_TRUE(boxes.Calls().empty());
+    EXPECT_EQ(ReadWaitForm, nullptr);
+    ASSERT_EQ(Control("clear"), "ok");
 }
 
 // ---- ZEMO page elements in Shift-JIS ----

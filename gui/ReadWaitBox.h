@@ -1,8 +1,9 @@
 #pragma once
-// The box a blocking table read shows when it has not ended after a moment (ReadWaitDelayMs): what is read, the rows
-// read so far and Stop. A blocking walk lets events run between rows and, through KeepWaiting, while it waits for an
-// answer; that is when the box shows, counts and takes the user's stop. Stop, the box's close button and Escape ask
-// the read to stop, and it ends at once: an answer still awaited is given up (nothing more is sent, a late answer is
+// The one wait of a blocking read (of a table or of scalars) that keeps the user waiting: what is read, the rows read
+// so far (a table) and Stop, in a box that shows when the read has not ended after a moment (ReadWaitDelayMs). A
+// blocking read lets events run between rows and, through the request's KeepWaiting, while it waits for an answer;
+// that is when the box shows, counts and takes the user's stop. Stop, the box's close button and Escape ask the read
+// to stop, and it ends at once: an answer still awaited is given up (nothing more is sent, a late answer is
 // dropped). A read that ends within the moment shows no box; under counted pacing (Pacing.h) none shows.
 //
 // From the read's start, before the box shows too, the windows that showed then take no user input (InputHold.h):
@@ -11,15 +12,20 @@
 //
 // TReadWaitForm is the box, a window of its own that alone takes the user's input while it shows; it stands in
 // ReadWaitForm while it shows. ReadWaitBox is the scope of one read: it shows the box when it is due and frees it
-// when the read has ended; the form that was active before is active again.
+// when the read has ended; the form that was active before is active again. ReadUnderWait runs a request's blocking
+// read in that scope.
 #include "Form.h"
 #include "InputHold.h"
 
 #include <QTimer>
 
+#include <cstdint>
+
 #include <functional>
 #include <memory>
 #include <string>
+
+class NxSNMPRequest2Controls;
 
 namespace ui {
 class Button;
@@ -33,7 +39,8 @@ inline constexpr int ReadWaitDelayMs = 1000;
 
 class TReadWaitForm : public ui::Form {
 public:
-    // what: the name of what is read (the dialog's caption); rowsRead gives the rows read so far.
+    // what: the name of what is read (the dialog's caption); rowsRead gives the rows read so far (none: a read of
+    // scalars, no count shown).
     TReadWaitForm(ui::Component* owner, const std::string& what, std::function<int()> rowsRead);
 
     ui::Label* LB_Prompt;
@@ -92,3 +99,20 @@ private:
     std::weak_ptr<void> beforeLife_;
     bool stopped_ = false;
 };
+
+// How a read run by ReadUnderWait went.
+struct WaitedRead {
+    bool Started = false;  // false: a read of the same user action was stopped before, nothing was sent
+    bool Stopped = false;  // the user stopped it; nothing more was sent
+    bool Ok = false;       // the request's Get result (false when stopped or not started)
+};
+
+// The blocking Get of request (Mode 0) under one ReadWaitBox titled what. The user's stop: the box's, request's
+// Active cleared (a dialog's Stop), or form, shown modally, given a modal result (its Close). A stopped read leaves
+// Active set again and is told to request.Failures: the reads asked for later in the same user action are not
+// started (NxFailureLine::ReadStoppedInStep), so their controls stay as they were. A read without answer or with an
+// error ends nothing. Get's exceptions pass through.
+WaitedRead ReadUnderWait(NxSNMPRequest2Controls& request, const ui::Form* form, const std::string& what);
+
+// The status text of a read the user stopped: a walk's rows so far, or a read of scalars.
+std::string StoppedReadText(const NxSNMPRequest2Controls& request);

@@ -5,6 +5,7 @@
 #include "Application.h"
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
+#include "NxSNMPRequest2Controls.h"
 #include "Pacing.h"
 #include "StdCtrls.h"
 #include "WaitingSupport.h"
@@ -94,9 +95,12 @@ TReadWaitForm::TReadWaitForm(ui::Component* owner, const std::string& what, std:
 void TReadWaitForm::PlaceControls() {
     LB_Prompt->SetBounds(margin, 10, LB_Prompt->Width(), LB_Prompt->Height());
     LB_Rows->SetBounds(margin, LB_Prompt->Top() + LB_Prompt->Height() + 6, LB_Rows->Width(), LB_Rows->Height());
+    // A read of scalars counts no rows: the bar follows the prompt.
+    if (!rowsRead_) LB_Rows->Hide();
+    const ui::Label& above = rowsRead_ ? *LB_Rows : *LB_Prompt;
     const int width = std::max(ProgressBoxWidth, LB_Prompt->Width() + 2 * margin);
     SetClientWidth(width);
-    ProgressBar1->SetBounds(margin, LB_Rows->Top() + LB_Rows->Height() + 8, width - 2 * margin, barHeight);
+    ProgressBar1->SetBounds(margin, above.Top() + above.Height() + 8, width - 2 * margin, barHeight);
     const int stopWidth = ButtonWidthFor(*StopButton, buttonWidth);
     StopButton->SetBounds((width - stopWidth) / 2, ProgressBar1->Top() + barHeight + 10, stopWidth, buttonHeight);
     SetClientHeight(StopButton->Top() + buttonHeight + 10);
@@ -172,4 +176,47 @@ void ReadWaitBox::ShowBox() {
     ReadWaitForm = box_.get();
     box_->SetVisible(true);
     box_->StopButton->SetFocus();
+}
+
+namespace {
+
+bool IsWalk(const NxSNMPRequest2Controls& request) {
+    const NxVarListKind kind = request.Request.Vars.Kind;
+    return kind == MVT_FMV || kind == MVT_UMV;
+}
+
+}  // namespace
+
+WaitedRead ReadUnderWait(NxSNMPRequest2Controls& request, const ui::Form* form, const std::string& what) {
+    WaitedRead read;
+    if (request.Failures && request.Failures->ReadStoppedInStep()) return read;
+    read.Started = true;
+    // The dialog's Stop clears Active; its Close, once taken, sets the modal result.
+    const auto asked = [&request, form] {
+        return !request.Request.Active || (form && form->Modal() && form->ModalResult() != ui::mrNone);
+    };
+    std::function<int()> rows;
+    if (IsWalk(request)) rows = [&request] { return request.RowCount; };
+    {
+        ReadWaitBox wait(what, std::move(rows), [&request] { request.Request.Active = 0; }, asked);
+        // The box takes the stop while an answer is awaited too.
+        struct WaitScope {
+            NxSNMPRequest& request;
+            snmp::Session::KeepWaiting before;
+            ~WaitScope() { request.KeepWaiting = std::move(before); }
+        } scope{request.Request, request.Request.KeepWaiting};
+        request.Request.KeepWaiting = [&wait] { return wait.KeepWaiting(); };
+        read.Ok = request.Get();
+        read.Stopped = wait.Stopped();
+    }
+    if (!read.Stopped) return read;
+    // The stop was the read's alone: the next request, of a later action, goes out.
+    request.Request.Active = 1;
+    read.Ok = false;
+    if (request.Failures) request.Failures->ReadStopped();
+    return read;
+}
+
+std::string StoppedReadText(const NxSNMPRequest2Controls& request) {
+    return IsWalk(request) ? ReadStoppedText(request.RowCount) : std::string("Read stopped");
 }
