@@ -20,6 +20,7 @@
 #include <QFont>
 #include <QtGlobal>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -186,13 +187,22 @@ TEST_P(DialogLayoutTest, AMessageBoxLeavesItsTitleRoomBesideTheTitleBarsIconAndB
 }
 
 // The box of a blocking read that keeps the user waiting, read once the window manager has framed it and it has
-// settled: its title whole, and its prompt (what is read, a dialog's title, short or long), its rows and Stop whole
-// inside it.
+// settled: its title whole, and its prompt (what is read, a dialog's title, short or long), its rows (a table's read;
+// a read of scalars counts none) and Stop whole inside it.
 TEST_P(DialogLayoutTest, AReadWaitBoxShowsItsTitleAndPromptWhole) {
-    for (const char* what :
-         {"ACL IP Rule: 127.0.0.1", "IP-MAC-Port Binding IPv6 DHCP Snooping Table: 192.168.100.200"}) {
+    struct Case {
+        const char* what;
+        std::function<int()> rows;
+    };
+    const Case cases[] = {
+        {"ACL IP Rule: 127.0.0.1", [] { return TableRowCap; }},
+        {"IP-MAC-Port Binding IPv6 DHCP Snooping Table: 192.168.100.200", [] { return TableRowCap; }},
+        {"MBA Global Settings: 192.168.100.200", {}},
+    };
+    for (const Case& c : cases) {
+        const char* what = c.what;
         SCOPED_TRACE(what);
-        TReadWaitForm box(nullptr, what, [] { return TableRowCap; });
+        TReadWaitForm box(nullptr, what, c.rows);
         box.SetVisible(true);
         const testsupport::SeenWindow seen = testsupport::SeeWhenSettled(*box.Widget());
         ASSERT_TRUE(seen.Appeared);
