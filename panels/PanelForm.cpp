@@ -8,6 +8,7 @@
 #include "ImageList.h"
 #include "NxSNMPRequest2Edits.h"
 #include "NxSNMPRequest2Leds.h"
+#include "NxWaitedRead.h"
 #include "PanelPictures.h"
 #include "StdCtrls.h"
 
@@ -219,7 +220,7 @@ void TPanelForm::RunComboProbe() {
             }
             // Each probe is decided on its own answer: a port that does not answer is not linked.
             ST_ComboPortLinkStatus->SetCaption(ProbeLabelDesignText);
-            const bool answered = ComboProbeRequest->Get();
+            const bool answered = GetWaited(*ComboProbeRequest);
             ComboFlags[k] = answered && ST_ComboPortLinkStatus->Caption() == "link-pass" ? 1 : 0;
         }
     }

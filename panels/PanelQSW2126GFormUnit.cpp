@@ -4,6 +4,7 @@
 #include "Image.h"
 #include "NxSNMPRequest2Edits.h"
 #include "NxSNMPRequest2Leds.h"
+#include "NxWaitedRead.h"
 #include "PanelPictures.h"
 #include "StdCtrls.h"
 
@@ -87,7 +88,7 @@ void TPanelQSW2126GForm::ReadLedText() {
     AssignLedVariable(*LedTextRequest);
     LedTextRequest->Request.Vars.GetVar(0)->Syntax = sxOctetStr;
     LedTextRequest->BindControl(0, portspeedled);
-    LedTextRequest->Get();
+    GetWaited(*LedTextRequest);
 }
 
 std::string TPanelQSW2126GForm::PortCode(int port) const {

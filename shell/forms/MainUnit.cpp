@@ -16,6 +16,7 @@
 #include "NxSNMPRequest2Edits.h"
 #include "NxSNMPRequest2Leds.h"
 #include "NxSNMPSession.h"
+#include "NxWaitedRead.h"
 #include "PanelFormFactory.h"
 #include "PanelPictures.h"
 #include "PanelQSW2126PFormUnit.h"
@@ -160,7 +161,7 @@ void TMainForm::CreateComponents() {
     Update8021xMenusStep = [this] { Update8021xMenus(); };
     StpVersionRereadStep = [this] {
         try {
-            if (StpVersionRequest) StpVersionRequest->Get();
+            if (StpVersionRequest) GetWaited(*StpVersionRequest);
         } catch (const std::exception& error) {
             ShowMainStatus(error.what());  // the command goes on
         }
@@ -396,12 +397,12 @@ std::string TMainForm::StpVersion() const { return ST_STPVersion->Caption(); }
 
 void TMainForm::SetStpVersion(const std::string& text) { ST_STPVersion->SetCaption(text); }
 
-bool TMainForm::RereadStpVersion() { return StpVersionRequest && StpVersionRequest->Get(); }
+bool TMainForm::RereadStpVersion() { return StpVersionRequest && GetWaited(*StpVersionRequest); }
 
 // A failed read keeps the line the request showed for it: the panel build shows it again at its end.
 bool TMainForm::ReadUnitTable() {
     unitTableFailure_.clear();
-    const bool read = UnitRequest->Get();
+    const bool read = GetWaited(*UnitRequest);
     if (!read) unitTableFailure_ = StatusBar->Panels()[0]->Text();
     return read;
 }
@@ -454,7 +455,7 @@ bool TMainForm::InitUnitInformation() {
         // A switch that gave no answer is not asked again read after read while the window comes up: the views are
         // built as for an unreadable stacking mode, and their LED polling finds the switch once it answers.
         if (!deviceSilent_) {
-            StackModeRequest->Get();
+            GetWaited(*StackModeRequest);
             deviceSilent_ = GaveNoAnswer(StackModeRequest->Request.LastCode);
         }
         ::StackModeText = ST_StackMode->Caption();
@@ -652,7 +653,7 @@ void TMainForm::RunPortPopupCommand(const std::string& handler) {
 // Reads one device state through its request (into the hidden text) and applies the state's menu rule.
 void TMainForm::UpdateStateMenus(DeviceStateRule rule, NxSNMPRequest2Edits* request, const ui::Label* text) {
     UpdateDeviceStateMenus(*this, rule, [this, request, text] {
-        if (request && !deviceSilent_) request->Get();
+        if (request && !deviceSilent_) GetWaited(*request);
         return text->Caption();
     });
 }

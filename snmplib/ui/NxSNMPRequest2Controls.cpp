@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "Exception.h"
 #include "Form.h"
+#include "InputHold.h"
 #include "NxExpr.h"
 #include "StdCtrls.h"
 
@@ -315,6 +316,9 @@ bool NxSNMPRequest2Controls::Get() {
 }
 
 bool NxSNMPRequest2Controls::GetBlocking() {
+    // The read lets events run (between rows, while it waits): a click there would start a step inside it. The
+    // windows showing now take no input until it has ended, but for a Stop or Close marked to take it.
+    const ui::InputHold hold;
     MarkReadStart();
     reading_ = true;
     UpdateBusy();

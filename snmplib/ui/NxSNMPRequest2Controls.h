@@ -14,7 +14,9 @@
 // walk also ends when its owner form, shown modally, is closed between two rows. With Failures set (the requests
 // of one status line share it), every failure this object shows on its status target (an exception the form caught:
 // ShowCaught) is kept there, and a read or write that follows it ends with the failure's line instead of "Ok!"
-// (NxFailureLine says which follow it).
+// (NxFailureLine says which follow it). A blocking read lets events run (between a bound list's rows, and while it
+// waits where its KeepWaiting does), so it holds the user's input from its start to its end (InputHold.h): no click
+// on a window showing then starts a step inside it; a control marked to take input while held (Stop, Close) does.
 #include "NxFailureLine.h"
 #include "NxSNMPRequest.h"
 

@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 
 #include <QAbstractItemView>
+#include <QTimer>
 
 namespace {
 
@@ -59,6 +60,26 @@ protected:
         const auto* view = static_cast<const QAbstractItemView*>(list->Widget());
         return RunUntil([&] { return view->model()->rowCount() > row; }) && UserClickRow(list, row);
     }
+    // The user's click on row of list through its window, once when() holds: from the event loop a handler under
+    // way lets run.
+    class ClickRowWhen {
+    public:
+        ClickRowWhen(ui::ListView* list, int row, std::function<bool()> when) {
+            QObject::connect(&tick_, &QTimer::timeout, [this, list, row, when = std::move(when)] {
+                if (clicked_ || !when()) return;
+                clicked_ = true;
+                auto* view = static_cast<QAbstractItemView*>(list->Widget());
+                const QRect cell = view->visualRect(view->model()->index(row, 0));
+                testsupport::WindowClickAt(view->viewport(), QRectF(cell).center());
+            });
+            tick_.start(5);
+        }
+        bool Clicked() const { return clicked_; }
+
+    private:
+        QTimer tick_;
+        bool clicked_ = false;
+    };
     int CounterReads(const std::string& oid) const {
         int reads = 0;
         for (const std::string& line : Pdus("GET"))
@@ -215,6 +236,46 @@ TEST_F(Dot3FormsTest, APortClickedWhileTheWalkRunsShowsItsOwnRead) {
         ASSERT_EQ(Control("release"), "ok");
         ASSERT_TRUE(WaitWalk(form.TableRequest()));
     });
+}
+
+// While port 2's counters are read, their answer held, the user clicks port 3 at the turn the read lets events run
+// (once the answer is in, as a click made while the module waits): the click is not taken inside the read, whether
+// the read is the port's click or the interval's tick. No box, port 2's counters and line, port 3 never read.
+TEST_F(Dot3FormsTest, APortClickedWhileCountersAreReadIsNotTakenInsideTheRead) {
+    struct Case {
+        const char* name;
+        bool byTick;  // the held read is the timer's, port 2 read before
+    };
+    for (const Case& c : {Case{"the port's click", false}, Case{"the interval's tick", true}}) {
+        SCOPED_TRACE(c.name);
+        ui::MessageBoxRecorder boxes;
+        testsupport::BoxesLeftUp leftUp;
+        Open<Tdot3PauseForm>("dot3PauseTable1Click", [&](Tdot3PauseForm& form) {
+            const auto* view = static_cast<const QAbstractItemView*>(form.ListView1->Widget());
+            ASSERT_TRUE(RunUntil([&] { return view->model()->rowCount() == 3; }));  // the rows reach the screen
+            if (c.byTick) {
+                ASSERT_TRUE(UserClickRow(form.ListView1, 1));
+                ASSERT_EQ(Values(form), (std::vector<std::string>{"17", "5"}));
+                ChooseItem(form.cbxInterval, "2s");
+            }
+            ASSERT_EQ(Control("hold " + InPause + "2 300"), "ok");
+            MarkLog();
+            const ClickRowWhen click(form.ListView1, 2, [&] { return CounterReads(InPause + "2") > 0; });
+            if (!c.byTick) {
+                ASSERT_TRUE(UserClickRow(form.ListView1, 1));
+            }
+            ASSERT_TRUE(RunUntil([&] { return click.Clicked(); }));
+            ASSERT_TRUE(WaitIdle(form.CounterRequest()));
+            if (c.byTick) form.Timer1->SetEnabled(false);  // no further tick while the outcome is read
+            ASSERT_EQ(Control("clear"), "ok");
+            EXPECT_TRUE(boxes.Calls().empty()) << ::testing::PrintToString(BoxTexts(boxes));
+            EXPECT_EQ(CounterReads(InPause + "3"), 0);
+            EXPECT_EQ(CounterReads(InPause + "2"), 1);
+            EXPECT_EQ(form.ListView1->Selected(), form.ListView1->Items()[1]);
+            EXPECT_EQ(Values(form), (std::vector<std::string>{"17", "5"}));
+            EXPECT_THAT(Status(form), StartsWith("Get: Ok!"));
+        });
+    }
 }
 
 // The timer's read after a failure that came in after the user's last input is a step of its own: its own line.

@@ -36,6 +36,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -518,6 +519,97 @@ TEST_F(MainWindowTest, AUnitTableReadThatRaisesIsShownByTheWindowAndTheDialog) {
     EXPECT_EQ(dialogStatus, message);
     EXPECT_EQ(Status(), message);
     EXPECT_EQ(StackUnitCount, 0);
+}
+
+// A dialog that finds no stack unit reads the unit table again before it shows, the main window showing and its menus
+// open to the user. The user's pick there while that walk waits for its held answers (the Configuration menu, then
+// Refresh Panel in it) is not taken inside the walk: no menu opens and nothing is asked during the read, and the
+// dialog shows once the units are read.
+TEST_F(MainWindowTest, AMainWindowPickDuringADialogsUnitReadIsNotTakenInsideIt) {
+    StartSim(ScenarioLines("stack-3-units.scn"), {std::string("error ") + UnitEntry + " genErr"});
+    StartModule();
+    ASSERT_EQ(StackUnitCount, 0);
+    ASSERT_EQ(sim->Control("clear"), "ok");
+    ASSERT_EQ(sim->Control(std::string("hold ") + UnitEntry + " 300"), "ok");
+    ui::MenuItem* refresh = form->FindMenuItem("RefreshPanel2");
+    ASSERT_NE(refresh, nullptr);
+    ASSERT_TRUE(refresh->Visible());
+    ui::MenuItem* top = refresh->Parent();
+    ASSERT_TRUE(top && top->Parent() && !top->Parent()->Parent()) << "Refresh Panel is an item of a top menu";
+    QMenuBar* bar = form->MainMenu1->MenuBar();
+    const int unitReads = UnitReads();
+    bool titleClicked = false;
+    bool itemClicked = false;
+    bool menuOpenedInRead = false;
+    // The user's clicks through the window at the turns the walk lets events run: the menu's title once a request of
+    // the walk is out, then the item once its menu shows.
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (!form->UnitRequest || !form->UnitRequest->Busy) return;
+        QMenu* menu = top->SubMenu();
+        const bool open = menu && menu->isVisible();
+        menuOpenedInRead = menuOpenedInRead || open;
+        if (!titleClicked && UnitReads() > unitReads) {
+            titleClicked = true;
+            testsupport::WindowClickAt(bar, QRectF(bar->actionGeometry(top->Action())).center());
+        } else if (titleClicked && !itemClicked && open) {
+            itemClicked = true;
+            testsupport::WindowClickAt(menu, QRectF(menu->actionGeometry(refresh->Action())).center());
+        }
+    });
+    user.start(5);
+    boxes.QueueAnswer(ui::mrCancel);  // the refresh question, were it asked
+    bool shown = false;
+    ui::TestHooks::RunInNextModal([&](ui::Form& dialog) {
+        shown = true;
+        dialog.Close();
+    });
+    ASSERT_TRUE(Pick("PortTrunk2"));
+    user.stop();
+    ASSERT_TRUE(titleClicked) << "the walk ended before its held answers";
+    EXPECT_FALSE(menuOpenedInRead);
+    EXPECT_FALSE(itemClicked);
+    EXPECT_TRUE(boxes.Calls().empty()) << ::testing::PrintToString(boxes.Calls().size());
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(StackUnitCount, 3);
+    if (QMenu* menu = top->SubMenu()) menu->hide();
+}
+
+// While Refresh Panel reads the stacking mode, its answer held, the views shown go on polling their LEDs: the read
+// lets events run while it waits (the test lets the answer go once a poll has come in during the wait).
+TEST_F(MainWindowTest, TheViewsPollTheirLedsWhileRefreshPanelWaitsForTheStackingMode) {
+    StartSim(ScenarioLines("standalone-qsw2126p.scn"));
+    StartModule();
+    ASSERT_EQ(form->PanelFormList.size(), 1u);
+    const auto ledReads = [&] {
+        int count = 0;
+        for (const std::string& line : sim->PduLog()) count += line.find(DeviceLedOid) != std::string::npos;
+        return count;
+    };
+    ASSERT_TRUE(RunUntil([&] { return ledReads() > 0; }));
+    ASSERT_NE(form->StackModeRequest, nullptr);
+    form->StackModeRequest->Request.Timeout = 600;  // the held answer comes within one try
+    ASSERT_EQ(sim->Control(std::string("hold ") + StackModeOid + " 4000"), "ok");
+    int ledsAtWait = -1;
+    bool polledWhileWaiting = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (polledWhileWaiting || !form->StackModeRequest || !form->StackModeRequest->Busy) return;
+        if (ledsAtWait < 0) {
+            ledsAtWait = ledReads();
+        } else if (ledReads() > ledsAtWait) {
+            polledWhileWaiting = true;
+            EXPECT_EQ(sim->Control("release"), "ok");
+        }
+    });
+    watch.start(5);
+    ASSERT_TRUE(Pick(ItemVisible("RefreshPanel1") ? "RefreshPanel1" : "RefreshPanel2"));
+    watch.stop();
+    ASSERT_EQ(sim->Control("clear"), "ok");
+    EXPECT_TRUE(polledWhileWaiting);
+    EXPECT_EQ(form->ST_StackMode->Caption(), "disabled");
+    ASSERT_EQ(form->PanelFormList.size(), 1u);
+    EXPECT_EQ(boxes.Calls().size(), 1u);  // the question Refresh Panel asks first
 }
 
 // The steps the RMON and 802.1X settings dialogs run when they close read the switch again and set their items.
