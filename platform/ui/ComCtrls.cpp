@@ -476,9 +476,10 @@ void StatusBar::PaintChangedText() {
 // empty one. Only the fill's end is drawn by the style at each value: its edge reaches a few columns either side of
 // the fill, where neither picture shows what the style draws there. How far it reaches is measured when a move first
 // needs it to size its repaint, once for every bar of the process of the same style, size and colours (a wait box is
-// a new bar each time); a paint with an end before then is the style's bar drawn in whole. A new fill repaints only the columns between the old fill's end and the new one's, in the event loop's next
-// paint: a bar moved by a timer several times a second costs a strip of pixels, where the style's whole bar took about
-// a million instructions a move.
+// a new bar each time); a paint with an end before then is the style's bar drawn in whole. A new fill repaints only
+// the columns between the old fill's end and the new one's, in the event loop's next paint: a bar moved by a timer
+// several times a second costs a strip of pixels, where the style's whole bar took about a million instructions a
+// move.
 class ProgressBarWidget : public QWidget {
 public:
     ProgressBarWidget() { setAttribute(Qt::WA_OpaquePaintEvent); }
@@ -637,8 +638,8 @@ private:
         int Right = 1;
         int Width() const { return Left + Right; }
     };
-    // The reaches measured, for every bar of the process, by style, device pixel ratio and picture key; a style's
-    // go with it.
+    // The reaches measured, for every bar of the process, by style, device pixel ratio and picture key; dropped with
+    // their style.
     struct ReachKey {
         const QStyle* style = nullptr;
         qreal ratio = 1;
@@ -657,7 +658,8 @@ private:
         if (key == reachKey_) return endReach_;
         const ReachKey shared{style(), devicePixelRatioF(), key};
         const std::vector<std::pair<ReachKey, Reach>>& reaches = Reaches();
-        const auto it = std::find_if(reaches.begin(), reaches.end(), [&](const auto& entry) { return entry.first == shared; });
+        const auto it =
+            std::find_if(reaches.begin(), reaches.end(), [&](const auto& entry) { return entry.first == shared; });
         if (it == reaches.end()) return std::nullopt;
         endReach_ = it->second;
         reachKey_ = key;
@@ -669,7 +671,8 @@ private:
         std::vector<std::pair<ReachKey, Reach>>& reaches = Reaches();
         if (reaches.size() >= maxReaches) reaches.clear();
         const QStyle* measured = style();
-        if (std::none_of(reaches.begin(), reaches.end(), [&](const auto& entry) { return entry.first.style == measured; }))
+        if (std::none_of(reaches.begin(), reaches.end(),
+                         [&](const auto& entry) { return entry.first.style == measured; }))
             QObject::connect(style(), &QObject::destroyed, [measured] {
                 std::erase_if(Reaches(), [&](const auto& entry) { return entry.first.style == measured; });
             });
