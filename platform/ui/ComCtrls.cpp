@@ -16,7 +16,9 @@
 #include <QWidget>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -472,10 +474,12 @@ void StatusBar::PaintChangedText() {
 // The bar as the style draws a progress bar, from two pictures the style paints once per size, palette and style:
 // the bar empty and the bar full; the columns left of the fill come from the full one, those right of it from the
 // empty one. Only the fill's end is drawn by the style at each value: its edge reaches a few columns either side of
-// the fill (measured once with the pictures), where neither picture shows what the style draws there. A new fill
-// repaints only the columns between the old fill's end and the new one's, in the event loop's next paint: a bar moved
-// by a timer several times a second costs a strip of pixels, where the style's whole bar took about a million
-// instructions a move.
+// the fill, where neither picture shows what the style draws there. How far it reaches is measured when a move first
+// needs it to size its repaint, once for every bar of the process of the same style, size and colours (a wait box is
+// a new bar each time); a paint with an end before then is the style's bar drawn in whole. A new fill repaints only
+// the columns between the old fill's end and the new one's, in the event loop's next paint: a bar moved by a timer
+// several times a second costs a strip of pixels, where the style's whole bar took about a million instructions a
+// move.
 class ProgressBarWidget : public QWidget {
 public:
     ProgressBarWidget() { setAttribute(Qt::WA_OpaquePaintEvent); }
@@ -486,20 +490,28 @@ public:
         steps_ = std::max(steps, 0);
         progress_ = std::clamp(progress, 0, steps_);
         const int after = FillWidth();
-        if (after == before && endBefore == EndDrawn()) return;
-        // As far as the end reached when last painted: a new size, palette or style repaints the whole bar.
-        update(
-            QRect(std::min(before, after) - endReach_.Left, 0, std::abs(after - before) + endReach_.Width(), height()));
+        const bool endAfter = EndDrawn();
+        if (after == before && endBefore == endAfter) return;
+        if (!isVisible() || !painted_) return;  // painted whole when it first shows
+        // As far as the end reaches, old and new; without an end the pictures meet at the fill.
+        const Reach reach = endBefore || endAfter ? EndReach() : Reach{};
+        update(QRect(std::min(before, after) - reach.Left, 0, std::abs(after - before) + reach.Width(), height()));
     }
     // The column where the style ends the fill: its contents' share of the progress, as the style reckons it.
     int FillWidth() const { return FillEnd(progress_, steps_); }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
+        painted_ = true;
         QPainter painter(this);
         const QRect area = event->rect();
+        if (EndDrawn() && !KnownReach()) {
+            // The end not measured yet for this style, size and colours (the bar's first paint, or a bar shown once):
+            // the area as the style draws it, measured only when a move needs it.
+            DrawApart(painter, area);
+            return;
+        }
         const int split = FillWidth();
-        const Reach reach = EndReach();
         const QRect filled = area & QRect(0, 0, split, height());
         const QRect empty = area & QRect(split, 0, width() - split, height());
         if (!filled.isEmpty()) {
@@ -510,19 +522,18 @@ protected:
             painter.setClipRect(empty);
             painter.drawPixmap(0, 0, Taken(empty_));
         }
+        if (!EndDrawn()) return;
+        const Reach reach = EndReach();
         const QRect band(split - reach.Left, 0, reach.Width(), height());
         const QRect end = area & band;
-        if (EndDrawn() && !end.isEmpty()) {
-            // Drawn apart: a style may set a clip of its own, which would replace the band's.
-            QPixmap drawn(band.size() * devicePixelRatioF());
-            drawn.setDevicePixelRatio(devicePixelRatioF());
-            QPainter bandPainter(&drawn);
-            bandPainter.translate(-band.left(), 0);
-            DrawStyles(bandPainter, progress_, steps_);
-            bandPainter.end();
-            painter.setClipRect(end);
-            painter.drawPixmap(band.topLeft(), drawn);
-        }
+        if (end.isEmpty()) return;
+        painter.setClipRect(end);
+        DrawApart(painter, band);
+    }
+
+    void hideEvent(QHideEvent* event) override {
+        painted_ = false;
+        QWidget::hideEvent(event);
     }
 
     void changeEvent(QEvent* event) override {
@@ -585,6 +596,18 @@ private:
         style()->drawControl(QStyle::CE_ProgressBarContents, &option, &painter, this);
     }
 
+    // The style's bar at the bar's value in part, drawn apart: a style may set a clip of its own, which would replace
+    // the painter's.
+    void DrawApart(QPainter& painter, const QRect& part) {
+        QPixmap drawn(part.size() * devicePixelRatioF());
+        drawn.setDevicePixelRatio(devicePixelRatioF());
+        QPainter partPainter(&drawn);
+        partPainter.translate(-part.left(), 0);
+        DrawStyles(partPainter, progress_, steps_);
+        partPainter.end();
+        painter.drawPixmap(part.topLeft(), drawn);
+    }
+
     // Both pictures are the style's groove, taken once, with the style's contents at no progress or full drawn over
     // it, as the style draws a bar.
     const QPixmap& Taken(StylePicture& picture) {
@@ -615,50 +638,121 @@ private:
         int Right = 1;
         int Width() const { return Left + Right; }
     };
-    // The bar drawn by the style at a quarter, a half and three quarters, against the pictures. Measured again with
-    // the pictures.
-    Reach EndReach() {
+    // The reaches measured, for every bar of the process, by style, device pixel ratio and picture key; dropped with
+    // their style.
+    struct ReachKey {
+        const QStyle* style = nullptr;
+        qreal ratio = 1;
+        PictureKey picture;
+        bool operator==(const ReachKey&) const = default;
+    };
+    static constexpr size_t maxReaches = 64;  // sizes that change without end stay bounded
+    static std::vector<std::pair<ReachKey, Reach>>& Reaches() {
+        static std::vector<std::pair<ReachKey, Reach>> reaches;
+        return reaches;
+    }
+
+    // The reach for the bar as it is now, when measured for it or another bar.
+    std::optional<Reach> KnownReach() {
         const PictureKey key = KeyNow();
         if (key == reachKey_) return endReach_;
-        const QImage full = Taken(full_).toImage();
-        const QImage empty = Taken(empty_).toImage();
-        const int columns = full.width();
+        const ReachKey shared{style(), devicePixelRatioF(), key};
+        const std::vector<std::pair<ReachKey, Reach>>& reaches = Reaches();
+        const auto it =
+            std::find_if(reaches.begin(), reaches.end(), [&](const auto& entry) { return entry.first == shared; });
+        if (it == reaches.end()) return std::nullopt;
+        endReach_ = it->second;
+        reachKey_ = key;
+        return endReach_;
+    }
+
+    Reach EndReach() {
+        if (const std::optional<Reach> known = KnownReach()) return *known;
+        std::vector<std::pair<ReachKey, Reach>>& reaches = Reaches();
+        if (reaches.size() >= maxReaches) reaches.clear();
+        const QStyle* measured = style();
+        if (std::none_of(reaches.begin(), reaches.end(),
+                         [&](const auto& entry) { return entry.first.style == measured; }))
+            QObject::connect(style(), &QObject::destroyed, [measured] {
+                std::erase_if(Reaches(), [&](const auto& entry) { return entry.first.style == measured; });
+            });
+        const PictureKey key = KeyNow();
+        reaches.emplace_back(ReachKey{measured, devicePixelRatioF(), key}, MeasuredReach());
+        endReach_ = reaches.back().second;
+        reachKey_ = key;
+        return endReach_;
+    }
+
+    // The bar drawn by the style at a quarter, a half and three quarters, against the pictures, in a window around
+    // the fill's end that widens while the end reaches its edge.
+    Reach MeasuredReach() {
+        if (rect().isEmpty()) return {};
+        const QImage full = Taken(full_).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage empty = Taken(empty_).toImage().convertToFormat(QImage::Format_RGB32);
         const double ratio = devicePixelRatioF();
-        int left = 0;
-        int right = 0;
+        // At a fractional ratio a window's edge would fall inside a device pixel: the bar is drawn whole.
+        const bool whole = ratio != std::floor(ratio);
+        Reach reach{0, 0};
         for (int quarter = 1; quarter <= 3; ++quarter) {
-            QPixmap drawn(full_.pixmap.size());
-            drawn.setDevicePixelRatio(devicePixelRatioF());
-            QPainter painter(&drawn);
             constexpr int steps = 4;
-            DrawStyles(painter, quarter, steps);
-            painter.end();
-            const QImage image = drawn.toImage();
             const int split = FillEnd(quarter, steps);
-            for (int pixel = 0; pixel < columns; ++pixel) {
-                const int column = static_cast<int>(pixel / ratio);
-                const QImage& picture = column < split ? full : empty;
-                for (int row = 0; row < image.height(); ++row) {
-                    if (image.pixel(pixel, row) == picture.pixel(pixel, row)) continue;
-                    if (column < split)
-                        left = std::max(left, split - column);
-                    else
-                        right = std::max(right, column - split + 1);
+            for (int half = whole ? width() : std::max(height(), 4);; half *= 2) {
+                const QRect window = QRect(split - half, 0, 2 * half, height()) & rect();
+                const Reach found = DrawnReach(window, split, quarter, steps, full, empty);
+                const bool atEdge = (found.Left >= split - window.left() && window.left() > 0) ||
+                                    (found.Right >= window.right() + 1 - split && window.right() < width() - 1);
+                if (!atEdge || window == rect()) {
+                    reach = {std::max(reach.Left, found.Left), std::max(reach.Right, found.Right)};
                     break;
                 }
             }
         }
         // A column more either side: a fill of a column or less draws its end wider.
-        endReach_ = {left + 1, right + 1};
-        reachKey_ = key;
-        return endReach_;
+        return {reach.Left + 1, reach.Right + 1};
+    }
+
+    // How far left of split and from it rightwards the bar drawn at progress of steps differs from the pictures, in
+    // the columns of window.
+    Reach DrawnReach(const QRect& window, int split, int progress, int steps, const QImage& full, const QImage& empty) {
+        const double ratio = devicePixelRatioF();
+        QPixmap drawn(window.size() * ratio);
+        drawn.setDevicePixelRatio(ratio);
+        QPainter painter(&drawn);
+        painter.translate(-window.left(), 0);
+        DrawStyles(painter, progress, steps);
+        painter.end();
+        const QImage image = drawn.toImage().convertToFormat(QImage::Format_RGB32);
+        const int offset = static_cast<int>(window.left() * ratio);
+        const int pixels = std::min(image.width(), full.width() - offset);
+        const auto columnOf = [&](int pixel) { return static_cast<int>((offset + pixel) / ratio); };
+        std::vector<bool> differs(static_cast<size_t>(std::max(pixels, 0)));
+        for (int row = 0; row < std::min(image.height(), full.height()); ++row) {
+            const auto* drawnRow = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+            const auto* fullRow = reinterpret_cast<const QRgb*>(full.constScanLine(row)) + offset;
+            const auto* emptyRow = reinterpret_cast<const QRgb*>(empty.constScanLine(row)) + offset;
+            for (int pixel = 0; pixel < pixels; ++pixel) {
+                const QRgb* picture = columnOf(pixel) < split ? fullRow : emptyRow;
+                if (drawnRow[pixel] != picture[pixel]) differs[static_cast<size_t>(pixel)] = true;
+            }
+        }
+        Reach reach{0, 0};
+        for (int pixel = 0; pixel < pixels; ++pixel) {
+            if (!differs[static_cast<size_t>(pixel)]) continue;
+            const int column = columnOf(pixel);
+            if (column < split)
+                reach.Left = std::max(reach.Left, split - column);
+            else
+                reach.Right = std::max(reach.Right, column - split + 1);
+        }
+        return reach;
     }
 
     int progress_ = 0;
     int steps_ = 0;
     StylePicture groove_{-1, {}, {}}, empty_{0, {}, {}}, full_{1, {}, {}};
-    PictureKey reachKey_;
+    PictureKey reachKey_;  // the key endReach_ was found for
     Reach endReach_;
+    bool painted_ = false;  // since last shown
 };
 
 ProgressBar::ProgressBar(Component* owner) : Control(owner, new ProgressBarWidget) {

@@ -7,7 +7,10 @@
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -438,6 +441,84 @@ TEST(ProgressBar, AtEveryFillTheBarLooksAsTheStylesBar) {
         const Differences differences = DifferencesOf(OnScreen(*bar->Widget()), OnScreen(styles));
         EXPECT_EQ(differences.pixels, 0) << "in the columns " << ::testing::PrintToString(differences.columns)
                                          << " of the fill's end at " << bar->Width() * position / 600;
+    }
+}
+
+// The fills at which a style is asked to draw a progress bar's contents, each as progress of maximum.
+class FillsDrawn : public QProxyStyle {
+public:
+    FillsDrawn() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    mutable std::vector<std::pair<int, int>> fills;
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (const auto* bar = qstyleoption_cast<const QStyleOptionProgressBar*>(option);
+            bar && element == CE_ProgressBarContents)
+            fills.emplace_back(bar->progress, bar->maximum);
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+// Bars that ask the style for no contents but at the fills they show: empty, full, or their own.
+class BarStyleTest : public testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<ui::Form>(nullptr);
+        form->SetClientWidth(400);
+        form->SetClientHeight(100);
+    }
+    ui::ProgressBar* AddBar(int top) {
+        auto* bar = new ui::ProgressBar(form.get());
+        bar->Widget()->setStyle(&style);
+        bar->SetParent(form.get());
+        bar->SetBounds(16, top, 368, 16);
+        bar->SetRange(0, 600);
+        return bar;
+    }
+    // Whether each contents drawn since the last look was at progress of 600, empty or full.
+    ::testing::AssertionResult OnlyFills(int progress) {
+        std::vector<std::pair<int, int>> drawn;
+        std::swap(drawn, style.fills);
+        if (drawn.empty()) return ::testing::AssertionFailure() << "no contents drawn";
+        for (const auto& [at, of] : drawn)
+            if (at != 0 && at != of && static_cast<long long>(at) * 600 != static_cast<long long>(progress) * of)
+                return ::testing::AssertionFailure() << "contents drawn at " << at << " of " << of;
+        return ::testing::AssertionSuccess();
+    }
+
+    FillsDrawn style;  // outlives the bars
+    std::unique_ptr<ui::Form> form;
+};
+
+// An empty bar's first paint asks the style for the empty bar only: no end shows.
+TEST_F(BarStyleTest, AnEmptyBarAsksTheStyleForTheEmptyBarOnly) {
+    AddBar(40);
+    form->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(OnlyFills(0));
+}
+
+// A second bar of the same style and size (a wait box is a new bar each time) moved to a fill asks the style only for
+// the bar empty, full and at that fill: how far the end of a fill reaches was found with the first one's move.
+TEST_F(BarStyleTest, ASecondBarOfTheSameStyleAndSizeAsksOnlyForTheFillsItShows) {
+    ui::ProgressBar* first = AddBar(20);
+    form->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
+    QCoreApplication::processEvents();
+    first->SetPosition(20);
+    QCoreApplication::processEvents();
+    style.fills.clear();
+
+    ui::ProgressBar* second = AddBar(60);
+    second->Widget()->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(OnlyFills(0));
+    for (int position : {20, 40}) {
+        SCOPED_TRACE(position);
+        second->SetPosition(position);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(OnlyFills(position));
     }
 }
 
