@@ -153,7 +153,6 @@ NxControlBinding& NxSNMPRequest2Edits::AddBinding(int n, int32_t offset, int32_t
     binding->Count = 1;
     Hook(*binding, control);
     TakeStarting(*binding);
-    binding->StartingSettled = false;
     Bindings.push_back(std::move(binding));
     return *Bindings.back();
 }
@@ -219,7 +218,6 @@ void NxSNMPRequest2Edits::AddEditBinding(int n, int32_t offset, int32_t syntax, 
     binding->Count = static_cast<int32_t>(taken.size());
     for (ui::Edit* edit : taken) Hook(*binding, edit);
     TakeStarting(*binding);
-    binding->StartingSettled = false;
     Bindings.push_back(std::move(binding));
 }
 
@@ -521,7 +519,10 @@ void NxSNMPRequest2Edits::ListViewSelectItem(ui::Component* sender, ui::ListItem
 void NxSNMPRequest2Edits::BeforeGet() {
     // What the form set its controls to before its first read is their starting state.
     for (const auto& binding : Bindings)
-        if (!binding->StartingSettled) TakeStarting(*binding);
+        if (!binding->StartingSettled) {
+            TakeStarting(*binding);
+            binding->StartingSettled = true;
+        }
     if (ListView) {
         BuildColumns();
         ListView->Items().Clear();

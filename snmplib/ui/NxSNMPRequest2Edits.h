@@ -61,7 +61,7 @@ struct NxControlBinding {
     // shown, as the form set it up for its first read. A value the agent never answered is given by the user only
     // where a control left that state: a control's starting state is neither an answered value nor a choice.
     std::vector<std::string> Starting;
-    bool StartingSettled = false;  // Starting was taken at a shown value or at the first read
+    bool StartingSettled = false;  // a read was asked for since the binding was made
 
     bool HasBits() const { return !Bits.empty(); }
     bool BoxChanged() const { return std::find(UserChanged.begin(), UserChanged.end(), true) != UserChanged.end(); }

@@ -305,12 +305,12 @@ std::optional<std::string> PortListTemplate(const std::string& value, const std:
 }
 
 // What a control shows, to tell whether it left its starting state: an edit's text, a choice's item. Boxes keep
-// their own marks (NxControlBinding::UserChanged); a label is no one's input.
-std::string ControlState(const ui::Control* control) {
+// their own marks (NxControlBinding::UserChanged) and a label is no one's input: none.
+std::optional<std::string> ControlState(const ui::Control* control) {
     if (auto* edit = dynamic_cast<const ui::Edit*>(control)) return edit->Text();
     if (auto* combo = dynamic_cast<const ui::ComboBox*>(control)) return std::to_string(combo->ItemIndex());
     if (auto* radio = dynamic_cast<const ui::RadioGroup*>(control)) return std::to_string(radio->ItemIndex());
-    return {};
+    return std::nullopt;
 }
 
 // Whether a control bound to a whole value or a part holds no value of the user's. A check box, and a label, holds
@@ -360,11 +360,14 @@ void NxSNMPRequest2Edits::ShowBinding(NxControlBinding& binding) {
     TakeStarting(binding);
 }
 
+// StartingSettled is the read's to set: a value shown by code before any read (no answer) settles nothing.
 void NxSNMPRequest2Edits::TakeStarting(NxControlBinding& binding) {
     binding.Starting.clear();
-    for (size_t k = 0; k < binding.Controls.size(); ++k)
-        binding.Starting.push_back(binding.ControlLives[k].expired() ? std::string() : ControlState(binding.Controls[k]));
-    binding.StartingSettled = true;
+    for (size_t k = 0; k < binding.Controls.size(); ++k) {
+        const std::optional<std::string> state =
+            binding.ControlLives[k].expired() ? std::nullopt : ControlState(binding.Controls[k]);
+        binding.Starting.push_back(state.value_or(std::string()));
+    }
 }
 
 void NxSNMPRequest2Edits::ShowValue(const NxControlBinding& binding) {
@@ -496,7 +499,7 @@ bool NxSNMPRequest2Edits::ControlsLeftEmpty(int i, bool notAnswered) const {
                 const ui::Control* control = binding->Controls[k];
                 // Not answered, a control still as it was shown or set up gives nothing of the user's.
                 const bool asStarted = notAnswered && k < binding->Starting.size() &&
-                                       ControlState(control) == binding->Starting[k];
+                                       ControlState(control) == std::optional(binding->Starting[k]);
                 if (!asStarted && !ControlLeftEmpty(control, boxesLeftAlone)) return false;
             }
         any = true;
