@@ -25,6 +25,7 @@ enum Setting { Version, MaxAge, HelloTime, ForwardDelay, MaxHops, TxHoldCount, B
 
 constexpr const char* EmptyFieldText = "Don't Leave Empty Fileds !";
 constexpr const char* DataErrorText = "Data Error !";
+constexpr const char* MstpUnreadText = "The MSTP settings were not read: Refresh, then Set again.";
 constexpr int SettingsWidth = 330;
 constexpr int LabelWidth = 150;
 constexpr int LbdRecoverMin = 60;
@@ -190,7 +191,12 @@ bool TSTP_Info::CheckAndSend() {
 // One SET of the MSTP group, written from its list row: every setting but Hello Time.
 bool TSTP_Info::SendMstpSettings() {
     if (!MstpSettingsRequest.HasRequest()) return false;
-    ui::ListItem* row = ListView1->Items()[0];  // raises when the group was never read
+    // The group's row comes from its read: without it there is nothing to write the settings into.
+    if (ListView1->Items().Count() == 0) {
+        Fail(MstpUnreadText);
+        return false;
+    }
+    ui::ListItem* row = ListView1->Items()[0];
     row->SetSelected(true);
     row->SetCaption(Combo_STPVersion->Text());
     const std::string values[] = {ET_AgingTime->Text(), ET_ForwardDelay->Text(), ET_Priority->Text(),
