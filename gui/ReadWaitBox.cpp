@@ -6,6 +6,7 @@
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
 #include "NxSNMPRequest2Controls.h"
+#include "NxWaitedRead.h"
 #include "Pacing.h"
 #include "StdCtrls.h"
 #include "WaitingSupport.h"
@@ -200,12 +201,7 @@ WaitedRead ReadUnderWait(NxSNMPRequest2Controls& request, const ui::Form* form, 
     {
         ReadWaitBox wait(what, std::move(rows), [&request] { request.Request.Active = 0; }, asked);
         // The box takes the stop while an answer is awaited too.
-        struct WaitScope {
-            NxSNMPRequest& request;
-            snmp::Session::KeepWaiting before;
-            ~WaitScope() { request.KeepWaiting = std::move(before); }
-        } scope{request.Request, request.Request.KeepWaiting};
-        request.Request.KeepWaiting = [&wait] { return wait.KeepWaiting(); };
+        const KeepWaitingScope scope(request.Request, [&wait] { return wait.KeepWaiting(); });
         read.Ok = request.Get();
         read.Stopped = wait.Stopped();
     }

@@ -6,8 +6,9 @@
 // to stop, and it ends at once: an answer still awaited is given up (nothing more is sent, a late answer is
 // dropped). A read that ends within the moment shows no box; under counted pacing (Pacing.h) none shows.
 //
-// From the read's start, before the box shows too, the windows that showed then take no user input (InputHold.h):
-// no click there starts another request inside the read. A dialog's Stop or Close (TakesInputWhileHeld) is taken; a
+// From the read's start, before the box shows too, the windows that showed then take no user input (the blocking
+// read's own hold, NxSNMPRequest2Controls::GetBlocking; InputHold.h): no click there starts another request inside
+// the read. A dialog's Stop or Close (TakesInputWhileHeld) is taken; a
 // stop or close it asks for ends the read as the box's Stop does.
 //
 // TReadWaitForm is the box, a window of its own that alone takes the user's input while it shows; it stands in
@@ -15,7 +16,6 @@
 // when the read has ended; the form that was active before is active again. ReadUnderWait runs a request's blocking
 // read in that scope.
 #include "Form.h"
-#include "InputHold.h"
 
 #include <QTimer>
 
@@ -92,7 +92,6 @@ private:
     std::function<int()> rowsRead_;
     std::function<void()> stop_;
     std::function<bool()> asked_;
-    const ui::InputHold hold_;
     QTimer due_;
     std::unique_ptr<TReadWaitForm> box_;
     ui::Form* before_ = nullptr;  // the form active before the box showed

@@ -6,14 +6,15 @@
 
 #include <utility>
 
+KeepWaitingScope::KeepWaitingScope(NxSNMPRequest& request, snmp::Session::KeepWaiting keepWaiting)
+    : request_(request), before_(std::exchange(request.KeepWaiting, std::move(keepWaiting))) {}
+
+KeepWaitingScope::~KeepWaitingScope() { request_.KeepWaiting = std::move(before_); }
+
 bool GetWaited(NxSNMPRequest2Controls& request) {
-    struct Restore {
-        NxSNMPRequest& request;
-        snmp::Session::KeepWaiting before;
-        ~Restore() { request.KeepWaiting = std::move(before); }
-    } restore{request.Request, std::exchange(request.Request.KeepWaiting, [] {
-                  QCoreApplication::processEvents();
-                  return true;
-              })};
+    const KeepWaitingScope scope(request.Request, [] {
+        QCoreApplication::processEvents();
+        return true;
+    });
     return request.Get();
 }

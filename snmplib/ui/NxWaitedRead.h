@@ -9,7 +9,23 @@
 //   user's clicks out of it. The read ends with its answer or after its time-out x tries, as Get does.
 // - The request's own KeepWaiting is put back when the read ends. A read started inside another read's wait waits
 //   without events (the session's rule).
+//
+// KeepWaitingScope: the request's KeepWaiting for one read; the one before is put back when the scope ends.
+#include "NxSNMPRequest.h"
+
 class NxSNMPRequest2Controls;
+
+class KeepWaitingScope {
+public:
+    KeepWaitingScope(NxSNMPRequest& request, snmp::Session::KeepWaiting keepWaiting);
+    ~KeepWaitingScope();
+    KeepWaitingScope(const KeepWaitingScope&) = delete;
+    KeepWaitingScope& operator=(const KeepWaitingScope&) = delete;
+
+private:
+    NxSNMPRequest& request_;
+    snmp::Session::KeepWaiting before_;
+};
 
 // Get of request as one wait the user waits for; its result as Get gives it.
 bool GetWaited(NxSNMPRequest2Controls& request);
