@@ -9,6 +9,7 @@
 #include "StdCtrls.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -418,6 +419,10 @@ void TSNMPEditorPanel::SetCheckedClick(ui::Component* sender) {
             ui::MessageBox(HostFormOf(rows.Parent()), "Some items are empty!", app ? app->Title() : std::string(),
                            ui::mbOK, ui::mtWarning);
         } else {
+            std::vector<int> ticked;
+            for (int i = 0; i < rows.RowCount(); ++i)
+                if (!unticked(i)) ticked.push_back(i);
+            const NxSNMPRequest2Edits::TickedRows given(request, std::move(ticked));
             request.ControlsToData(-1);
             written = request.Set(false, false, "", nullptr);
         }

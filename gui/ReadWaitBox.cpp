@@ -190,6 +190,7 @@ bool IsWalk(const NxSNMPRequest2Controls& request) {
 
 WaitedRead ReadUnderWait(NxSNMPRequest2Controls& request, const ui::Form* form, const std::string& what) {
     WaitedRead read;
+    request.NoteReadAsked();
     if (request.Failures && request.Failures->ReadStoppedInStep()) return read;
     read.Started = true;
     // The dialog's Stop clears Active; its Close, once taken, sets the modal result.

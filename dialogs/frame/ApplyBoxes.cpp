@@ -31,6 +31,13 @@ void ApplyBoxes::LeaveOutUnchecked(AccessScope& scope) const {
         if (!box.Box->Checked()) scope.LeaveOut(box.Column);
 }
 
+std::vector<int> ApplyBoxes::CheckedColumns() const {
+    std::vector<int> columns;
+    for (const ApplyBox& box : boxes_)
+        if (box.Box->Checked()) columns.push_back(box.Column);
+    return columns;
+}
+
 const ApplyBox* ApplyBoxes::FirstEmptyTicked() const {
     for (const ApplyBox& box : boxes_)
         if (TickedAndEmpty(box)) return &box;

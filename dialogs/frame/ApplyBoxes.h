@@ -34,6 +34,8 @@ public:
     void ClearChecks(bool enabledOnly = false);
     // Marks the column of every unchecked box invalid in scope.
     void LeaveOutUnchecked(AccessScope& scope) const;
+    // The columns of the checked boxes: the rows the user ticked to write.
+    std::vector<int> CheckedColumns() const;
 
     // The first ticked box whose editor is empty (an edit without text, a combo box without a chosen entry), else
     // null.

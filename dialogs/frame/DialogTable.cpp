@@ -76,6 +76,11 @@ bool DialogTable::Open(const CatalogTable& table, NxVarListKind kind, int keyCou
     return true;
 }
 
+bool DialogTable::Answered(int column) const {
+    if (!request_ || column < 0 || column >= request_->Request.Vars.GetCount()) return false;
+    return request_->Request.Vars.GetVar(column)->Answer != NxAnswer::Never;
+}
+
 void DialogTable::WalkEnded() {
     if (options_.KeepsFlag) complete_ = true;
     if (OnWalkEnded) OnWalkEnded();
@@ -120,6 +125,7 @@ private:
 }  // namespace
 
 bool DialogTable::Get() {
+    request_->NoteReadAsked();
     // The user stopped a read of this action: the reads after it are not started, their controls stay as they are.
     if (failures_ && failures_->ReadStoppedInStep()) return false;
     const bool async = request_->Mode == NxSNMPRequest2Controls::ModeAsync;
@@ -328,6 +334,7 @@ void DialogTable::SendChecked(const ApplyBoxes& boxes, std::initializer_list<int
     AccessScope access(Vars());
     boxes.LeaveOutUnchecked(access);
     access.LeaveOut(std::vector<int>(alsoLeftOut));
+    const NxSNMPRequest2Edits::TickedRows ticked(*request_, boxes.CheckedColumns());
     SetControls(access);
 }
 

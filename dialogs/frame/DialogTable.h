@@ -138,6 +138,9 @@ public:
 
     DialogRequest* Request() const { return request_.get(); }
     NxSNMPVarList& Vars() { return request_->Request.Vars; }
+    // The agent answered variable column, with a value or as missing, since the table was opened: a value never
+    // answered tells nothing of the switch.
+    bool Answered(int column) const;
     // A request exists (built by Open and not yet freed by Close), even when Open caught an exception after it.
     bool HasRequest() const { return request_ != nullptr; }
     // The last Open caught an exception.

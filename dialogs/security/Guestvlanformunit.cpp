@@ -73,7 +73,7 @@ void TGuestVlanForm::BT_GetClick() {
 // answered tells nothing: no name is written on it, the ports go alone.
 void TGuestVlanForm::SetBtnClick() {
     if (NamePorts.Busy() || !StoredName.HasRequest()) return;
-    const bool nameStored = StoredName.Vars().GetVar(0)->Answer == NxAnswer::Never || !Edit1->Text().empty();
+    const bool nameStored = !StoredName.Answered(0) || !Edit1->Text().empty();
     NamePorts.WriteOnly([&] {
         if (nameStored) {
             NamePorts.Send({VlanName});

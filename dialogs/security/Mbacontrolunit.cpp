@@ -105,7 +105,7 @@ void TMBAControlForm::SetBtnClick() {
 // the switch never answered and the user left as it was holds no name to compare.
 void TMBAControlForm::SetAuthorisedVlan() {
     if (!AuthorisedVlan.HasRequest() || !StoredName.HasRequest()) return;
-    const bool storedKnown = StoredName.Vars().GetVar(0)->Answer != NxAnswer::Never;
+    const bool storedKnown = StoredName.Answered(0);
     const std::string stored = storedKnown ? Edit1->Text() : std::string();
     const bool named = AuthorisedVlan.Request()->GivesValue(VlanName);
     const std::string typed = edtName->Text();

@@ -116,6 +116,13 @@ QObject* Control::SignalContext() const { return bridge_; }
 
 bool Control::DestroyingAny() { return destroyingDepth > 0; }
 
+void Control::NoteValueChange() {
+    ++changes_.Count;
+    if (!StepBegunByUser()) return;
+    changes_.CountAtUserStep = changes_.Count;
+    changes_.UserStep = CurrentStep();
+}
+
 void Control::FireUser(const std::function<void()>& action) {
     if (destroyingDepth > 0) return;
     try {

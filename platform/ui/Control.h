@@ -39,6 +39,7 @@
 // every event of the widget.
 #include "Component.h"
 #include "Types.h"
+#include "UserSteps.h"
 
 #include <functional>
 #include <string>
@@ -152,6 +153,16 @@ public:
     // Fires OnClick (and what the control adds to a click, such as a button's modal result).
     virtual void Click();
 
+    // The changes of the value a control shows (an edit's text, a choice, a tick), by the user or by code: how many
+    // so far, and the last one made in a step the user began (StepBegunByUser) with that step. Controls that show
+    // no value count none.
+    struct ValueChanges {
+        uint64_t Count = 0;
+        uint64_t CountAtUserStep = 0;  // Count after the last change made in a step the user began; 0: none yet
+        StepId UserStep = 0;
+    };
+    const ValueChanges& Changes() const { return changes_; }
+
     NotifyEvent OnClick;
     NotifyEvent OnDblClick;
     NotifyEvent OnEnter;
@@ -196,6 +207,8 @@ protected:
     // Runs a handler for a user action: skipped while destroying, exceptions to the application.
     static void FireUser(const std::function<void()>& action);
     static bool DestroyingAny();
+    // The value the control shows changed (whoever changed it).
+    void NoteValueChange();
 
 private:
     friend class EventBridge;
@@ -226,6 +239,7 @@ private:
     std::weak_ptr<void> popupLife_;
     Control* buddy_ = nullptr;
     std::weak_ptr<void> buddyLife_;
+    ValueChanges changes_;
 };
 
 }  // namespace ui

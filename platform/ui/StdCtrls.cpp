@@ -272,6 +272,7 @@ Edit::Edit(Component* owner) : Control(owner, new LineEditWidget) {
     QObject::connect(edit, &QLineEdit::textChanged, SignalContext(), [this, limit](const QString& text) {
         limit->Remember(text);
         if (codeChange_) return;
+        NoteValueChange();
         FireUser([this] {
             if (OnChange) OnChange(this);
         });
@@ -308,7 +309,9 @@ void Edit::SetText(const std::string& text) {
         byteView_ = byteView;
         LineEdit()->setText(value);
     }
-    if (!changed || !OnChange) return;
+    if (!changed) return;
+    NoteValueChange();
+    if (!OnChange) return;
     auto life = LifeToken();
     const bool outer = changedByCode_;
     changedByCode_ = true;
@@ -524,6 +527,7 @@ void CheckBox::Init() {
     SetTabStop(true);
     SetBounds(0, 0, 97, 17);
     QObject::connect(Box(), &QCheckBox::stateChanged, SignalContext(), [this] {
+        NoteValueChange();
         if (codeChange_) return;
         FireUser([this] {
             // The handler may free the box: the flag is put back only while it lives.
@@ -666,6 +670,7 @@ ComboBox::ComboBox(Component* owner, ComboStyle style)
     SetBounds(0, 0, 145, 21);
     // A selection by the user is a click, then a change.
     QObject::connect(Combo(), &QComboBox::currentIndexChanged, SignalContext(), [this] {
+        NoteValueChange();
         if (codeChange_ > 0) return;
         auto life = LifeToken();
         FireUser([this] { Click(); });
@@ -696,6 +701,7 @@ void ComboBox::SetStyle(ComboStyle style) {
     --codeChange_;
     if (style == csDropDown && !wasEditable && Combo()->lineEdit()) {
         QObject::connect(Combo()->lineEdit(), &QLineEdit::textEdited, SignalContext(), [this] {
+            NoteValueChange();
             FireUser([this] {
                 if (OnChange) OnChange(this);
             });
@@ -725,9 +731,12 @@ void ComboBox::SetText(const std::string& text) {
         SetItemIndex(items_->IndexOf(text));
         return;
     }
+    const QString edited = ToQString(text);
+    if (edited == Combo()->currentText()) return;
     ++codeChange_;
-    Combo()->setEditText(ToQString(text));
+    Combo()->setEditText(edited);
     --codeChange_;
+    NoteValueChange();
 }
 
 // ---- GroupBox ----
@@ -829,6 +838,7 @@ void RadioGroup::BoundsChanged() { ArrangeButtons(); }
 void RadioGroup::UserPicked(int index) {
     FireUser([this, index] {
         itemIndex_ = index;
+        NoteValueChange();
         Click();
     });
 }
@@ -838,6 +848,7 @@ void RadioGroup::SetItemIndex(int index) {
     index = std::clamp(index, -1, count - 1);
     if (index == itemIndex_) return;
     itemIndex_ = index;
+    NoteValueChange();
     ShowItemIndex();
     Click();
 }

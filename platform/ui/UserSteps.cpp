@@ -10,8 +10,14 @@
 namespace ui {
 namespace {
 
+// A loop's step: the one begun in it last (0: the step of the loop around it), and whether the user's input began it.
+struct LoopStep {
+    StepId id = 0;
+    bool byUser = false;
+};
+
 struct Steps {
-    std::vector<StepId> loops{0};  // per loop, the step begun in it last; 0: the step of the loop around it
+    std::vector<LoopStep> loops{LoopStep{}};
     StepId last = 0;
     int heldOff = 0;                      // InputHeldOff scopes alive
     std::vector<const InputGate*> gates;  // InputGate objects alive, oldest first
@@ -64,7 +70,7 @@ protected:
         const Input input = InputKind(event->type());
         if (input == Input::None) return false;
         if (State().heldOff > 0 || Gated(watched, event)) return true;
-        if (input == Input::Begins) State().loops.back() = ++State().last;
+        if (input == Input::Begins) State().loops.back() = LoopStep{++State().last, true};
         return false;
     }
 };
@@ -86,18 +92,25 @@ void WatchUserSteps() {
 std::vector<StepId> CurrentSteps() {
     WatchUserSteps();
     std::vector<StepId> steps;
-    const std::vector<StepId>& loops = State().loops;
+    const std::vector<LoopStep>& loops = State().loops;
     for (auto loop = loops.rbegin(); loop != loops.rend(); ++loop)
-        if (*loop != 0 && std::find(steps.begin(), steps.end(), *loop) == steps.end()) steps.push_back(*loop);
+        if (loop->id != 0 && std::find(steps.begin(), steps.end(), loop->id) == steps.end()) steps.push_back(loop->id);
     if (steps.empty()) steps.push_back(0);
     return steps;
+}
+
+bool StepBegunByUser() {
+    WatchUserSteps();
+    const std::vector<LoopStep>& loops = State().loops;
+    const auto step = std::find_if(loops.rbegin(), loops.rend(), [](const LoopStep& loop) { return loop.id != 0; });
+    return step != loops.rend() && step->byUser;
 }
 
 StepId CurrentStep() { return CurrentSteps().front(); }
 
 NestedLoop::NestedLoop() {
     WatchUserSteps();
-    State().loops.push_back(0);
+    State().loops.push_back(LoopStep{});
 }
 
 NestedLoop::~NestedLoop() {
@@ -123,7 +136,7 @@ InputGate::~InputGate() {
 
 TickStep::TickStep() {
     WatchUserSteps();
-    State().loops.push_back(++State().last);
+    State().loops.push_back(LoopStep{++State().last, false});
 }
 
 TickStep::~TickStep() {

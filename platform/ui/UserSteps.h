@@ -26,6 +26,8 @@ using StepId = std::uint64_t;
 StepId CurrentStep();
 // The step now, then the step of each loop around it, innermost first, each once.
 std::vector<StepId> CurrentSteps();
+// The step now was begun by the user's input (not a timer's tick, not the time before any input).
+bool StepBegunByUser();
 // Watches the application's input (again after a new application object).
 void WatchUserSteps();
 

@@ -116,6 +116,10 @@ public:
 
     // Whether a read of this object is still under way (an asynchronous walk included).
     bool Reading() const { return reading_; }
+    // A read of the variables was asked for (by Get, or by a caller that did not start it: a read the user's stop
+    // held back): from then on a value no read answered counts as one the agent never answered.
+    bool ReadAsked() const { return readAsked_; }
+    void NoteReadAsked() { readAsked_ = true; }
     // The kept failure's line the last read ended with in place of its "Ok!"; empty when it ended with its own.
     const std::string& KeptLineAtEnd() const { return keptAtEnd_; }
     // Ends one write step that left by an exception (the write guard's work).
@@ -182,6 +186,7 @@ private:
     void SetDone(const NxSNMPError& result);
 
     bool reading_ = false;    // a Get runs (for an asynchronous walk: until its last answer)
+    bool readAsked_ = false;
     int writing_ = 0;         // Sets under way (asynchronous: until their answers)
     bool getHeld_ = false;    // a Get waits for the SETs in flight
     bool restartHeld_ = false;  // a Get waits for the outstanding answer of the read it replaces

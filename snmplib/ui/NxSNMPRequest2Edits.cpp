@@ -153,6 +153,8 @@ NxControlBinding& NxSNMPRequest2Edits::AddBinding(int n, int32_t offset, int32_t
     binding->Count = 1;
     Hook(*binding, control);
     TakeStarting(*binding);
+    TakeShown(*binding);
+    binding->SetUpSteps = ui::CurrentSteps();
     Bindings.push_back(std::move(binding));
     return *Bindings.back();
 }
@@ -218,6 +220,8 @@ void NxSNMPRequest2Edits::AddEditBinding(int n, int32_t offset, int32_t syntax, 
     binding->Count = static_cast<int32_t>(taken.size());
     for (ui::Edit* edit : taken) Hook(*binding, edit);
     TakeStarting(*binding);
+    TakeShown(*binding);
+    binding->SetUpSteps = ui::CurrentSteps();
     Bindings.push_back(std::move(binding));
 }
 

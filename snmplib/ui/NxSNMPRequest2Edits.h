@@ -17,6 +17,7 @@
 #include "Component.h"
 #include "ListViewEvents.h"
 #include "PackedTexts.h"
+#include "UserSteps.h"
 
 #include <algorithm>
 #include <array>
@@ -58,12 +59,20 @@ struct NxControlBinding {
     // box; a change made by code (clearing the editors, say) takes the mark back.
     std::vector<bool> UserChanged;
     // Per control: its state (an edit's text, a choice's item) as it last showed the value, or, until a value was
-    // shown, as the form set it up for its first read. A value the agent never answered is given by the user only
-    // where a control left that state: a control's starting state is neither an answered value nor a choice.
+    // shown, as the form set it up for its first read. A list row's cell the agent never answered is given by the
+    // user only where a control left that state.
     std::vector<std::string> Starting;
     bool StartingSettled = false;  // a read was asked for since the binding was made
+    // Per control: its count of value changes (ui::Control::Changes) when it last showed the value, or when bound.
+    std::vector<uint64_t> ShownAt;
+    // The steps the binding was made in, and the loops around it: the form's set-up.
+    std::vector<ui::StepId> SetUpSteps;
 
     bool HasBits() const { return !Bits.empty(); }
+    // Control k was changed since its value was last shown in a step the user began after the form's set-up: by
+    // the user's input (even back to where it was), or by the dialog in the user's step (a value filled in for a
+    // write). Only such a change gives a value of the user's where the agent never answered one.
+    bool GivenSinceShown(size_t k) const;
     bool BoxChanged() const { return std::find(UserChanged.begin(), UserChanged.end(), true) != UserChanged.end(); }
     void MarkBox(size_t box, bool byUser);
     bool IsPart(int32_t variableSyntax) const { return Offset != 0 || Syntax != variableSyntax; }
@@ -139,9 +148,12 @@ public:
     // syntax, check-box bits) and port-list edits are laid over the value last read; a control bound to the whole
     // value gives the value itself. A value the row lacks whose controls were left empty stays without value, and so
     // does a value the agent did not answer (never answered since the list was made included), cell or scalar, unless
-    // the user typed or chose something in its controls (ticked or cleared a box of its port list or bits included;
-    // a control still in the state it was shown or set up in gives nothing): it is left out of the write. A drop-down
-    // list or radio group without a choice whose value is to be written raises NxErrNoChoice naming the caption.
+    // the user gave one: it is left out of the write. An object read as scalars is given where a control of it was
+    // changed by the user's input or by the dialog in a step the user began (GivenSinceShown), where the user ticked
+    // a box of its port list or bits, or where the user ticked its row to write (TickedRows); the form's set-up and a
+    // value shown give nothing. A list row's cell is given where a control left the state it was shown in. A
+    // drop-down list or radio group without a choice whose value is to be written raises NxErrNoChoice naming the
+    // caption.
     void ControlsToData(int n);
     // Whether variable n's controls hold a value a write from them would carry: one the agent answered, or one the
     // user gave where it did not (ControlsToData's rule).
@@ -149,6 +161,20 @@ public:
     // Whether the user ticked or cleared a box bound to variable n since its value was last shown (even back) and
     // no code changed that box since.
     bool BoxesChanged(int n) const;
+
+    // The rows the user ticked to write (apply boxes, Set Checked), for the writes while it lives: each variable's
+    // controls give the value they show, also one the agent never answered.
+    class TickedRows {
+    public:
+        TickedRows(NxSNMPRequest2Edits& request, std::vector<int> variables);
+        ~TickedRows();
+        TickedRows(const TickedRows&) = delete;
+        TickedRows& operator=(const TickedRows&) = delete;
+
+    private:
+        NxSNMPRequest2Edits& request_;
+        std::vector<int> before_;
+    };
 
     // A blocking walk lets the window live between rows (and a Stop button clear Active): at its first row, every
     // 16 rows after it, and at any row that comes 50 ms or more after the event loop last ran here, so that a slow
@@ -213,12 +239,18 @@ private:
     void ShowBinding(NxControlBinding& binding);
     // Takes the state of the binding's controls as their starting state.
     static void TakeStarting(NxControlBinding& binding);
+    // Takes the controls' change counts as those of their value shown.
+    static void TakeShown(NxControlBinding& binding);
     void ShowValue(const NxControlBinding& binding);
     void ReadVariable(int i, NxSNMPVarItem& variable);
     bool ControlsLeftEmpty(int i, bool notAnswered) const;
+    // Whether control k of binding gives the user's value for a variable the agent never answered.
+    bool UserGave(const NxControlBinding& binding, size_t k) const;
+    bool RowTicked(int i) const;
+    std::vector<int> tickedRows_;
     // A value the agent did not answer: a cell listed "(NOTDONE)", or, without a list view, an object the last read
     // found missing (noSuchObject, noSuchInstance, another type, an SNMPv1 noSuchName refusal) or one no read has
-    // answered since a read was asked for.
+    // answered since a read of it was asked for, whether that read started or not (ReadAsked).
     bool NotAnswered(int i, const std::string& value) const;
     bool showingValues_ = false;  // boxes changed while values are shown are not the user's change
     std::string ReadBinding(const NxControlBinding& binding, const NxSNMPVarItem& variable,

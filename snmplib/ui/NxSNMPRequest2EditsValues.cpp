@@ -358,6 +358,20 @@ void NxSNMPRequest2Edits::ShowBinding(NxControlBinding& binding) {
     ShowValue(binding);
     binding.UserChanged.clear();
     TakeStarting(binding);
+    TakeShown(binding);
+}
+
+void NxSNMPRequest2Edits::TakeShown(NxControlBinding& binding) {
+    binding.ShownAt.clear();
+    for (size_t k = 0; k < binding.Controls.size(); ++k)
+        binding.ShownAt.push_back(binding.ControlLives[k].expired() ? 0 : binding.Controls[k]->Changes().Count);
+}
+
+bool NxControlBinding::GivenSinceShown(size_t k) const {
+    if (k >= Controls.size() || k >= ShownAt.size() || ControlLives[k].expired()) return false;
+    const ui::Control::ValueChanges& changes = Controls[k]->Changes();
+    return changes.CountAtUserStep > ShownAt[k] &&
+           std::find(SetUpSteps.begin(), SetUpSteps.end(), changes.UserStep) == SetUpSteps.end();
 }
 
 // StartingSettled is the read's to set: a value shown by code before any read (no answer) settles nothing.
@@ -461,14 +475,12 @@ void NxSNMPRequest2Edits::ControlsToData(int n) {
     }
 }
 
-// An object never answered counts once a read was asked for since its controls were bound (their starting state is
-// settled then): a request that only writes gives its controls' values as they are.
+// An object never answered counts once a read of it was asked for, started or not: a request that only writes gives
+// its controls' values as they are.
 bool NxSNMPRequest2Edits::NotAnswered(int i, const std::string& value) const {
     if (value == NotDoneText) return true;
     if (ListView || !Request.IsAbsent(i)) return false;
-    return Request.Vars.GetVar(i)->Answer != NxAnswer::Never ||
-           std::any_of(Bindings.begin(), Bindings.end(),
-                       [i](const auto& binding) { return binding->VarIndex == i && binding->StartingSettled; });
+    return Request.Vars.GetVar(i)->Answer != NxAnswer::Never || ReadAsked();
 }
 
 bool NxSNMPRequest2Edits::GivesValue(int n) const {
@@ -486,26 +498,41 @@ bool NxSNMPRequest2Edits::BoxesChanged(int n) const {
 }
 
 // Whether the user left every control bound to variable i without a value: an empty edit, a combo box or radio
-// group without a chosen item; for a value the agent did not answer also a control still in its starting state. For a cell the agent did not answer also check boxes (bits, a port list) none of
-// which changed since the cell was shown, and labels, which no user changes.
+// group without a chosen item; for a value the agent did not answer also a control that gives nothing of the
+// user's (UserGave), check boxes (bits, a port list) none of which the user changed since the value was shown, and
+// labels, which no user changes. A row the user ticked to write gives what its controls show.
 bool NxSNMPRequest2Edits::ControlsLeftEmpty(int i, bool notAnswered) const {
+    const bool askedOf = notAnswered && !RowTicked(i);
     bool any = false;
     for (const auto& binding : Bindings) {
         if (binding->VarIndex != i) continue;
-        const bool boxesLeftAlone = notAnswered && !binding->BoxChanged();
+        const bool boxesLeftAlone = askedOf && !binding->BoxChanged();
         if (binding->HasBits() && !boxesLeftAlone) return false;
         if (!binding->HasBits())
             for (size_t k = 0; k < binding->Controls.size(); ++k) {
-                const ui::Control* control = binding->Controls[k];
-                // Not answered, a control still as it was shown or set up gives nothing of the user's.
-                const bool asStarted = notAnswered && k < binding->Starting.size() &&
-                                       ControlState(control) == std::optional(binding->Starting[k]);
-                if (!asStarted && !ControlLeftEmpty(control, boxesLeftAlone)) return false;
+                const bool givesNothing = askedOf && !UserGave(*binding, k);
+                if (!givesNothing && !ControlLeftEmpty(binding->Controls[k], boxesLeftAlone)) return false;
             }
         any = true;
     }
     return any;
 }
+
+// A list row's cell: the control left the state it was shown in. An object read as scalars: a change in the user's
+// step since its value was shown.
+bool NxSNMPRequest2Edits::UserGave(const NxControlBinding& binding, size_t k) const {
+    if (!ListView) return binding.GivenSinceShown(k);
+    return k >= binding.Starting.size() || ControlState(binding.Controls[k]) != std::optional(binding.Starting[k]);
+}
+
+bool NxSNMPRequest2Edits::RowTicked(int i) const {
+    return std::find(tickedRows_.begin(), tickedRows_.end(), i) != tickedRows_.end();
+}
+
+NxSNMPRequest2Edits::TickedRows::TickedRows(NxSNMPRequest2Edits& request, std::vector<int> variables)
+    : request_(request), before_(std::exchange(request.tickedRows_, std::move(variables))) {}
+
+NxSNMPRequest2Edits::TickedRows::~TickedRows() { request_.tickedRows_ = std::move(before_); }
 
 void NxSNMPRequest2Edits::ReadVariable(int i, NxSNMPVarItem& variable) {
     // The value the controls are laid over: the one given, else the one last read (a write from the controls

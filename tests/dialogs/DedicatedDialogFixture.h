@@ -33,10 +33,12 @@
 #include "ListView.h"
 #include "StdCtrls.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTableView>
@@ -59,14 +61,34 @@ inline CommandContext DeviceContext() {
 
 using simdialog::FindOwned;
 
-// The user picks the item of combo whose text is text (its change event runs as for a user's choice).
+using testsupport::LeftClickAt;
+
+// The user picks the item of combo whose text is text: a click on the combo box opens its list, the mouse moves
+// onto the item and Return chooses it (a list just opened takes no click for a moment). Fails the test and chooses
+// nothing when the combo box is disabled or hidden.
 inline void ChooseItem(ui::ComboBox* combo, const std::string& text) {
     const int index = combo->Items().IndexOf(text);
     ASSERT_GE(index, 0) << text;
-    static_cast<QComboBox*>(combo->Widget())->setCurrentIndex(index);
+    if (!testsupport::UserCanReach(combo, "choose in")) return;
+    auto* box = static_cast<QComboBox*>(combo->Widget());
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(box->rect().center()), box->mapToGlobal(QPointF(box->rect().center())),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &press);
+    QAbstractItemView* list = box->view();
+    ASSERT_TRUE(list->isVisible()) << combo->Name() << ": its list did not open";
+    const QModelIndex item = list->model()->index(index, box->modelColumn(), box->rootModelIndex());
+    list->scrollTo(item);
+    const QPointF onItem = QRectF(list->visualRect(item)).center();
+    QMouseEvent move(QEvent::MouseMove, onItem, list->viewport()->mapToGlobal(onItem), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &move);
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(list, &key);
+    }
+    ASSERT_FALSE(list->isVisible()) << combo->Name() << ": its list stayed open";
+    ASSERT_EQ(box->currentIndex(), index) << combo->Name() << ": " << text << " was not chosen";
 }
-
-using testsupport::LeftClickAt;
 using testsupport::UserCanReach;
 using testsupport::UserClick;
 
@@ -90,6 +112,16 @@ inline bool UserClickBox(ui::CheckBox* box) {
     option.initFrom(widget);
     LeftClickAt(widget,
                 QRectF(widget->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, widget)).center());
+    return true;
+}
+
+// The user's click on option index of radio, on its button.
+inline bool UserPickOption(ui::RadioGroup& radio, int index) {
+    if (!UserCanReach(&radio, "pick an option of")) return false;
+    const QList<QRadioButton*> buttons = radio.Widget()->findChildren<QRadioButton*>();
+    if (index >= buttons.size()) return false;
+    QRadioButton* button = buttons.at(index);
+    LeftClickAt(button, QPointF(5, button->height() / 2.0));
     return true;
 }
 

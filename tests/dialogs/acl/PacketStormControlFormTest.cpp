@@ -28,16 +28,6 @@ enum Oid { Recover = 1, TrapControl = 2, AutoRecoverTime = 4 };
 
 std::string Scalar(int oid) { return Group + "." + std::to_string(oid) + ".0"; }
 
-// The user's click on option index of radio, on its button.
-bool UserPickOption(ui::RadioGroup& radio, int index) {
-    if (!testsupport::UserCanReach(&radio, "pick an option of")) return false;
-    const QList<QRadioButton*> buttons = radio.Widget()->findChildren<QRadioButton*>();
-    if (index >= buttons.size()) return false;
-    QRadioButton* button = buttons.at(index);
-    testsupport::LeftClickAt(button, QPointF(5, button->height() / 2.0));
-    return true;
-}
-
 class PacketStormControlFormTest : public DedicatedDialogTest {
 protected:
     using F = TPacketStormControlForm;

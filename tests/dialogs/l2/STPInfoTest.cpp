@@ -293,4 +293,31 @@ TEST_F(STPInfoTest, AnMstpSetWithoutTheMstpRowShowsTheErrorAndSendsNothing) {
     });
 }
 
+// Settings the switch left unanswered (an error status), then the user's own: the timers typed, a version picked. The
+// Hello Time the dialog fills in for the version is filled in the user's step, and goes with what the user typed;
+// what the user never gave (TX Hold Count, the drop-down lists) stays out.
+TEST_F(STPInfoTest, HelloTimeFilledWhenTheUserPicksAVersionGoesWhereTheSwitchNeverAnsweredIt) {
+    ASSERT_EQ(Control("error " + Oid(4) + " genErr"), "ok");
+    Open([&](TSTP_Info& form) {
+        ASSERT_TRUE(WaitIdle(form.SettingsRequest));
+        ASSERT_EQ(form.ET_AgingTime->Text(), "");
+        ASSERT_EQ(Control("clear"), "ok");
+        for (const auto& [edit, text] : {std::pair{form.ET_AgingTime, "2000"}, {form.ET_ForwardDelay, "1500"},
+                                         {form.ET_Priority, "20"}, {form.ET_LBDRecover, "60"}})
+            ASSERT_TRUE(TypeText(edit, text));
+        ChooseItem(form.Combo_STPVersion, "stp");
+        EXPECT_EQ(form.ET_HelloTime->Text(), "200");
+        MarkLog();
+        ASSERT_TRUE(UserClick(form.BT_Set));
+        ASSERT_TRUE(WaitIdle(form.SettingsRequest));
+        std::vector<std::string> sets;
+        for (const std::string& line : Pdus("SET"))
+            for (const std::string& varbind : Varbinds(line)) sets.push_back(varbind);
+        EXPECT_THAT(sets, ::testing::UnorderedElementsAre(Oid(2) + "=INTEGER:0", Oid(3) + "=INTEGER:2000",
+                                                          Oid(4) + "=INTEGER:200", Oid(5) + "=INTEGER:1500",
+                                                          Oid(6) + "=INTEGER:20", Oid(10) + "=INTEGER:60"))
+            << Status(form);
+    });
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "NxCheckBoxList.h"
 #include "NxRawOctets.h"
 #include "StdCtrls.h"
+#include "UserSteps.h"
 #include "TestHooks.h"
 #include "TestTables.h"
 
@@ -1147,6 +1148,7 @@ TEST_F(EditsAgentTest, ScalarsTheAgentLacksAreLeftOutUntilTheUserGivesThemAValue
     };
     const Case cases[] = {{"SNMPv2c", false, {".1.0", ".2.0", ".4.0"}}, {"SNMPv1", true, {}}};
     const std::string root = kScalarRoot;
+    ShowAndActivate();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         AimAt(Sim().Port(), c.v1);
@@ -1192,8 +1194,8 @@ TEST_F(EditsAgentTest, ScalarsTheAgentLacksAreLeftOutUntilTheUserGivesThemAValue
                 if (log[i].find(" " + root + object + "=") != std::string::npos) sent.push_back(object);
         EXPECT_EQ(sent, c.sentLeftAlone);
 
-        for (int i = 0; i < 4; ++i) address[static_cast<size_t>(i)]->SetText(i == 0 ? "10" : i == 3 ? "9" : "0");
-        ports->SetText("8");
+        for (int i = 0; i < 4; ++i) UserTypes(address[static_cast<size_t>(i)], i == 0 ? "10" : i == 3 ? "9" : "0");
+        UserTypes(ports, "8");
         before = Sim().PduLog().size();
         setFromControls();
         log = Sim().PduLog();
@@ -1217,7 +1219,9 @@ std::vector<std::string> VarbindsUnder(const std::string& line, const std::strin
 
 // Scalars no read has answered since the list was made (every try of the opening read timed out) are no values:
 // the controls as the form set them up before that read (a radio group's first option, a typed-in default) are not
-// written, nor empty ones; a value the user gives, or one the dialog's own step sets after the read, is.
+// written, nor empty ones; a value the user gives, or one the dialog sets in a step the user began after the read
+// (a click on a button of its own), is. The same change by code outside a step of the user's (a timer's tick) gives
+// nothing.
 TEST_F(EditsAgentTest, ScalarsNeverAnsweredAreLeftOutUntilAValueIsGiven) {
     const std::string root = kScalarRoot;
     static const NxSNMPVar kBound[] = {ScalarTable[0], ScalarTable[1], ScalarTable[2], ScalarTable[3], {}};
@@ -1236,9 +1240,19 @@ TEST_F(EditsAgentTest, ScalarsNeverAnsweredAreLeftOutUntilAValueIsGiven) {
              QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(5, second->height() / 2));
          },
          {root + ".2.0=INTEGER:2"}},
-        {"an option set by the dialog's step", [](ui::Edit*, ui::RadioGroup* state,
-                                                  std::vector<ui::CheckBox*>&) { state->SetItemIndex(1); },
+        {"an option set by the dialog in the user's step",
+         [this](ui::Edit*, ui::RadioGroup* state, std::vector<ui::CheckBox*>&) {
+             auto* button = Make<ui::Button>(400);
+             button->OnClick = [state](ui::Component*) { state->SetItemIndex(1); };
+             QTest::mouseClick(button->Widget(), Qt::LeftButton);
+         },
          {root + ".2.0=INTEGER:2"}},
+        {"an option set by a timer's tick",
+         [](ui::Edit*, ui::RadioGroup* state, std::vector<ui::CheckBox*>&) {
+             const ui::TickStep tick;
+             state->SetItemIndex(1);
+         },
+         {}},
         {"a box ticked", [](ui::Edit*, ui::RadioGroup*, std::vector<ui::CheckBox*>& flags) { UserClicks(flags[0]); },
          {root + ".4.0=HEX:80"}},
     };
