@@ -51,6 +51,22 @@ protected:
         DedicatedDialogTest::SetUp();
         ASSERT_EQ(Control("reset"), "ok");
     }
+    // Runs open inside the step of a click on a button of a window of its own, as a menu item's click runs its
+    // command.
+    static void OpenFromAClick(const std::function<void()>& open) {
+        ui::Form launcher(nullptr);
+        auto* item = new ui::Button(&launcher);
+        item->SetParent(&launcher);
+        item->SetCaption("Open");
+        bool opened = false;
+        item->OnClick = [&](ui::Component*) {
+            opened = true;
+            open();
+        };
+        launcher.Show();
+        ASSERT_TRUE(UserClick(item));
+        EXPECT_TRUE(opened);
+    }
     // The varbinds of every SET since the mark.
     std::vector<std::string> Sets() const {
         std::vector<std::string> sets;
@@ -163,6 +179,24 @@ TEST_F(UserGivenValueTest, PacketStormsTrapControlChosenBackToTheFormsOwnOptionG
         EXPECT_THAT(Sets(), ElementsAre(HasSubstr(Storm + "2.0=INTEGER:")));
         EXPECT_EQ(form.rgPktStromTrapCtrl->ItemIndex(), 0);  // read again after the SET
         EXPECT_THAT(Status(form), Not(HasSubstr(NothingToSetText)));
+    });
+}
+
+// Opened from a click (as the main menu's item opens it), so the form's set-up, its own first option included, runs
+// in the user's step: that option is the form's, not the user's, and stays out; the time the user types goes.
+TEST_F(UserGivenValueTest, PacketStormOpenedFromAClickWritesNotTheFormsOwnOption) {
+    ASSERT_EQ(Control("error " + Storm + "1 genErr 1"), "ok");
+    OpenFromAClick([&] {
+        RunCommand<TPacketStormControlForm>("PacketStormControl1Click", [&](TPacketStormControlForm& form) {
+            ASSERT_TRUE(WaitIdle(form.Storm));
+            ASSERT_EQ(form.rgPktStromTrapCtrl->ItemIndex(), 0);
+            ASSERT_EQ(Control("clear"), "ok");
+            ASSERT_TRUE(TypeText(form.TimeEdit, "90"));
+            MarkLog();
+            ASSERT_TRUE(UserClick(form.btnSet));
+            ASSERT_TRUE(WaitIdle(form.Storm));
+            EXPECT_THAT(Sets(), ElementsAre(Storm + "4.0=INTEGER:90"));
+        });
     });
 }
 
