@@ -12,7 +12,9 @@
 #include "WaitingSupport.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -38,6 +40,16 @@ void PlaceOverActiveForm(ui::Form& form) {
         return;
     }
     PlaceCentredOver(form, *active);
+}
+
+// The window the box stands over: the active form's; or the modal window, where the active form is none of its
+// windows (a window outside the modal one's takes no input).
+QWindow* WindowToStandOver(const ui::Form* active) {
+    QWindow* window = active && active->Showing() && !active->Parent() ? active->Widget()->windowHandle() : nullptr;
+    QWindow* modal = QGuiApplication::modalWindow();
+    if (!window || (modal && modal != window && !modal->isAncestorOf(window, QWindow::IncludeTransients)))
+        return modal;
+    return window;
 }
 }  // namespace
 
@@ -172,8 +184,11 @@ void ReadWaitBox::ShowBox() {
         stopped_ = true;
         if (stop_) stop_();
     };
-    // The read runs on under the box; until it ends, the box alone takes the user's input.
-    box_->Widget()->setWindowModality(Qt::ApplicationModal);
+    // Not modal, no hold of its own: a window of the form it stands over. The read's hold keeps the user's input from
+    // the windows shown before the box but for that form's Stop and Close; they and its title bar's close are taken
+    // and end the read as the box's Stop does.
+    box_->Widget()->winId();  // the window exists before it is shown
+    box_->Widget()->windowHandle()->setTransientParent(WindowToStandOver(before_));
     ReadWaitForm = box_.get();
     box_->SetVisible(true);
     box_->StopButton->SetFocus();

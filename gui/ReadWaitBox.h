@@ -6,15 +6,17 @@
 // to stop, and it ends at once: an answer still awaited is given up (nothing more is sent, a late answer is
 // dropped). A read that ends within the moment shows no box; under counted pacing (Pacing.h) none shows.
 //
-// From the read's start, before the box shows too, the windows that showed then take no user input (the blocking
-// read's own hold, NxSNMPRequest2Controls::GetBlocking; InputHold.h): no click there starts another request inside
-// the read. A dialog's Stop or Close (TakesInputWhileHeld) is taken; a
-// stop or close it asks for ends the read as the box's Stop does.
+// From the read's start to its end, the box showing or not, the windows that showed then take no user input (the
+// blocking read's own hold, NxSNMPRequest2Controls::GetBlocking; InputHold.h): no click there starts another request
+// inside the read. A dialog's Stop and Close (TakesInputWhileHeld) are taken, and so is its title bar's close: a stop
+// ends the read as the box's Stop does; a close ends it too, and the dialog closes.
 //
-// TReadWaitForm is the box, a window of its own that alone takes the user's input while it shows; it stands in
-// ReadWaitForm while it shows. ReadWaitBox is the scope of one read: it shows the box when it is due and frees it
-// when the read has ended; the form that was active before is active again. ReadUnderWait runs a request's blocking
-// read in that scope.
+// TReadWaitForm is the box; it stands in ReadWaitForm while it shows. It is not modal and takes no hold of its own: it
+// is a window of the form it stands over (the form active when it shows: the dialog whose read it is, or for a
+// dialog's opening read the window that opened it), shown after the hold began, so it takes the user's input beside
+// that form's Stop and Close. ReadWaitBox is the scope of one read: it shows the box when it is due and frees it when
+// the read has ended; the form that was active before is active again. ReadUnderWait runs a request's blocking read
+// in that scope.
 #include "Form.h"
 
 #include <QTimer>

@@ -3,9 +3,10 @@
 // what is read and the rows so far; the user stops the read there (Stop, the box's close button, Escape), the read
 // ends within the answer in flight, and the dialog opens with the rows read and says the read was stopped after
 // them; nothing is written. The same for the method list's Refresh, and after a refused write, whose failure stays in
-// sight before the stop. While the box shows it alone takes the user's clicks (neither the main window's menu bar nor
-// the dialog's buttons), and afterwards the dialog is the active window again. An agent that falls silent mid-read does not freeze the box: its Stop is taken while the
-// answer is awaited and the read ends at once. A quick read shows no box.
+// sight before the stop. While the box shows, the user's input goes to it and to the dialog's Close (its button and
+// its title bar's close, which end the read and close the dialog), not to the main window's menu bar nor the dialog's
+// other buttons; afterwards the dialog is the active window again. An agent that falls silent mid-read does not
+// freeze the box: its Stop is taken while the answer is awaited and the read ends at once. A quick read shows no box.
 //
 // Should no box show, or a stopped read go on, the agent ends its table: the read ends and the test fails within
 // seconds.
@@ -24,7 +25,9 @@
 #include "ListView.h"
 #include "Menus.h"
 #include "StdCtrls.h"
+#include "SeenWindow.h"
 #include "UserInput.h"
+#include "WindowManagerClose.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,9 +35,11 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <gmock/gmock.h>
 
@@ -395,65 +400,206 @@ private:
     bool done_ = false;
 };
 
-// While the box shows, the user's clicks elsewhere go nowhere: during the opening read (the dialog not shown yet) the
-// main window's menu bar opens no menu; during a Refresh's read the dialog's Close does nothing (no message, no
-// close, the read goes on). After the box the dialog is the active window again, and Close then closes it.
-TEST_F(ReadWaitBoxTest, WhileTheBoxShowsOnlyItTakesClicksAndTheDialogIsActiveAgainAfterIt) {
+// A click as the window system delivers it, at the centre of control.
+void WindowClick(ui::Control* control) {
+    testsupport::WindowClickAt(control->Widget(), QRectF(control->Widget()->rect()).center());
+}
+
+// Escape as the keyboard gives it: to the window that has the keyboard's focus.
+void PressEscape() {
+    QWindow* focus = QGuiApplication::focusWindow();
+    if (!focus) return;
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent key(type, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(focus, &key);
+    }
+}
+
+// Runs seen when window gets its close event (a window manager's close request reaching it).
+class CloseEventSeen : public QObject {
+public:
+    CloseEventSeen(QWidget* window, std::function<void()> seen) : window_(window), seen_(std::move(seen)) {
+        window_->installEventFilter(this);
+    }
+    ~CloseEventSeen() override {
+        if (window_) window_->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Close) seen_();
+        return false;
+    }
+
+private:
+    QPointer<QWidget> window_;
+    std::function<void()> seen_;
+};
+
+enum class CloseBy { Button, TitleBar };
+
+// How a dialog's close, asked while the box of its Refresh's read showed, went.
+struct CloseUnderBox {
+    bool BoxSeen = false;
+    int StepsAtClose = -1;    // the agent's, when the close reached the dialog
+    int StepsAfterRead = -1;  // when the Refresh's read had ended
+    bool Taken = false;       // the read ended with the dialog's close under way
+    bool ClosedItself = false;
+};
+
+class WhileTheBoxShowsTest : public ReadWaitBoxTest {
+protected:
+    // While the box of the dialog's Refresh shows, the user closes the dialog by the given way; closing tells how it
+    // went. Should the read go on, the box's Stop ends it a few answers after the close reached the dialog, or
+    // CloseWaitMs after it was asked.
+    static void CloseWhileTheBoxShows(TLoginMethodListForm& form, EndlessTable& agent, CloseBy by,
+                                      CloseUnderBox& closing) {
+        const CloseEventSeen reached(form.Widget(), [&] {
+            if (closing.StepsAtClose < 0) closing.StepsAtClose = agent.Steps();
+        });
+        QElapsedTimer sinceAsked;
+        WhileBoxShows refresh(agent, [&](TReadWaitForm& box) {
+            if (!sinceAsked.isValid()) {
+                sinceAsked.start();
+                if (by == CloseBy::Button) {
+                    closing.StepsAtClose = agent.Steps();
+                    WindowClick(form.btnClose);
+                } else {
+                    EXPECT_TRUE(testsupport::AskWindowManagerToClose(*form.Widget()));
+                }
+                return false;
+            }
+            const bool late = closing.StepsAtClose >= 0 ? agent.Steps() > closing.StepsAtClose + FewAnswers
+                                                        : sinceAsked.elapsed() > CloseWaitMs;
+            if (!late) return false;
+            WindowClick(box.StopButton);
+            return true;
+        });
+        ASSERT_TRUE(UserClick(form.GetButton));
+        refresh.Finish();
+        closing.BoxSeen = refresh.Seen();
+        closing.StepsAfterRead = agent.Steps();
+        closing.Taken = form.ModalResult() != ui::mrNone;
+        // Once the dialog's loop has handled the close.
+        Then([&form, &closing, life = form.LifeToken()] { closing.ClosedItself = life.expired() || !form.Modal(); });
+    }
+
+    static void ExpectTheCloseEndedTheReadAndTheDialog(const CloseUnderBox& closing) {
+        ASSERT_TRUE(closing.BoxSeen) << "no box for the Refresh's read within the wait";
+        ASSERT_GE(closing.StepsAtClose, 0) << "the close did not reach the dialog";
+        EXPECT_TRUE(closing.Taken) << "the read ended without the close";
+        EXPECT_LE(closing.StepsAfterRead, closing.StepsAtClose + FewAnswers) << "the read went on after the close";
+        EXPECT_TRUE(closing.ClosedItself) << "the dialog is still open";
+    }
+
+    static constexpr qint64 CloseWaitMs = 3000;
+};
+
+// While the box shows, the user's input goes to the box and to the dialog's Close, nowhere else. During the opening
+// read (the dialog not shown yet) the box has the keyboard (Escape stops the read) and the main window's menu bar
+// opens no menu. During a Refresh's read a click on the dialog's Add or on the menu bar does nothing (no message, no
+// menu, the read goes on) and the box's Stop ends the read; the dialog is the active window again after the box, and
+// the same click on Add is then taken. During the next Refresh's read a click on the dialog's Close ends the read at
+// once and the dialog closes. Nothing is written.
+TEST_F(WhileTheBoxShowsTest, OnlyItAndTheDialogsCloseTakeInputAndTheDialogIsActiveAgainAfterIt) {
     EndlessTable agent(Oid_security::E_12_5_3_1, 1, SlowAnswer);
     DefaultSNMPDevice.Port = agent.Port();
     const MainWindowWithMenu mainWindow;
     ASSERT_TRUE(mainWindow.ClickOpensAMenu()) << "the menu bar takes no click even without a box";
     ui::MessageBoxRecorder boxes;
-    bool menuOpened = true;
-    bool openingBox = false;
-    bool refreshBox = false;
-    bool closeTaken = true;
-    bool activeBefore = false;
-    bool activeAfter = false;
-    bool closedAfter = false;
+    bool menuOpenedAtOpening = true;
+    bool escaped = false;
     WhileBoxShows opening(agent, [&](TReadWaitForm& box) {
-        menuOpened = mainWindow.ClickOpensAMenu();
-        UserClick(box.StopButton);
+        if (QGuiApplication::focusWindow() != box.Widget()->windowHandle()) return false;
+        menuOpenedAtOpening = mainWindow.ClickOpensAMenu();
+        PressEscape();
+        escaped = true;
         return true;
     });
+    Opened opened;
+    bool activeBefore = false;
+    bool refreshBox = false;
+    bool boxOverTheDialog = false;
+    bool addReachable = false;
+    bool menuOpenedUnderBox = true;
+    std::vector<std::string> boxesUnderBox;
+    Opened refreshed;
+    bool activeAfter = false;
+    std::vector<std::string> boxesAfter;
+    CloseUnderBox closing;
     RunCommand<TLoginMethodListForm>("LoginMethodControl1Click", [&](TLoginMethodListForm& form) {
         opening.Finish();
-        openingBox = opening.Seen();
+        opened = Seen(form, agent);
         ASSERT_TRUE(RunUntil([&] { return QApplication::activeWindow() == form.Widget(); }));
         activeBefore = ui::Application::Instance().ActiveForm() == &form;
-        ui::Button* close = form.btnClose;
-        const auto clickClose = [close] {
-            testsupport::WindowClickAt(close->Widget(), QRectF(close->Widget()->rect()).center());
-        };
-        int stepsAtClose = -1;
+        // Add refuses an empty name with a message: a click taken shows it.
+        ASSERT_TRUE(form.ListNameEdit->Text().empty());
+        int stepsAtClicks = -1;
         WhileBoxShows refresh(agent, [&](TReadWaitForm& box) {
-            if (stepsAtClose < 0) {
-                stepsAtClose = agent.Steps();
-                clickClose();
+            if (stepsAtClicks < 0) {
+                boxOverTheDialog = box.Widget()->windowHandle()->transientParent() == form.Widget()->windowHandle();
+                stepsAtClicks = agent.Steps();
+                addReachable = form.AddButton->Widget()->isEnabled() && form.AddButton->Widget()->isVisible();
+                WindowClick(form.AddButton);
+                menuOpenedUnderBox = mainWindow.ClickOpensAMenu();
                 return false;
             }
-            // The read goes on under the box: a close taken would have stopped it.
-            if (agent.Steps() <= stepsAtClose + FewAnswers) return false;
-            closeTaken = !boxes.Calls().empty() || form.ModalResult() != ui::mrNone;
-            UserClick(box.StopButton);
+            if (agent.Steps() <= stepsAtClicks + FewAnswers) return false;
+            WindowClick(box.StopButton);
             return true;
         });
         ASSERT_TRUE(UserClick(form.GetButton));
         refresh.Finish();
         refreshBox = refresh.Seen();
+        boxesUnderBox = BoxTexts(boxes);
+        refreshed = Seen(form, agent);
         activeAfter = ui::Application::Instance().ActiveForm() == &form &&
                       RunUntil([&] { return QApplication::activeWindow() == form.Widget(); }, std::chrono::seconds(2));
-        // Without the box the same click reaches Close.
-        clickClose();
-        closedAfter = form.ModalResult() != ui::mrNone;
+        WindowClick(form.AddButton);
+        boxesAfter = BoxTexts(boxes);
+        boxes.Clear();
+        CloseWhileTheBoxShows(form, agent, CloseBy::Button, closing);
     });
-    ASSERT_TRUE(openingBox) << "no box for the opening read within the wait";
-    EXPECT_FALSE(menuOpened) << "a click on the main window's menu bar opened a menu";
+    ASSERT_TRUE(escaped) << "the box did not get the keyboard during the opening read";
+    EXPECT_FALSE(menuOpenedAtOpening) << "a click on the main window's menu bar opened a menu";
+    EXPECT_THAT(opened.Status, HasSubstr(ReadStoppedText(opened.Rows)));
     EXPECT_TRUE(activeBefore);
     ASSERT_TRUE(refreshBox) << "no box for the Refresh's read within the wait";
-    EXPECT_FALSE(closeTaken) << "a click on the dialog's Close was taken: " << ::testing::PrintToString(BoxTexts(boxes));
+    EXPECT_TRUE(boxOverTheDialog) << "the box is not a window of the dialog";
+    EXPECT_TRUE(addReachable);
+    EXPECT_TRUE(boxesUnderBox.empty()) << "a click on the dialog's Add was taken: "
+                                       << ::testing::PrintToString(boxesUnderBox);
+    EXPECT_FALSE(menuOpenedUnderBox) << "a click on the main window's menu bar opened a menu";
+    EXPECT_THAT(refreshed.Status, HasSubstr(ReadStoppedText(refreshed.Rows)));
     EXPECT_TRUE(activeAfter) << "the dialog is not the active window after the box";
-    EXPECT_TRUE(closedAfter) << "a click on Close after the box did not close the dialog";
+    EXPECT_EQ(boxesAfter, std::vector<std::string>{"AAC Login Method List Name must be set."})
+        << "a click on Add after the box was not taken";
+    ExpectTheCloseEndedTheReadAndTheDialog(closing);
+    EXPECT_TRUE(boxes.Calls().empty()) << ::testing::PrintToString(BoxTexts(boxes));
+    EXPECT_EQ(agent.Sets(), 0);
+}
+
+// The dialog's title bar close, which the window manager sends the dialog's window, is taken as its Close button
+// is: while the box of a Refresh's read shows, it ends the read at once and the dialog closes.
+TEST_F(WhileTheBoxShowsTest, TheDialogsTitleBarCloseEndsTheReadAndClosesIt) {
+    if (!testsupport::UnderWindowManager() || !testsupport::CanAskWindowManager)
+        GTEST_SKIP() << "no window manager to send the title bar's close";
+    EndlessTable agent(Oid_security::E_12_5_3_1, 1, SlowAnswer);
+    DefaultSNMPDevice.Port = agent.Port();
+    ui::MessageBoxRecorder boxes;
+    CloseUnderBox closing;
+    {
+        BoxWatch opening(agent, StopBy::StopButton);
+        RunCommand<TLoginMethodListForm>("LoginMethodControl1Click", [&](TLoginMethodListForm& form) {
+            opening.Finish();
+            ASSERT_TRUE(opening.Shown());
+            // Framed by the window manager, so that it can be asked to close it.
+            ASSERT_TRUE(testsupport::SeeWhenSettled(*form.Widget()).Appeared);
+            CloseWhileTheBoxShows(form, agent, CloseBy::TitleBar, closing);
+        });
+    }
+    ExpectTheCloseEndedTheReadAndTheDialog(closing);
+    EXPECT_TRUE(boxes.Calls().empty()) << ::testing::PrintToString(BoxTexts(boxes));
     EXPECT_EQ(agent.Sets(), 0);
 }
 

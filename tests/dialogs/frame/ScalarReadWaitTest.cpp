@@ -1,9 +1,10 @@
 // A Refresh that reads groups of scalars, one blocking read after another, behind an agent that leaves the first
 // read's request unanswered: MBA global settings (four groups), the guest VLAN (three) and Summer Time (its status,
 // then its offset and rules). The read is the one wait every blocking read is: its box shows after its moment and
-// its Stop ends the read; before the box, the dialog's Close ends it as well. Either way the read ends before its
-// time-out: nothing more goes out (no retry, none of the Refresh's later reads), the controls show what they showed
-// before (the agent meanwhile holds other values), the status line says the read was stopped, and no message shows.
+// its Stop ends the read; the dialog's Close ends it as well, before the box shows and while it shows, and the dialog
+// closes. Either way the read ends before its time-out: nothing more goes out (no retry, none of the Refresh's later
+// reads, nothing after the close), the controls show what they showed before (the agent meanwhile holds other
+// values), the status line says the read was stopped, and no message shows.
 //
 // The agent leaves only that one request unanswered: a read that waits out its time-out is answered at its retry and
 // the Refresh's later reads are answered too, so a read that cannot be stopped ends within seconds, with the PDUs
@@ -34,23 +35,32 @@ namespace {
 using namespace dialogtest;
 using ::testing::HasSubstr;
 
-enum class EndBy { BoxStop, DialogClose };
+enum class EndBy { BoxStop, DialogClose, DialogCloseUnderBox };
 
-const char* Name(EndBy by) { return by == EndBy::BoxStop ? "the box's Stop" : "the dialog's Close"; }
+const char* Name(EndBy by) {
+    switch (by) {
+    case EndBy::BoxStop: return "the box's Stop";
+    case EndBy::DialogClose: return "the dialog's Close";
+    case EndBy::DialogCloseUnderBox: return "the dialog's Close while the box shows";
+    }
+    return "";
+}
 
 // The user's side of the read: with the box's Stop, a click on it once the box shows; with the dialog's Close, a
-// click on it once the read's first request has gone out (the box not shown yet). Both through the window.
+// click on it once the read's first request has gone out (the box not shown yet), or once the box shows. All through
+// the window.
 class UserEndsTheRead {
 public:
     UserEndsTheRead(EndBy by, ui::Control* close, std::function<bool()> requestOut) {
         QObject::connect(&tick_, &QTimer::timeout, [this, by, close, requestOut = std::move(requestOut)] {
             if (clicked_) return;
-            if (by == EndBy::BoxStop) {
+            if (by != EndBy::DialogClose) {
                 TReadWaitForm* box = ReadWaitForm;
                 if (!box || !box->Showing()) return;
                 boxShown_ = true;
                 clicked_ = true;
-                testsupport::WindowClickAt(box->StopButton->Widget(), QRectF(box->StopButton->Widget()->rect()).center());
+                ui::Control* target = by == EndBy::BoxStop ? box->StopButton : close;
+                testsupport::WindowClickAt(target->Widget(), QRectF(target->Widget()->rect()).center());
                 return;
             }
             if (!requestOut()) return;
@@ -179,6 +189,7 @@ protected:
         ASSERT_EQ(Control("reset"), "ok");
         for (const std::string& word : dialog.before) ASSERT_EQ(Control(word), "ok") << word;
         ui::MessageBoxRecorder boxes;
+        bool closedItself = false;
         RunCommand<ui::Form>(dialog.handler, [&](ui::Form& form) {
             const std::vector<std::string> before = dialog.shown(form);
             for (const std::string& word : dialog.after) ASSERT_EQ(Control(word), "ok") << word;
@@ -188,27 +199,33 @@ protected:
             const UserEndsTheRead user(by, dialog.close(form), [&] { return !Pdus().empty(); });
             ASSERT_TRUE(UserClick(dialog.refresh(form)));
             ASSERT_TRUE(user.Clicked()) << "the Refresh ended before the user could end its read";
-            EXPECT_EQ(user.BoxShown(), by == EndBy::BoxStop);
+            EXPECT_EQ(user.BoxShown(), by != EndBy::DialogClose);
             EXPECT_EQ(Pdus().size(), 1u) << ::testing::PrintToString(Pdus());
             EXPECT_EQ(dialog.shown(form), before);
             EXPECT_THAT(dialog.status(form), HasSubstr("Read stopped"));
             EXPECT_EQ(ReadWaitForm, nullptr);
-            if (by == EndBy::DialogClose) {
-                EXPECT_NE(form.ModalResult(), ui::mrNone) << "the click on Close was not taken";
-            }
+            if (by == EndBy::BoxStop) return;
+            EXPECT_NE(form.ModalResult(), ui::mrNone) << "the click on Close was not taken";
+            Then([&form, &closedItself, life = form.LifeToken()] { closedItself = life.expired() || !form.Modal(); });
         });
+        if (by != EndBy::BoxStop) {
+            EXPECT_TRUE(closedItself) << "the dialog did not close";
+            EXPECT_EQ(Pdus().size(), 1u) << "sent after the close: " << ::testing::PrintToString(Pdus());
+        }
         EXPECT_TRUE(boxes.Calls().empty()) << ::testing::PrintToString(BoxTexts(boxes));
         ASSERT_EQ(Control("clear"), "ok");
     }
 };
 
+constexpr EndBy EveryEnd[] = {EndBy::BoxStop, EndBy::DialogClose, EndBy::DialogCloseUnderBox};
+
 TEST_F(ScalarReadWaitTest, TheBoxsStopOrTheDialogsCloseEndsARefreshOfScalarsAtItsFirstRead) {
     for (const ScalarDialog* dialog : {&Mba, &GuestVlan})
-        for (EndBy by : {EndBy::BoxStop, EndBy::DialogClose}) RefreshEndedBy(*dialog, by);
+        for (EndBy by : EveryEnd) RefreshEndedBy(*dialog, by);
 }
 
 TEST_F(ScalarReadWaitTest, SummerTimesOwnRequestIsTheSameWait) {
-    for (EndBy by : {EndBy::BoxStop, EndBy::DialogClose}) RefreshEndedBy(SummerTime, by);
+    for (EndBy by : EveryEnd) RefreshEndedBy(SummerTime, by);
 }
 
 }  // namespace
