@@ -27,6 +27,7 @@
 #include "SecurityDialogs.h"
 #include "SimDialogFixture.h"
 #include "StackStateScope.h"
+#include "Summertime.h"
 #include "UserInput.h"
 
 #include "ComCtrls.h"
@@ -354,6 +355,19 @@ private:
                 ADD_FAILURE() << "the driver threw: " << error.what();
             }
         });
+    }
+};
+
+// A suite that opens Summer Time: its month, week and weekday lists live for the suite, as for the module.
+class SummerTimeDialogTest : public DedicatedDialogTest {
+protected:
+    static void SetUpTestSuite() {
+        DedicatedDialogTest::SetUpTestSuite();
+        SummerTimeOptionListsInit();
+    }
+    static void TearDownTestSuite() {
+        SummerTimeOptionListsExit();
+        DedicatedDialogTest::TearDownTestSuite();
     }
 };
 

@@ -173,17 +173,8 @@ const ScalarDialog SummerTime{
     300,
 };
 
-class ScalarReadWaitTest : public DedicatedDialogTest {
+class ScalarReadWaitTest : public SummerTimeDialogTest {
 protected:
-    static void SetUpTestSuite() {
-        DedicatedDialogTest::SetUpTestSuite();
-        SummerTimeOptionListsInit();
-    }
-    static void TearDownTestSuite() {
-        SummerTimeOptionListsExit();
-        DedicatedDialogTest::TearDownTestSuite();
-    }
-
     void RefreshEndedBy(const ScalarDialog& dialog, EndBy by) {
         SCOPED_TRACE(std::string(dialog.handler) + ", ended by " + Name(by));
         ASSERT_EQ(Control("reset"), "ok");

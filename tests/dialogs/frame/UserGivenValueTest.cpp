@@ -37,18 +37,10 @@ const std::string GuestVlan = Enterprise + ".12.30.1.";
 const std::string Storm = Enterprise + ".12.25.1.";
 const std::string Summer = Enterprise + ".12.10.12.";
 
-class UserGivenValueTest : public DedicatedDialogTest {
+class UserGivenValueTest : public SummerTimeDialogTest {
 protected:
-    static void SetUpTestSuite() {
-        DedicatedDialogTest::SetUpTestSuite();
-        SummerTimeOptionListsInit();
-    }
-    static void TearDownTestSuite() {
-        SummerTimeOptionListsExit();
-        DedicatedDialogTest::TearDownTestSuite();
-    }
     void SetUp() override {
-        DedicatedDialogTest::SetUp();
+        SummerTimeDialogTest::SetUp();
         ASSERT_EQ(Control("reset"), "ok");
     }
     // Runs open inside the step of a click on a button of a window of its own, as a menu item's click runs its

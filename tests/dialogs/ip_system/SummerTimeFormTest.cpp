@@ -23,18 +23,10 @@ constexpr const char* Handler = "SummerTime1Click";
 const std::string Group = "1.3.6.1.4.1.32473.12.10.12";
 using Row = TSummerTimeForm::Row;
 
-class SummerTimeFormTest : public DedicatedDialogTest {
+class SummerTimeFormTest : public SummerTimeDialogTest {
 protected:
-    static void SetUpTestSuite() {
-        DedicatedDialogTest::SetUpTestSuite();
-        SummerTimeOptionListsInit();
-    }
-    static void TearDownTestSuite() {
-        SummerTimeOptionListsExit();
-        DedicatedDialogTest::TearDownTestSuite();
-    }
     void SetUp() override {
-        DedicatedDialogTest::SetUp();
+        SummerTimeDialogTest::SetUp();
         ASSERT_EQ(Control("set-rw " + Group + ".1.0 int 1"), "ok");
         ASSERT_EQ(Control("set-rw " + Group + ".2.0 int 60"), "ok");
         ASSERT_EQ(Control("set-rw " + Group + ".3.0 hex 020001030200"), "ok");
