@@ -100,13 +100,11 @@ void TDoubleVLANForm::FormCreate(ui::Component*) {
     KeepWriteButtonsOff();
 }
 
-// A read that fails without an exception (an error answer, no answer) counts as failed too: it is not "disabled".
+// The one wait of a blocking read (its box, Stop). A read that fails without an exception (an error answer, no
+// answer) or that the user stopped counts as failed too: it is not "disabled".
 bool TDoubleVLANForm::ReadGlobalState() {
-    DialogRequest* request = StateTable.Request();
-    if (!request) return false;
     try {
-        request->Request.Active = 1;
-        return request->Get();
+        return StateTable.ReadRaising();
     } catch (const Exception& error) {
         StateTable.ShowError(error.Message);
         return false;

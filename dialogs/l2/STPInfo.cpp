@@ -25,7 +25,8 @@ enum Setting { Version, MaxAge, HelloTime, ForwardDelay, MaxHops, TxHoldCount, B
 
 constexpr const char* EmptyFieldText = "Don't Leave Empty Fileds !";
 constexpr const char* DataErrorText = "Data Error !";
-constexpr const char* MstpUnreadText = "The MSTP settings were not read: Refresh, then Set again.";
+// Refresh reads the MSTP group only while the switch runs MSTP; the opening reads it always.
+constexpr const char* MstpUnreadText = "The MSTP settings were not read: close the dialog, open it again, then Set.";
 constexpr int SettingsWidth = 330;
 constexpr int LabelWidth = 150;
 constexpr int LbdRecoverMin = 60;

@@ -1,7 +1,8 @@
-// The dialogs of scalars after an opening read the switch left without answer (every try timed out), the switch
-// answering again: the controls keep what the form made them, and Set writes only what the user gave (typed, chose,
-// ticked). A control's starting state (a radio group's first option, an empty drop-down list, a hidden edit's text)
-// is neither a value of the switch nor the user's; a stored name never answered tells nothing.
+// The dialogs of scalars after opening reads that gave no value (one left without answer, every try timed out; the
+// others answered with an error status), the switch answering again: the controls keep what the form made them, and
+// Set writes only what the user gave (typed, chose, ticked). A control's starting state (a radio group's first
+// option, an empty drop-down list, a hidden edit's text) is neither a value of the switch nor the user's; a stored
+// name never answered tells nothing.
 #include "CheckGrid.h"
 #include "DedicatedDialogFixture.h"
 #include "Guestvlanformunit.h"
@@ -45,7 +46,9 @@ class NeverAnsweredTest : public DedicatedDialogTest {};
 TEST_F(NeverAnsweredTest, AfterAnOpeningReadWithoutAnswerSetWritesOnlyWhatTheUserGave) {
     struct Case {
         const char* name;
-        std::vector<std::string> scenario;  // control words before the dialog opens: the switch's values, the drops
+        std::vector<std::string> scenario;  // control words before the dialog opens: the switch's values, the drop,
+                                            // the errors
+        std::string opened;                 // the status line once open: the last failure of the opening reads
         std::function<void(const std::function<void(const Road&)>&)> open;
         std::vector<std::vector<std::string>> sets;
     };
@@ -53,6 +56,7 @@ TEST_F(NeverAnsweredTest, AfterAnOpeningReadWithoutAnswerSetWritesOnlyWhatTheUse
         {"packet storm, a time typed",
          {"set-rw " + Storm + "1.0 hex 4000000000000000", "set-rw " + Storm + "2.0 int 3",
           "set-rw " + Storm + "4.0 int 60", "drop " + Storm + "1 2"},
+         "Get: (SNMPClass) SNMP request timed out!",
          [this](const auto& drive) {
              RunCommand<TPacketStormControlForm>("PacketStormControl1Click", [&](TPacketStormControlForm& form) {
                  EXPECT_EQ(form.rgPktStromTrapCtrl->ItemIndex(), 0);  // the form's own
@@ -70,7 +74,8 @@ TEST_F(NeverAnsweredTest, AfterAnOpeningReadWithoutAnswerSetWritesOnlyWhatTheUse
          },
          {{Storm + "4.0=INTEGER:90"}}},
         {"MBA, untouched",
-         {"set-rw " + Mba + "4.0 str \"auth\"", "drop " + Mba + "1 2", "drop " + Mba + "5 2"},
+         {"set-rw " + Mba + "4.0 str \"auth\"", "error " + Mba + "1 genErr 1", "drop " + Mba + "5 2"},
+         "Get: (SNMPClass) SNMP request timed out!",
          [this](const auto& drive) {
              RunCommand<TMBAControlForm>("MBAControl1Click", [&](TMBAControlForm& form) {
                  EXPECT_EQ(form.Cbox_State->ItemIndex(), -1);
@@ -91,7 +96,10 @@ TEST_F(NeverAnsweredTest, AfterAnOpeningReadWithoutAnswerSetWritesOnlyWhatTheUse
          },
          {}},
         {"guest VLAN, a name typed and a port ticked",
-         {"set-rw " + GuestVlan + "1.0 str \"lobby\"", "drop " + GuestVlan + "1 4"},
+         // The name and ports' read, the only one naming the ports, without answer; the stored name's read after it
+         // (the name's object alone) answered with an error.
+         {"set-rw " + GuestVlan + "1.0 str \"lobby\"", "drop " + GuestVlan + "2 2", "error " + GuestVlan + "1 genErr"},
+         "Get: (SNMP) Cannot perform operation, General Error!",
          [this](const auto& drive) {
              RunCommand<TGuestVlanForm>("GuestVLAN1Click", [&](TGuestVlanForm& form) {
                  EXPECT_EQ(form.Edit1->Text(), "Guest Vlan Name");  // the form's own
@@ -117,7 +125,7 @@ TEST_F(NeverAnsweredTest, AfterAnOpeningReadWithoutAnswerSetWritesOnlyWhatTheUse
         std::vector<std::vector<std::string>> sets;
         ui::MessageBoxRecorder boxes;
         c.open([&](const Road& road) {
-            EXPECT_THAT(Status(road.form), ::testing::StartsWith("Get: (SNMPClass) SNMP request timed out!"));
+            EXPECT_THAT(Status(road.form), ::testing::StartsWith(c.opened));
             ASSERT_EQ(Control("clear"), "ok");
             road.user();
             MarkLog();

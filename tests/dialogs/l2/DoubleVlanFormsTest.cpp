@@ -6,13 +6,19 @@
 #include "DedicatedDialogFixture.h"
 #include "DoubleVLANUnit.h"
 #include "ProgressBoxDriver.h"
+#include "ReadWaitBox.h"
 
 #include "ComCtrls.h"
 #include "ListView.h"
 #include "StackingPortUitFormUnit.h"
 #include "StdCtrls.h"
+#include "UserInput.h"
+
+#include <QTimer>
 
 #include <gmock/gmock.h>
+
+#include <utility>
 
 namespace {
 
@@ -183,6 +189,53 @@ TEST_F(DoubleVlanFormsTest, AnUnreadableStateLeavesNothingToConfigure) {
         });
         ASSERT_EQ(Control("clear"), "ok");
     }
+}
+
+// Behind an agent silent on the state, its read before the dialog shows is the one wait: after its moment its box
+// shows what is read, and the user's Stop there ends the read at once (no retry, no read of the table). A state the
+// user stopped is a state not read: the dialog refuses as it does for an unreadable one.
+TEST_F(DoubleVlanFormsTest, TheStateReadShowsItsBoxAndAStopThereRefusesAsAnUnreadableState) {
+    // Each try waits longer than the box's moment; only the first is left unanswered, so a read that shows no box
+    // or cannot be stopped is answered at its retry and the dialog opens configurable.
+    struct LongerTries {
+        int before = std::exchange(DefaultSNMPTimeout, 300);
+        ~LongerTries() { DefaultSNMPTimeout = before; }
+    } const longerTries;
+    SetState(3);
+    ASSERT_EQ(Control("drop " + State + " 1"), "ok");
+    const size_t logStart = sim_->PduLog().size();
+    const auto sent = [&] { return sim_->PduLog().size() - logStart; };
+    ui::MessageBoxRecorder boxes;
+    std::string prompt;
+    size_t sentAtStop = 0;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        TReadWaitForm* box = ReadWaitForm;
+        if (!prompt.empty() || !box || !box->Showing()) return;
+        prompt = box->LB_Prompt->Caption();
+        sentAtStop = sent();
+        testsupport::WindowClickAt(box->StopButton->Widget(), QRectF(box->StopButton->Widget()->rect()).center());
+    });
+    user.start(5);
+    size_t sentAtShow = 0;
+    RunCommand<TDoubleVLANForm>("DoubleVlanControlTable1Click", [&](TDoubleVLANForm& form) {
+        user.stop();
+        sentAtShow = sent();
+        EXPECT_EQ(BoxTexts(boxes), (std::vector<std::string>{"Can't get the global state.Can not configure"}));
+        EXPECT_EQ(form.lbState->Caption(), "");
+        EXPECT_EQ(form.lbmsg->Caption(), "");
+        for (ui::Control* control :
+             std::vector<ui::Control*>{form.lvDoubleVLAN, form.edtID, form.SetBtn, form.AddBtn, form.DeleteBtn})
+            EXPECT_FALSE(control->Enabled()) << control->Name();
+        EXPECT_FALSE(form.DoubleVlanTable.HasRequest());
+        EXPECT_THAT(Status(form), HasSubstr("Read stopped"));
+    });
+    ASSERT_FALSE(prompt.empty()) << "no box showed while the state was read";
+    EXPECT_EQ(prompt, "Reading Double VLAN Control Table: 127.0.0.1");
+    EXPECT_EQ(sentAtStop, 1u);
+    EXPECT_EQ(sentAtShow, 1u);  // the state's first try only
+    EXPECT_EQ(sent(), 1u);
+    EXPECT_EQ(ReadWaitForm, nullptr);
 }
 
 TEST_F(DoubleVlanFormsTest, AddNeedsCreateAndGoAndLeavesAnEmptyTpidOut) {

@@ -275,8 +275,11 @@ TEST_F(STPInfoTest, ARefusedSetShowsItsErrorWithoutProgressAndLeavesTheVersionTe
 }
 
 // The MSTP group could not be read when the dialog opened, so its row is missing: an MSTP Set says so in words in
-// panel 0, sends nothing and leaves the main window's version text.
+// panel 0, sends nothing and leaves the main window's version text. The switch runs RSTP, so Refresh does not read
+// the group; the road the words give does: the dialog closed and opened again, the same Set writes the group.
 TEST_F(STPInfoTest, AnMstpSetWithoutTheMstpRowShowsTheErrorAndSendsNothing) {
+    const char* unread = "The MSTP settings were not read: close the dialog, open it again, then Set.";
+    const Settings typed{"2400", "", "1600", "30", "120"};
     ASSERT_EQ(Control("error " + Oid(3) + " genErr 1"), "ok");  // the first read naming Max Age: the MSTP group's
     ui::MessageBoxRecorder boxes;
     Open([&](TSTP_Info& form) {
@@ -284,12 +287,36 @@ TEST_F(STPInfoTest, AnMstpSetWithoutTheMstpRowShowsTheErrorAndSendsNothing) {
         EXPECT_EQ(form.ET_AgingTime->Text(), "2000");  // the settings themselves were read
         boxes.Clear();
         ChooseItem(form.Combo_STPVersion, "mstp");
-        Fill(form, {"2400", "", "1600", "30", "120"});
+        Fill(form, typed);
         ASSERT_TRUE(UserClick(form.BT_Set));
-        EXPECT_EQ(Status(form), "The MSTP settings were not read: Refresh, then Set again.");
+        EXPECT_EQ(Status(form), unread);
         EXPECT_TRUE(boxes.Calls().empty());
         EXPECT_TRUE(NothingSent("SET"));
         EXPECT_EQ(window.StpVersionText, "rstp");
+
+        ASSERT_TRUE(UserClick(form.BT_Get));
+        EXPECT_EQ(form.ListView1->Items().Count(), 0);
+        ChooseItem(form.Combo_STPVersion, "mstp");
+        Fill(form, typed);
+        ASSERT_TRUE(UserClick(form.BT_Set));
+        EXPECT_EQ(Status(form), unread);
+        EXPECT_TRUE(NothingSent("SET"));
+        ASSERT_TRUE(UserClick(form.btnClose));
+    });
+    Open([&](TSTP_Info& form) {
+        ASSERT_EQ(form.ListView1->Items().Count(), 1);
+        ChooseItem(form.Combo_STPVersion, "mstp");
+        Fill(form, typed);
+        ASSERT_TRUE(UserClick(form.BT_Set));
+        EXPECT_NE(Status(form), unread);
+        const std::vector<std::string> sets = Pdus("SET");
+        ASSERT_EQ(sets.size(), 1u);
+        EXPECT_THAT(Varbinds(sets[0]),
+                    ElementsAre(Oid(2) + "=INTEGER:2", Oid(3) + "=INTEGER:2400", Oid(5) + "=INTEGER:1600",
+                                Oid(6) + "=INTEGER:30", Oid(7) + "=INTEGER:6", Oid(8) + "=INTEGER:3",
+                                Oid(9) + "=INTEGER:2", Oid(10) + "=INTEGER:120", Oid(11) + "=INTEGER:1"));
+        EXPECT_EQ(window.StpVersionText, "mstp");
+        EXPECT_TRUE(boxes.Calls().empty());
     });
 }
 

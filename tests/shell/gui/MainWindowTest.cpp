@@ -16,6 +16,8 @@
 #include "ModuleWorkspace.h"
 #include "NxSNMPRequest2Edits.h"
 #include "NxSNMPRequest2Leds.h"
+#include "PanelForm.h"
+#include "PanelQSW2126GFormUnit.h"
 #include "PanelQSW2126PFormUnit.h"
 #include "PanelQSW2150FormUnit.h"
 #include "PanelQSW2126FormUnit.h"
@@ -118,11 +120,16 @@ protected:
         ui::TestHooks::SetPixelsPerInch(96);
     }
     void TearDown() override {
+        StopModule();
+        ui::TestHooks::SetPixelsPerInch(0);
+    }
+    // The window, the module and the simulator gone, so that a test may start them again.
+    void StopModule() {
         delete form;
+        form = nullptr;
         units.reset();
         app.reset();
         sim.reset();
-        ui::TestHooks::SetPixelsPerInch(0);
         SetProgramArguments({});
     }
 
@@ -213,6 +220,29 @@ protected:
             return false;
         }
         return testsupport::UserPickMenuItem(form->MainMenu1->MenuBar(), item);
+    }
+    // The user's click, through the window, on the title of the bar's first menu; true when its menu opened (it is
+    // closed again).
+    bool MenuOpensOnClick() {
+        QMenuBar* bar = form->MainMenu1->MenuBar();
+        for (QAction* action : bar->actions()) {
+            if (!action->isVisible() || !action->menu()) continue;
+            testsupport::WindowClickAt(bar, QRectF(bar->actionGeometry(action)).center());
+            const bool opened = action->menu()->isVisible();
+            action->menu()->hide();
+            return opened;
+        }
+        ADD_FAILURE() << "no menu in the bar";
+        return false;
+    }
+    // The first view of class View the window owns (built or being built) whose request, as request gives it, is
+    // under way; null when none.
+    template <typename View>
+    NxSNMPRequest2Controls* ViewReading(NxSNMPRequest2Edits* View::*request) const {
+        for (int i = 0; form && i < form->ComponentCount(); ++i)
+            if (auto* view = dynamic_cast<View*>(form->Components(i)); view && view->*request && (view->*request)->Busy)
+                return view->*request;
+        return nullptr;
     }
     bool HintsUnique() const {
         std::vector<std::string> hints = Hints();
@@ -610,6 +640,132 @@ TEST_F(MainWindowTest, TheViewsPollTheirLedsWhileRefreshPanelWaitsForTheStacking
     EXPECT_EQ(form->ST_StackMode->Caption(), "disabled");
     ASSERT_EQ(form->PanelFormList.size(), 1u);
     EXPECT_EQ(boxes.Calls().size(), 1u);  // the question Refresh Panel asks first
+}
+
+// Each of the window's blocking reads, reached as the user reaches it, its answer held: while it waits, events run
+// (the test's timer ticks there, as the views' LED polling and the waiting form's bar go on) and the user's click on
+// a menu of the window is not taken. The test judges at its first tick after the read asked for the held object and
+// then lets the answer go; a read that lets no event run while it waits has timed out by then. Refresh Panel's reads
+// run under its modal waiting form, which refuses that click as well.
+TEST_F(MainWindowTest, EachWaitedReadLetsEventsRunAndTakesNoClickWhileItWaits) {
+    using Hold = std::function<void()>;
+    using Road = std::function<void(const Hold& hold)>;
+    // The module started, the start's rules ended: the user's way to the read.
+    const auto afterStart = [this](Road road) -> Road {
+        return [this, road](const Hold& hold) {
+            StartModule();
+            ASSERT_EQ(sim->Control("clear"), "ok");
+            road(hold);
+        };
+    };
+    const std::string linkStatus = "1.3.6.1.4.1.32473.11.70.7.2.3.1.1";
+    const auto pickRefreshPanel = [this] {
+        ASSERT_TRUE(Pick(ItemVisible("RefreshPanel1") ? "RefreshPanel1" : "RefreshPanel2"));
+    };
+    const Road refreshPanel = afterStart([&](const Hold& hold) {
+        hold();
+        pickRefreshPanel();
+    });
+    // Refresh Panel whose first view's first combo probe (port 21, medium 2, of unit 1) waits a moment: the views'
+    // build has begun there, the unit table's walk is over.
+    const Road refreshPanelProbeSlow = afterStart([&](const Hold& hold) {
+        ASSERT_EQ(sim->Control("hold " + linkStatus + ".5.21.2 200"), "ok");
+        hold();
+        pickRefreshPanel();
+    });
+    // A menu command whose dialog the user closes at once; the hold begins before the command or, inDialog, once
+    // the dialog shows, so that only the step after it meets the hold.
+    const auto closedDialog = [&](const char* item, bool inDialog) {
+        return afterStart([this, item, inDialog](const Hold& hold) {
+            if (!inDialog) hold();
+            bool shown = false;
+            ui::TestHooks::RunInNextModal([&](ui::Form& dialog) {
+                shown = true;
+                if (inDialog) hold();
+                dialog.Close();
+            });
+            ASSERT_TRUE(Pick(item));
+            EXPECT_TRUE(shown) << item;
+        });
+    };
+    struct Case {
+        const char* name;
+        const char* scenario;
+        std::vector<std::string> startControls;
+        std::string held;  // only the read asks for an object under it once the hold has begun
+        std::function<NxSNMPRequest2Controls*()> reading;  // the read's request, or null
+        Road road;
+        std::function<bool()> holdWhen = {};  // from where the road holds, the hold waits for a tick that finds it
+    };
+    // Refresh Panel builds its views: the unit table's walk, which names the LED text's object too, is over.
+    const auto buildingViews = [this] {
+        const std::vector<TPanelForm*>& shown = form->PanelFormList;
+        for (int i = 0; i < form->ComponentCount(); ++i)
+            if (auto* view = dynamic_cast<TPanelForm*>(form->Components(i));
+                view && std::find(shown.begin(), shown.end(), view) == shown.end())
+                return true;
+        return false;
+    };
+    const Case cases[] = {
+        {"a device state, after the 802.1X settings dialog", "standalone-qsw2126p.scn", {}, "1.0.8802.1.1.1.1.1.1",
+         [this] { return form->Dot1xStateRequest; }, closedDialog("Configuration2", true)},
+        {"the STP version, before the spanning tree settings", "standalone-qsw2126p.scn", {},
+         "1.3.6.1.4.1.32473.12.15.1.2", [this] { return form->StpVersionRequest; },
+         closedDialog("Information2", false)},
+        {"the stacking mode, Refresh Panel", "standalone-qsw2126p.scn", {}, StackModeOid,
+         [this] { return form->StackModeRequest; }, refreshPanel},
+        {"the unit table, before a dialog that finds no unit", "stack-3-units.scn",
+         {std::string("error ") + UnitEntry + " genErr"}, std::string(UnitEntry) + ".2",
+         [this] { return form->UnitRequest; }, closedDialog("PortTrunk2", false)},
+        {"a view's combo port probe, Refresh Panel", "standalone-qsw2126p.scn", {}, linkStatus,
+         [this] { return ViewReading(&TPanelForm::ComboProbeRequest); }, refreshPanel},
+        {"a QSW-2126G view's LED text, Refresh Panel", "stack-qsw2126g.scn", {}, std::string(UnitEntry) + ".5.2",
+         [this] { return ViewReading(&TPanelQSW2126GForm::LedTextRequest); }, refreshPanelProbeSlow, buildingViews},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartSim(ScenarioLines(c.scenario), c.startControls);
+        size_t logAtHold = 0;
+        bool held = false;
+        bool holdDue = false;
+        const Hold holdNow = [&] {
+            ASSERT_EQ(sim->Control("hold " + c.held), "ok");
+            logAtHold = sim->PduLog().size();
+            held = true;
+        };
+        const Hold hold = [&] {
+            if (c.holdWhen)
+                holdDue = true;
+            else
+                holdNow();
+        };
+        const auto heldAsked = [&] {
+            const std::vector<std::string> log = sim->PduLog();
+            for (size_t i = logAtHold; i < log.size(); ++i)
+                if (log[i].find(c.held) != std::string::npos) return true;
+            return false;
+        };
+        bool judged = false;
+        bool waitedWithEvents = false;
+        bool menuOpened = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (holdDue && !held && c.holdWhen()) holdNow();
+            if (judged || !held || !heldAsked()) return;
+            judged = true;
+            NxSNMPRequest2Controls* request = c.reading();
+            waitedWithEvents = request && request->Busy;
+            if (waitedWithEvents) menuOpened = MenuOpensOnClick();
+            EXPECT_EQ(sim->Control("release"), "ok");
+        });
+        watch.start(5);
+        c.road(hold);
+        watch.stop();
+        EXPECT_TRUE(held && heldAsked()) << "nothing asked for the held object";
+        EXPECT_TRUE(waitedWithEvents) << "no event ran while the read waited for its answer";
+        EXPECT_FALSE(menuOpened);
+        StopModule();
+    }
 }
 
 // The steps the RMON and 802.1X settings dialogs run when they close read the switch again and set their items.

@@ -139,11 +139,14 @@ TEST_F(AsynchronousScalarsTest, AnAcceptedSetAfterARefusalEndsItsHoldOnTheLine) 
         nameForm = nullptr;
         request->Get();  // the dialog's read after its form
     });
+    // The SETs of this test: the log holds every PDU since the simulator started.
+    const size_t logStart = Sim().PduLog().size();
     std::vector<std::string> sets;
     const auto setsSent = [&] {
         sets.clear();
-        for (const std::string& line : Sim().PduLog())
-            if (line.rfind("SET ", 0) == 0) sets.push_back(line);
+        const std::vector<std::string> log = Sim().PduLog();
+        for (size_t i = logStart; i < log.size(); ++i)
+            if (log[i].rfind("SET ", 0) == 0) sets.push_back(log[i]);
         return sets.size();
     };
     ui::TestHooks::RunInNextModal([&](ui::Form& shown) {
