@@ -206,7 +206,9 @@ bool IsWalk(const NxSNMPRequest2Controls& request) {
 WaitedRead ReadUnderWait(NxSNMPRequest2Controls& request, const ui::Form* form, const std::string& what) {
     WaitedRead read;
     request.NoteReadAsked();
-    if (request.Failures && request.Failures->ReadStoppedInStep()) return read;
+    // Not started after a stop in the same action: it counts as a read the user stopped.
+    read.Stopped = request.Failures && request.Failures->ReadStoppedInStep();
+    if (read.Stopped) return read;
     read.Started = true;
     // The dialog's Stop clears Active; its Close, once taken, sets the modal result.
     const auto asked = [&request, form] {

@@ -104,15 +104,15 @@ private:
 // How a read run by ReadUnderWait went.
 struct WaitedRead {
     bool Started = false;  // false: a read of the same user action was stopped before, nothing was sent
-    bool Stopped = false;  // the user stopped it; nothing more was sent
+    bool Stopped = false;  // the user stopped it, or it was not started: either way a stopped read; nothing more sent
     bool Ok = false;       // the request's Get result (false when stopped or not started)
 };
 
 // The blocking Get of request (Mode 0) under one ReadWaitBox titled what. The user's stop: the box's, request's
 // Active cleared (a dialog's Stop), or form, shown modally, given a modal result (its Close). A stopped read leaves
 // Active set again and is told to request.Failures: the reads asked for later in the same user action are not
-// started (NxFailureLine::ReadStoppedInStep), so their controls stay as they were. A read without answer or with an
-// error ends nothing. Get's exceptions pass through.
+// started (NxFailureLine::ReadStoppedInStep), so their controls stay as they were, and each counts as a stopped read
+// (Stopped, not Started). A read without answer or with an error ends nothing. Get's exceptions pass through.
 WaitedRead ReadUnderWait(NxSNMPRequest2Controls& request, const ui::Form* form, const std::string& what);
 
 // The status text of a read the user stopped: a walk's rows so far, or a read of scalars.

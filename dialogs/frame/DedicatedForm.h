@@ -191,9 +191,10 @@ protected:
 
     // Set of the selected row that waits for its answer (DialogTable::SendAndWait) and then reads the table again,
     // the flag false meanwhile. A refused or unanswered SET is reported by the wait; a caught exception goes to
-    // panel 0. No read follows an exception or a Stop during the wait (the flag is then set). True when a read
-    // started. The dialog is modal: a close asked for during the wait is handled by its modal loop once the
-    // handler has returned, so nothing is freed under the wait.
+    // panel 0. No read follows an exception or a Stop during the wait (the flag is then set); after a read the user
+    // stopped in the same action the read is not started (a stopped read, DialogTable). True when a read started
+    // that the user did not stop. The dialog is modal: a close asked for during the wait is handled by its modal
+    // loop once the handler has returned, so nothing is freed under the wait.
     bool SetWaitThenReread(DialogTable& table, std::initializer_list<int> leftOut = {});
 
     // The close query refuses while this table's flag is false, with the table's incomplete text; with stopsRead,

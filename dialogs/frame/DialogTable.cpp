@@ -127,26 +127,36 @@ private:
 bool DialogTable::Get() {
     request_->NoteReadAsked();
     // The user stopped a read of this action: the reads after it are not started, their controls stay as they are.
-    if (failures_ && failures_->ReadStoppedInStep()) return false;
+    if (failures_ && failures_->ReadStoppedInStep()) return NotStartedAfterStop();
     const bool async = request_->Mode == NxSNMPRequest2Controls::ModeAsync;
     if (options_.KeepsFlag && async) complete_ = false;
     request_->Request.Active = 1;
-    if (async) return request_->Get();
-    const bool ended = GetBlocking();
+    if (async) {
+        request_->Get();  // a send that fails ends the walk as a failed one
+        return true;
+    }
+    const bool ran = GetBlocking();
     // A blocking read has ended when Get returns; the binding calls no result handler for it.
     WalkEnded();
-    return ended;
+    return ran;
+}
+
+// A read not started counts as a read the user stopped: the flag as a stopped walk leaves it, but no walk ended, so
+// no walk-end step runs.
+bool DialogTable::NotStartedAfterStop() {
+    complete_ = true;
+    return false;
 }
 
 // A read that keeps the user waiting, of a table or of scalars, shows its box, and the user may stop it there; the
-// rows read stay.
+// rows read stay. False when the user stopped it (or it was not started).
 bool DialogTable::GetBlocking() {
     const UnseenRowsHold hold(request_->ListView);
     // A read asked for while this one runs is not read (Get refuses it): it needs no box of its own.
     if (request_->Reading()) return request_->Get();
     const WaitedRead read = ReadUnderWait(*request_, &form_, form_.Caption());
-    if (read.Stopped) ShowStopped();
-    return read.Ok;
+    if (read.Started && read.Stopped) ShowStopped();
+    return !read.Stopped;
 }
 
 // A read the user stopped says so, after the failure it kept in sight, and stays in sight itself, as a walk cut at
@@ -186,13 +196,12 @@ bool DialogTable::Reread(std::optional<ErrorText> errors) {
 bool DialogTable::ReadAgain(std::optional<ErrorText> errors) {
     if (!request_) return false;
     try {
-        Get();
+        return Get();
     } catch (const Exception& error) {
         complete_ = true;
         ShowCaught(error, errors.value_or(options_.Errors));
         return false;
     }
-    return true;
 }
 
 bool DialogTable::ReadRaising() { return request_ && Get(); }

@@ -24,6 +24,9 @@
 //   After a stopped read no read of the same user action starts, on any table of the dialog (NxFailureLine), so
 //   their controls stay as they were; a read without answer or with an error ends nothing. Writes are never
 //   stopped that way.
+// - A read not started after a stop (the first read of Open, Write's read after its SETs, ReadAgain, Reread) is a
+//   stopped read: the flag is set as a stopped read leaves it, no walk-end step runs (no walk ended), and ReadAgain
+//   and Reread answer false, as for a read the user stopped.
 #include "Catalog.h"
 #include "Exception.h"
 #include "OutsideTables.h"
@@ -154,7 +157,7 @@ public:
     void SetComplete(bool complete) { complete_ = complete; }
     // The dialog's step when a walk has ended (finished, stopped or failed), with or without the flag (an
     // asynchronous table without a status target has it only with the flag); for a synchronous table after each
-    // Get the dialog starts through this table.
+    // Get the dialog starts through this table. A read not started after a stop ends no walk: no step.
     std::function<void()> OnWalkEnded;
 
     // The guard of Set, Add and Delete, as the options say: false (after the incomplete text, where there is
@@ -166,11 +169,13 @@ public:
     bool PassRefreshGuard() const;
 
     // Refresh: Active set and, unless the request is busy (a stopped one as above aside), the flag cleared and
-    // Get. True when a read started. A caught exception goes to panel 0 as errors says (unset: as the options say).
+    // Get. True when a read started and the user did not stop it, answered or not; false after a stop (the read
+    // stopped, or not started after a stop in the same action). A caught exception goes to panel 0 as errors says
+    // (unset: as the options say).
     bool Reread(std::optional<ErrorText> errors = {});
     // A read whatever the request is doing: Active set, the flag cleared and Get, which the binding holds back
     // while a SET is in flight (so it follows that SET's answer, refused or not) and which restarts a walk under
-    // way (the answers of the walk it replaces are dropped).
+    // way (the answers of the walk it replaces are dropped). Answers as Reread.
     bool ReadAgain(std::optional<ErrorText> errors = {});
     // ReadAgain whose exception the caller meets (left to the application, say).
     bool ReadRaising();
@@ -239,7 +244,9 @@ public:
     void Close();
 
 private:
+    // False when the read counts as one the user stopped.
     bool Get();
+    bool NotStartedAfterStop();
     bool GetBlocking();
     void ShowStopped();
     void WalkEnded();

@@ -233,8 +233,8 @@ void TSummerTimeForm::Refresh() {
     const auto read = [this] {
         try {
             request_->Request.Active = 1;
-            if (ReadUnderWait(*request_, this, Caption()).Stopped)
-                request_->ShowCaught(StoppedReadText(*request_) + ".");
+            const WaitedRead waited = ReadUnderWait(*request_, this, Caption());
+            if (waited.Started && waited.Stopped) request_->ShowCaught(StoppedReadText(*request_) + ".");
         } catch (const std::exception& error) {
             request_->ShowCaught(error.what());
         }

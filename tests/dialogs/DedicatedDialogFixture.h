@@ -24,6 +24,7 @@
 #include "MenuCommandTable.h"
 #include "ModalClose.h"
 #include "NamedWait.h"
+#include "ReadWaitBox.h"
 #include "SecurityDialogs.h"
 #include "SimDialogFixture.h"
 #include "StackStateScope.h"
@@ -50,6 +51,7 @@
 #include <functional>
 #include <source_location>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dialogtest {
@@ -157,6 +159,40 @@ inline bool TypeText(ui::Edit* edit, const std::string& text) {
     return true;
 }
 
+// The user's click on the Stop of a blocking read's wait box, through its window, once the box shows: from the event
+// loop the read lets run.
+class StopWhenTheBoxShows {
+public:
+    StopWhenTheBoxShows() {
+        QObject::connect(&tick_, &QTimer::timeout, [this] {
+            const TReadWaitForm* box = ReadWaitForm;
+            if (clicked_ || !box || !box->Showing()) return;
+            clicked_ = true;
+            QWidget* stop = box->StopButton->Widget();
+            testsupport::WindowClickAt(stop, QRectF(stop->rect()).center());
+        });
+        tick_.start(5);
+    }
+    bool Clicked() const { return clicked_; }
+
+private:
+    QTimer tick_;
+    bool clicked_ = false;
+};
+
+// While it lives, the requests made (a dialog's opening reads) wait three seconds for each try: longer than a wait
+// box's moment, so that a read left unanswered shows its box.
+class LongTries {
+public:
+    LongTries() = default;
+    ~LongTries() { DefaultSNMPTimeout = before_; }
+    LongTries(const LongTries&) = delete;
+    LongTries& operator=(const LongTries&) = delete;
+
+private:
+    int32_t before_ = std::exchange(DefaultSNMPTimeout, 300);
+};
+
 // The texts of the message boxes recorded, in order.
 inline std::vector<std::string> BoxTexts(const ui::MessageBoxRecorder& boxes) {
     std::vector<std::string> texts;
@@ -242,6 +278,8 @@ protected:
     }
     // Hundredths of a second: longer than any test holds an answer.
     static constexpr int HeldAnswerTimeout = 1000;
+    // How long a request sent takes at most to reach the PDU log.
+    static constexpr std::chrono::seconds ReadSeen{5};
 
     // ------------------------------------------------------------------------------------------ tables
 

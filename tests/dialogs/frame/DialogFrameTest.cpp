@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -995,6 +996,108 @@ TEST_F(FrameApiTest, TheRowCountCountsTheRowsTheListShows) {
         ASSERT_TRUE(WaitWalk(probe.Table));
         EXPECT_EQ(probe.RowCountText->Caption(), "1");
     });
+}
+
+// TProbeForm with the STP version read, blocking, before its table in one user action: as it opens, on Read (the
+// version, then the table again), on Write (the version, then a SET of the selected row and the table's read) and on
+// Wait (the same with the SET's answer awaited).
+class TVersionFirstForm : public TProbeForm {
+public:
+    TVersionFirstForm() : TProbeForm(DialogTable::Options{}), Version(AddTable()) {
+        ReadBtn = NewPanelButton("ReadBtn", "Read", [this] {
+            Version.ReadAgain();
+            TableReadAgain = Table.ReadAgain();
+        });
+        WriteBtn = NewPanelButton("WriteBtn", "Write", [this] {
+            Version.ReadAgain();
+            Table.Write([this] { Table.Send({3}); });
+        });
+        WaitBtn = NewPanelButton("WaitBtn", "Wait", [this] {
+            Version.ReadAgain();
+            TableReadAgain = SetWaitThenReread(Table, {3});
+        });
+    }
+    void FormCreate(ui::Component* sender) override {
+        DialogTable::Options version = SynchronousTableOptions();
+        version.FirstGet = true;
+        Version.Open(Oid_switch::E_12_15_1_C, SVT_SV, 0, {}, version);
+        TProbeForm::FormCreate(sender);
+    }
+
+    DialogTable& Version;
+    ui::Button* ReadBtn = nullptr;
+    ui::Button* WriteBtn = nullptr;
+    ui::Button* WaitBtn = nullptr;
+    std::optional<bool> TableReadAgain;  // what the table's read after the version's answered
+};
+
+// The user stops a blocking read in its box: the table's read of the same action is not started and is a stopped
+// read, as the dialog opens, on a read again and after a write, its SET's answer awaited or not (the SET still goes):
+// the table's flag is set, so Close is taken; no walk-end step runs; the read answers false. The user's next input
+// reads the table.
+TEST_F(FrameApiTest, AReadNotStartedAfterAStopIsAStoppedRead) {
+    enum class Action { Opening, ReadAgain, Write, WaitedWrite };
+    const auto name = [](Action action) {
+        switch (action) {
+        case Action::Opening: return "opening";
+        case Action::ReadAgain: return "read again";
+        case Action::Write: return "write";
+        case Action::WaitedWrite: return "waited write";
+        }
+        return "";
+    };
+    const auto button = [](TVersionFirstForm& form, Action action) {
+        return action == Action::ReadAgain ? form.ReadBtn : action == Action::Write ? form.WriteBtn : form.WaitBtn;
+    };
+    const std::string version = "1.3.6.1.4.1.32473.12.15.1.2";  // left unanswered (a held answer would hold the SET)
+    const std::string walkStart = std::string(BindingEntry) + ".3";  // the first column a walk reads
+    for (const Action action : {Action::Opening, Action::ReadAgain, Action::Write, Action::WaitedWrite}) {
+        SCOPED_TRACE(name(action));
+        ui::MessageBoxRecorder boxes;
+        const LongTries longTries;
+        std::optional<StopWhenTheBoxShows> user;
+        if (action == Action::Opening) {
+            ASSERT_EQ(Control("drop " + version + " 2"), "ok");
+            user.emplace();
+        }
+        TVersionFirstForm form;
+        bool closed = false;
+        ShowWhen<TVersionFirstForm>(
+            form, [](TVersionFirstForm& shown) { return !shown.Table.Busy(); },
+            [&](TVersionFirstForm&) {
+                const int walksEnded = action == Action::Opening ? 0 : 1;
+                if (action != Action::Opening) {
+                    ASSERT_EQ(form.WalksEnded, 1);
+                    form.TableList->SetItemIndex(0);
+                    ASSERT_EQ(Control("drop " + version + " 2"), "ok");
+                    user.emplace();
+                    ASSERT_TRUE(UserClick(button(form, action)));
+                    ASSERT_TRUE(RunUntil([&] { return !form.Table.Busy(); }));  // a SET's answer
+                }
+                ASSERT_TRUE(user->Clicked()) << "no box showed while the version was read";
+                EXPECT_TRUE(form.Table.Complete());
+                EXPECT_EQ(form.WalksEnded, walksEnded);
+                EXPECT_EQ(Walks(walkStart), 0);
+                if (action == Action::Opening) {
+                    EXPECT_EQ(form.TableList->Items().Count(), 0);
+                }
+                if (action == Action::ReadAgain || action == Action::WaitedWrite) {
+                    EXPECT_EQ(form.TableReadAgain, false);
+                }
+                if (action == Action::Write || action == Action::WaitedWrite) {
+                    EXPECT_EQ(Pdus("SET").size(), 1u);
+                }
+                ASSERT_EQ(Control("clear"), "ok");
+                MarkLog();
+                ASSERT_TRUE(UserClick(form.RefreshBtn));
+                ASSERT_TRUE(RunUntil([&] { return Walks(walkStart) == 1; }, ReadSeen)) << "Refresh read nothing";
+                ASSERT_TRUE(RunUntil([&] { return form.WalksEnded == walksEnded + 1; }));
+                ASSERT_TRUE(UserClick(form.CloseBtn));
+                Then([&] { closed = !form.Table.HasRequest(); });
+            });
+        EXPECT_TRUE(closed) << "Close was refused";
+        EXPECT_TRUE(boxes.Calls().empty()) << ::testing::PrintToString(Texts(boxes));
+    }
 }
 
 TEST_F(FrameApiTest, AFailedOpenIsKeptAndTheRowStepsStaySafe) {

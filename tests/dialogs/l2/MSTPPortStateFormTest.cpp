@@ -343,4 +343,47 @@ TEST_F(MSTPPortStateFormTest, ClosingFreesTheVersionRequestBeforeTheTableRequest
     EXPECT_TRUE(boxes.Calls().empty());
 }
 
+// The switch slow to answer the STP version as the dialog opens, the user stops that read in its box: the port
+// table's first read, asked in the same step, is not started and counts as a read the user stopped. The dialog opens
+// without rows, the stop on its status line and no walk ended there; it is not held: Close closes it, and with the
+// agent back Refresh reads the table.
+TEST_F(MSTPPortStateFormTest, AVersionReadStoppedAsTheDialogOpensHoldsNeitherCloseNorRefresh) {
+    enum class Next { Close, RefreshWithTheAgentBack };
+    for (const Next next : {Next::Close, Next::RefreshWithTheAgentBack}) {
+        SCOPED_TRACE(next == Next::Close ? "Close" : "Refresh with the agent back");
+        ASSERT_EQ(Control("drop " + Version + " 2"), "ok");  // every try of the opening read
+        ui::MessageBoxRecorder boxes;
+        const LongTries longTries;
+        const StopWhenTheBoxShows user;
+        bool closed = false;
+        RunCommand<TMSTPPortStateForm>(Handler, [&](TMSTPPortStateForm& form) {
+            ASSERT_TRUE(user.Clicked()) << "no box showed while the version was read";
+            EXPECT_EQ(ReadWaitForm, nullptr);
+            EXPECT_TRUE(form.PortStateRequest.Complete());
+            EXPECT_FALSE(form.PortStateRequest.Busy());
+            EXPECT_EQ(form.lvMSTPPortState->Items().Count(), 0);
+            EXPECT_EQ(form.StaticText1->Caption(), "0");
+            EXPECT_THAT(Status(form), HasSubstr("Read stopped"));  // no walk's end wrote after it
+            EXPECT_TRUE(NothingSent("GETNEXT"));
+            if (next == Next::Close) {
+                ASSERT_TRUE(UserClick(form.btnClose));
+                Then([&, life = form.LifeToken()] { closed = life.expired() || !form.PortStateRequest.HasRequest(); });
+                return;
+            }
+            ASSERT_EQ(Control("clear"), "ok");
+            ASSERT_TRUE(UserClick(form.btnRefresh));
+            ASSERT_TRUE(RunUntil([&] { return Walks(Column(2)) == 1; }, ReadSeen)) << "Refresh read nothing";
+            ASSERT_TRUE(WaitWalk(form));
+            EXPECT_EQ(form.lvMSTPPortState->Items().Count(), 4);
+            EXPECT_EQ(form.lblSTPVersion->Caption(), "rstp");
+            EXPECT_THAT(Status(form), HasSubstr("Ok!"));
+        });
+        if (next == Next::Close) {
+            EXPECT_TRUE(closed) << "Close was refused";
+        }
+        EXPECT_TRUE(boxes.Calls().empty()) << ::testing::PrintToString(BoxTexts(boxes));
+        ASSERT_EQ(Control("clear"), "ok");
+    }
+}
+
 }  // namespace
