@@ -113,15 +113,21 @@ void TDot3CounterForm::ReadCounters(const std::string& portIndex) {
     counters_->Request()->Mode = NxSNMPRequest2Controls::ModeSync;
     portChosen_ = true;
     lvChart->Items().Clear();
-    if (counters_->ReadAgain()) ShowCounterValues();
+    ShowReadCounters(counters_->ReadAgain());
 }
 
 void TDot3CounterForm::Timer1Timer() {
     if (counters_->Busy()) return;
     lvChart->Items().Clear();
     // Before a port was clicked there is no instance to read.
-    if (portChosen_ && !counters_->ReadAgain()) return;
-    ShowCounterValues();
+    ShowReadCounters(!portChosen_ || counters_->ReadAgain());
+}
+
+// A read the user stopped (or one not started after a stop, or one that raised) has nothing to show and nothing to
+// say beyond its status line: the view is reset without a message.
+void TDot3CounterForm::ShowReadCounters(bool read) {
+    if (read) return ShowCounterValues();
+    ResetCounterView();
 }
 
 // Whether the switch answered a counter of the port (SNMPv1 refuses the whole read for one it lacks).

@@ -6,7 +6,8 @@
 // Rules a caller must know:
 // - The counter request gets the clicked port's index as instance and is synchronous from then on; before any port
 //   was clicked a tick reads nothing. A counter read that yields no row says "Get data not completed!", stops the
-//   timer, empties the values and lets the port go (ResetCounterView), so a click on it reads again.
+//   timer, empties the values and lets the port go (ResetCounterView), so a click on it reads again. A read the user
+//   stopped does the same without the message: its status line says it was stopped.
 // - Refresh does nothing until the current walk has ended; it resets the counter view. After every walk the
 //   dialog's editors are enabled again (its TableGetDone).
 // - Closing is never refused; the timer stops first.
@@ -69,6 +70,8 @@ private:
     void btnGetClick();
     void cbxIntervalChange();
     void ReadCounters(const std::string& portIndex);
+    // read: the counter read ran (answered or not); false: stopped by the user, not started after a stop, or raised.
+    void ShowReadCounters(bool read);
     void ShowCounterValues();
     bool CountersAnswered() const;
 

@@ -321,6 +321,46 @@ TEST_F(Dot3FormsTest, APortWhoseCountersFailedIsReadAgainOnItsNextClick) {
     });
 }
 
+// The user stops a port's counter read in its box, the read of the port's click or of the interval's tick: the stop
+// is the user's own, so no message says data is missing; the status line says the read was stopped and the view is
+// reset as after a read without counters (values empty, the port let go, interval "none"). With the agent back, a
+// click on the port reads it.
+TEST_F(Dot3FormsTest, ACounterReadTheUserStopsShowsNoMessageAndLetsThePortGo) {
+    struct Case {
+        const char* name;
+        bool byTick;  // the stopped read is the timer's, port 2 read before
+    };
+    for (const Case& c : {Case{"the port's click", false}, Case{"the interval's tick", true}}) {
+        SCOPED_TRACE(c.name);
+        ui::MessageBoxRecorder boxes;
+        Open<Tdot3PauseForm>("dot3PauseTable1Click", [&](Tdot3PauseForm& form) {
+            form.CounterRequest().Request()->Request.Timeout = HeldAnswerTimeout;
+            if (c.byTick) {
+                ASSERT_TRUE(ClickShownRow(form.ListView1, 1));
+                ASSERT_EQ(Values(form), (std::vector<std::string>{"17", "5"}));
+                ChooseItem(form.cbxInterval, "2s");
+            }
+            ASSERT_EQ(Control("hold " + InPause + "2"), "ok");
+            const StopWhenTheBoxShows user;
+            if (c.byTick) {
+                Tick(form);
+            } else {
+                ASSERT_TRUE(ClickShownRow(form.ListView1, 1));
+            }
+            ASSERT_TRUE(user.Clicked()) << "no box showed while the counters were read";
+            EXPECT_TRUE(boxes.Calls().empty()) << ::testing::PrintToString(BoxTexts(boxes));
+            EXPECT_THAT(Status(form), HasSubstr("Read stopped"));
+            EXPECT_EQ(Values(form), (std::vector<std::string>{"", ""}));
+            EXPECT_EQ(form.ListView1->Selected(), nullptr);
+            EXPECT_EQ(form.cbxInterval->Text(), "none");
+            EXPECT_FALSE(form.Timer1->Enabled());
+            ASSERT_EQ(Control("clear"), "ok");
+            ASSERT_TRUE(UserClickRow(form.ListView1, 1));
+            EXPECT_EQ(Values(form), (std::vector<std::string>{"17", "5"}));
+        });
+    }
+}
+
 TEST_F(Dot3FormsTest, TheControlTableShowsTheFunctionsAndTheUnknownOpcodes) {
     ui::MessageBoxRecorder boxes;
     Open<Tdot3ControlForm>("dot3ControlTable1Click", [&](Tdot3ControlForm& form) {
