@@ -2,7 +2,8 @@
 // TConfigForm: the generic MIB dialog. A command hands it requests over catalogue tables and asks for an editor
 // form, a list-view form or a paged form mixing both; the form owns the requests, reads the switch once its
 // modal loop runs (the posted message ConfigFormRefreshMessage), re-reads a page when it is shown, and stops and
-// frees every request when it closes.
+// frees every request when it closes. A read of the same user action as a read the user stopped (the request's
+// failure line says so: the command's state read before the dialog) is not started.
 #include "Form.h"
 #include "GUIListViewPanel.h"
 

@@ -6,9 +6,12 @@
 #include "Dialogs.h"
 #include "Exception.h"
 #include "ListView.h"
+#include "NxFailureLine.h"
 #include "NxSNMPRequest2Edits.h"
 #include "Screen.h"
 #include "StdCtrls.h"
+
+#include <memory>
 
 namespace {
 
@@ -41,10 +44,13 @@ void ApplyRowCharsets(TEditsPanel& rows, const GenericDialogExtras& extras) {
 // The state's option text, read once through a request of its own that is bound to a static text on no form; both
 // are freed with the read. The read is the one wait (what: the dialog's title), so it lets events run: it comes
 // before the dialog is built, whose first read, posted as it is built, would otherwise run before its panels exist.
+// It tells a stop to line, the dialog's: the dialog's first read, of the same action, is then not started.
 // Empty when the state cannot be read or the user stopped the read.
-std::string ReadStateText(const GenericTableRef& table, const std::string& what) {
+std::string ReadStateText(const GenericTableRef& table, const std::string& what,
+                          const std::shared_ptr<NxFailureLine>& line) {
     ui::StaticText text(nullptr);
     NxSNMPRequest2Edits request(nullptr);
+    request.Failures = line;
     try {
         request.Request.Vars = NxSNMPVarList(table.Table, table.Kind, table.KeyCount);
         request.Mode = NxSNMPRequest2Controls::ModeSync;
@@ -57,8 +63,9 @@ std::string ReadStateText(const GenericTableRef& table, const std::string& what)
 }
 
 // True when the check's state reads "disabled"; false without a check or when the state cannot be read.
-bool StateReadsOff(const GenericStateCheck& check, const std::string& what) {
-    return check.Table.Table && ReadStateText(check.Table, what) == StateOffText;
+bool StateReadsOff(const GenericStateCheck& check, const std::string& what,
+                   const std::shared_ptr<NxFailureLine>& line) {
+    return check.Table.Table && ReadStateText(check.Table, what, line) == StateOffText;
 }
 
 void ShowPlainMessage(const std::string& text) {
@@ -139,13 +146,16 @@ void BuildPages(TConfigForm& dialog, const GenericDialogRecipe& recipe) {
 int ScaledSize(int designSize) { return static_cast<int>(ui::Screen::ScaleFactor() * designSize); }
 
 std::unique_ptr<TConfigForm> BuildGenericDialog(const GenericDialogRecipe& recipe) {
-    const bool stateOff = StateReadsOff(recipe.StateCheck, recipe.Caption);
+    // The status line of the dialog's one table, which its state read tells a stop to.
+    const auto line = std::make_shared<NxFailureLine>();
+    const bool stateOff = StateReadsOff(recipe.StateCheck, recipe.Caption, line);
     auto dialog = std::make_unique<TConfigForm>(ui::Application::InstanceOrNull());
     const GenericDialogExtras& extras = recipe.Extras;
     switch (recipe.Kind) {
     case GenericDialogKind::ScalarsEditor:
     case GenericDialogKind::PortRowEditor: {
         auto request = NewRequest(*dialog, recipe.Table, extras.Timeout);
+        request->Failures = line;
         TSNMPEditorPanel* panel = dialog->CreateEditorPanel(request.release());
         ApplyEditorExtras(*panel, extras);
         break;
@@ -153,6 +163,7 @@ std::unique_ptr<TConfigForm> BuildGenericDialog(const GenericDialogRecipe& recip
     case GenericDialogKind::TableList:
     case GenericDialogKind::TableListAddDelete: {
         auto request = NewRequest(*dialog, recipe.Table, extras.Timeout);
+        request->Failures = line;
         const bool addDelete = recipe.Kind == GenericDialogKind::TableListAddDelete;
         const int column = addDelete ? extras.RowStatusColumn : -1;
         TSNMPListViewPanel* panel = dialog->CreateListViewPanel(request.release(), column, addDelete ? CreateValue : "",

@@ -61,7 +61,7 @@ struct GenericDialogExtras {
 
 // A table read once, synchronously, before the dialog shows; it takes no part in the dialog. When its first
 // variable reads "disabled", OffMessage shows and the list offers no Edit. A state that cannot be read changes
-// nothing.
+// nothing; one the user stopped leaves the dialog's first read, of the same action, not started.
 struct GenericStateCheck {
     GenericTableRef Table;  // Table.Table null: no check
     std::string OffMessage;

@@ -29,6 +29,7 @@ namespace {
 using namespace commandtest;
 
 constexpr const char* QinQState = "1.3.6.1.4.1.32473.12.57.1.1";
+constexpr const char* QinQPortTable = "1.3.6.1.4.1.32473.12.57.3.1.1";
 constexpr const char* QinQOffMessage = "You should enable Q-in-Q before an edit action!";
 constexpr const char* PageTitleColumn = "1.3.6.1.4.1.32473.12.39.4.2.1.2";
 const std::string Nihon = "\x93\xfa\x96\x7b";  // 日本 in Shift-JIS
@@ -161,15 +162,18 @@ TEST_F(CommandExtrasTest, TheQinQPortTableOffersEditOnlyWhenTheStateDoesNotReadD
 
 // Behind a silent agent the state read before the dialog is the one wait a blocking read is: after its moment its box
 // shows what is read, and its Stop ends the read at once (no request after the stop): the dialog opens, the state
-// unknown, with Edit offered and no message.
+// unknown, with Edit offered and no message. Its first read, of the same action as the stopped read, is not started;
+// the user's Refresh reads the table.
 TEST_F(CommandExtrasTest, TheStateReadBeforeTheQinQPortTableShowsItsBoxAndStopsThere) {
     const std::string state = std::string(QinQState) + ".0";
-    const auto stateRequests = [&] {
+    const auto requestsNaming = [&](const std::string& oid) {
         size_t count = 0;
         for (const std::string& pdu : Pdus())
-            if (pdu.find(state) != std::string::npos) ++count;
+            if (pdu.find(oid) != std::string::npos) ++count;
         return count;
     };
+    const auto stateRequests = [&] { return requestsNaming(state); };
+    const auto tableRequests = [&] { return requestsNaming(QinQPortTable); };
     // Each try waits longer than the box's moment; only the first is left unanswered, so a read that cannot be
     // stopped is answered at its retry and the dialog opens without a box.
     struct LongerTries {
@@ -197,6 +201,15 @@ TEST_F(CommandExtrasTest, TheStateReadBeforeTheQinQPortTableShowsItsBoxAndStopsT
         auto* panel = FindOwned<TSNMPListViewPanel>(dialog);
         ASSERT_NE(panel, nullptr);
         editOffered = panel->ButtonPanel->EditButton->Visible();
+        const ui::ListView& list = *panel->ListViewPanel->ListView;
+        for (int i = 0; i < 20; ++i) ui::Application::Instance().ProcessMessages();
+        EXPECT_EQ(tableRequests(), 0u) << "the first read went out after the stop";
+        EXPECT_EQ(list.Items().Count(), 0);
+        ASSERT_TRUE(testsupport::UserClick(panel->ButtonPanel->RefreshButton));
+        EXPECT_TRUE(RunUntil([&] { return !dialog.Requests[0]->Busy && list.Items().Count() > 0; },
+                             std::chrono::seconds(5)))
+            << "Refresh read nothing";
+        EXPECT_GT(tableRequests(), 0u);
     });
     tick.stop();
     ASSERT_FALSE(prompt.empty()) << "no box showed while the state was read";
