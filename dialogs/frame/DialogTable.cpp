@@ -124,39 +124,37 @@ private:
 
 }  // namespace
 
-bool DialogTable::Get() {
+DialogTable::ReadOutcome DialogTable::Get() {
     request_->NoteReadAsked();
     // The user stopped a read of this action: the reads after it are not started, their controls stay as they are.
     if (failures_ && failures_->ReadStoppedInStep()) return NotStartedAfterStop();
     const bool async = request_->Mode == NxSNMPRequest2Controls::ModeAsync;
     if (options_.KeepsFlag && async) complete_ = false;
     request_->Request.Active = 1;
-    if (async) {
-        request_->Get();  // a send that fails ends the walk as a failed one
-        return true;
-    }
-    const bool ran = GetBlocking();
+    if (async) return request_->Get() ? ReadOutcome::Ok : ReadOutcome::Failed;
+    const ReadOutcome outcome = GetBlocking();
     // A blocking read has ended when Get returns; the binding calls no result handler for it.
     WalkEnded();
-    return ran;
+    return outcome;
 }
 
 // A read not started counts as a read the user stopped: the flag as a stopped walk leaves it, but no walk ended, so
 // no walk-end step runs.
-bool DialogTable::NotStartedAfterStop() {
+DialogTable::ReadOutcome DialogTable::NotStartedAfterStop() {
     complete_ = true;
-    return false;
+    return ReadOutcome::Stopped;
 }
 
 // A read that keeps the user waiting, of a table or of scalars, shows its box, and the user may stop it there; the
-// rows read stay. False when the user stopped it (or it was not started).
-bool DialogTable::GetBlocking() {
+// rows read stay.
+DialogTable::ReadOutcome DialogTable::GetBlocking() {
     const UnseenRowsHold hold(request_->ListView);
     // A read asked for while this one runs is not read (Get refuses it): it needs no box of its own.
-    if (request_->Reading()) return request_->Get();
+    if (request_->Reading()) return request_->Get() ? ReadOutcome::Ok : ReadOutcome::Failed;
     const WaitedRead read = ReadUnderWait(*request_, &form_, form_.Caption());
     if (read.Started && read.Stopped) ShowStopped();
-    return !read.Stopped;
+    if (read.Stopped) return ReadOutcome::Stopped;
+    return read.Ok ? ReadOutcome::Ok : ReadOutcome::Failed;
 }
 
 // A read the user stopped says so, after the failure it kept in sight, and stays in sight itself, as a walk cut at
@@ -196,7 +194,7 @@ bool DialogTable::Reread(std::optional<ErrorText> errors) {
 bool DialogTable::ReadAgain(std::optional<ErrorText> errors) {
     if (!request_) return false;
     try {
-        return Get();
+        return Get() != ReadOutcome::Stopped;
     } catch (const Exception& error) {
         complete_ = true;
         ShowCaught(error, errors.value_or(options_.Errors));
@@ -204,7 +202,7 @@ bool DialogTable::ReadAgain(std::optional<ErrorText> errors) {
     }
 }
 
-bool DialogTable::ReadRaising() { return request_ && Get(); }
+bool DialogTable::ReadRaising() { return request_ && Get() == ReadOutcome::Ok; }
 
 void DialogTable::Stop() {
     if (!request_) return;

@@ -177,7 +177,8 @@ public:
     // while a SET is in flight (so it follows that SET's answer, refused or not) and which restarts a walk under
     // way (the answers of the walk it replaces are dropped). Answers as Reread.
     bool ReadAgain(std::optional<ErrorText> errors = {});
-    // ReadAgain whose exception the caller meets (left to the application, say).
+    // ReadAgain whose exception the caller meets (left to the application, say). True only for a read that succeeded
+    // (an asynchronous walk: sent); false also for one that failed, was stopped or was not started.
     bool ReadRaising();
     // Stop: the walk asks for no further row and ends at its next answer; rows received stay.
     void Stop();
@@ -244,10 +245,12 @@ public:
     void Close();
 
 private:
-    // False when the read counts as one the user stopped.
-    bool Get();
-    bool NotStartedAfterStop();
-    bool GetBlocking();
+    // How a read asked for went: Stopped by the user, or not started after a stop in the same action; Failed (not
+    // sent, unanswered, refused, or asked inside a read under way); Ok (read; an asynchronous walk: under way).
+    enum class ReadOutcome : uint8_t { Stopped, Failed, Ok };
+    ReadOutcome Get();
+    ReadOutcome NotStartedAfterStop();
+    ReadOutcome GetBlocking();
     void ShowStopped();
     void WalkEnded();
     // Stopped where Stop sets the flag, with the answer of the walk or write it stopped still to come.
