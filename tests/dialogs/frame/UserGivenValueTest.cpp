@@ -7,7 +7,6 @@
 #include "Mbacontrolunit.h"
 #include "Packetstormcontrolformunit.h"
 #include "Summertime.h"
-#include "WaitBoxStop.h"
 
 #include "GUIEditorPanel.h"
 #include "GUIPanels.h"
@@ -88,9 +87,9 @@ TEST_F(UserGivenValueTest, MbaStoppedAtItsOpeningReadWritesNoPortsItNeverRead) {
         ASSERT_EQ(Control("set-rw " + Mba + "5.0 hex C000000000000000"), "ok");
         ASSERT_EQ(Control("drop " + Mba + "4 2"), "ok");
         ui::MessageBoxRecorder boxes;
-        const StopsTheWaitBox stop;
+        const StopWhenTheBoxShows stop;
         RunCommand<TMBAControlForm>("MBAControl1Click", [&](TMBAControlForm& form) {
-            ASSERT_TRUE(stop.Stopped()) << "the opening read ended before its box showed";
+            ASSERT_TRUE(stop.Clicked()) << "the opening read ended before its box showed";
             EXPECT_THAT(Status(form), HasSubstr("Read stopped"));
             EXPECT_EQ(Pdus(), std::vector<std::string>{}) << "a read of the opening after the stop";
             ASSERT_EQ(Control("clear"), "ok");
