@@ -34,6 +34,16 @@ std::string Column(int column) { return std::string(Entry) + "." + std::to_strin
 
 class DoubleVlanFormsTest : public DedicatedDialogTest {
 protected:
+    // The dialog's refusal of a state it could not read: its message, no state shown, nothing to configure.
+    static void ExpectRefusedAsUnreadable(TDoubleVLANForm& form, const ui::MessageBoxRecorder& boxes) {
+        EXPECT_EQ(BoxTexts(boxes), (std::vector<std::string>{"Can't get the global state.Can not configure"}));
+        EXPECT_EQ(form.lbState->Caption(), "");
+        EXPECT_EQ(form.lbmsg->Caption(), "");
+        for (ui::Control* control :
+             std::vector<ui::Control*>{form.lvDoubleVLAN, form.edtID, form.SetBtn, form.AddBtn, form.DeleteBtn})
+            EXPECT_FALSE(control->Enabled()) << control->Name();
+        EXPECT_FALSE(form.DoubleVlanTable.HasRequest());
+    }
     void SetUp() override {
         DedicatedDialogTest::SetUp();
         SeedRows(Entry, "1-3");
@@ -177,13 +187,7 @@ TEST_F(DoubleVlanFormsTest, AnUnreadableStateLeavesNothingToConfigure) {
         ASSERT_EQ(Control(c.rule), "ok");
         ui::MessageBoxRecorder boxes;
         RunCommand<TDoubleVLANForm>("DoubleVlanControlTable1Click", [&](TDoubleVLANForm& form) {
-            EXPECT_EQ(BoxTexts(boxes), (std::vector<std::string>{"Can't get the global state.Can not configure"}));
-            EXPECT_EQ(form.lbState->Caption(), "");
-            EXPECT_EQ(form.lbmsg->Caption(), "");
-            for (ui::Control* control :
-                 std::vector<ui::Control*>{form.lvDoubleVLAN, form.edtID, form.SetBtn, form.AddBtn, form.DeleteBtn})
-                EXPECT_FALSE(control->Enabled()) << control->Name();
-            EXPECT_FALSE(form.DoubleVlanTable.HasRequest());
+            ExpectRefusedAsUnreadable(form, boxes);
             EXPECT_THAT(Status(form), ::testing::StartsWith("Get: "));
             EXPECT_THAT(Status(form), ::testing::Not(HasSubstr("Ok!")));
         });
@@ -197,10 +201,7 @@ TEST_F(DoubleVlanFormsTest, AnUnreadableStateLeavesNothingToConfigure) {
 TEST_F(DoubleVlanFormsTest, TheStateReadShowsItsBoxAndAStopThereRefusesAsAnUnreadableState) {
     // Each try waits longer than the box's moment; only the first is left unanswered, so a read that shows no box
     // or cannot be stopped is answered at its retry and the dialog opens configurable.
-    struct LongerTries {
-        int before = std::exchange(DefaultSNMPTimeout, 300);
-        ~LongerTries() { DefaultSNMPTimeout = before; }
-    } const longerTries;
+    const LongTries longerTries;
     SetState(3);
     ASSERT_EQ(Control("drop " + State + " 1"), "ok");
     const size_t logStart = sim_->PduLog().size();
@@ -221,13 +222,7 @@ TEST_F(DoubleVlanFormsTest, TheStateReadShowsItsBoxAndAStopThereRefusesAsAnUnrea
     RunCommand<TDoubleVLANForm>("DoubleVlanControlTable1Click", [&](TDoubleVLANForm& form) {
         user.stop();
         sentAtShow = sent();
-        EXPECT_EQ(BoxTexts(boxes), (std::vector<std::string>{"Can't get the global state.Can not configure"}));
-        EXPECT_EQ(form.lbState->Caption(), "");
-        EXPECT_EQ(form.lbmsg->Caption(), "");
-        for (ui::Control* control :
-             std::vector<ui::Control*>{form.lvDoubleVLAN, form.edtID, form.SetBtn, form.AddBtn, form.DeleteBtn})
-            EXPECT_FALSE(control->Enabled()) << control->Name();
-        EXPECT_FALSE(form.DoubleVlanTable.HasRequest());
+        ExpectRefusedAsUnreadable(form, boxes);
         EXPECT_THAT(Status(form), HasSubstr("Read stopped"));
     });
     ASSERT_FALSE(prompt.empty()) << "no box showed while the state was read";
