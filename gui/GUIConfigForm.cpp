@@ -146,7 +146,7 @@ void TConfigForm::Refresh() {
     // After FormClose the requests are gone: a late page change reads nothing.
     if (!request) return;
     // After a read the user stopped, the reads of the same action are not started (the state read before the first).
-    if (request->Failures && request->Failures->ReadStoppedInStep()) return;
+    if (request->ReadHeldBackByStop()) return;
     request->Request.Active = 1;
     try {
         request->Get();

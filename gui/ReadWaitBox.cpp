@@ -205,9 +205,8 @@ bool IsWalk(const NxSNMPRequest2Controls& request) {
 
 WaitedRead ReadUnderWait(NxSNMPRequest2Controls& request, const ui::Form* form, const std::string& what) {
     WaitedRead read;
-    request.NoteReadAsked();
     // Not started after a stop in the same action: it counts as a read the user stopped.
-    read.Stopped = request.Failures && request.Failures->ReadStoppedInStep();
+    read.Stopped = request.ReadHeldBackByStop();
     if (read.Stopped) return read;
     read.Started = true;
     // The dialog's Stop clears Active; its Close, once taken, sets the modal result.

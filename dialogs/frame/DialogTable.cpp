@@ -125,9 +125,8 @@ private:
 }  // namespace
 
 DialogTable::ReadOutcome DialogTable::Get() {
-    request_->NoteReadAsked();
     // The user stopped a read of this action: the reads after it are not started, their controls stay as they are.
-    if (failures_ && failures_->ReadStoppedInStep()) return NotStartedAfterStop();
+    if (request_->ReadHeldBackByStop()) return NotStartedAfterStop();
     const bool async = request_->Mode == NxSNMPRequest2Controls::ModeAsync;
     if (options_.KeepsFlag && async) complete_ = false;
     request_->Request.Active = 1;

@@ -293,7 +293,7 @@ void NxSNMPRequest2Controls::StartHeldGet() {
 // ------------------------------------------------------------------------------------------------ get
 
 bool NxSNMPRequest2Controls::Get() {
-    NoteReadAsked();
+    readAsked_ = true;
     if (reading_) {
         // Only an asynchronous walk restarts; a read of scalars under way (a poll, say) is not asked again.
         if (Mode != ModeAsync || !IsTableList()) return false;

@@ -116,10 +116,15 @@ public:
 
     // Whether a read of this object is still under way (an asynchronous walk included).
     bool Reading() const { return reading_; }
-    // A read of the variables was asked for (by Get, or by a caller that did not start it: a read the user's stop
-    // held back): from then on a value no read answered counts as one the agent never answered.
+    // A read of the variables was asked for (by Get, or one ReadHeldBackByStop kept from starting): from then on a
+    // value no read answered counts as one the agent never answered.
     bool ReadAsked() const { return readAsked_; }
-    void NoteReadAsked() { readAsked_ = true; }
+    // A read asked for now that is not to be started: the user stopped a read of the same failure line in this action
+    // (NxFailureLine::ReadStoppedInStep). It counts as asked either way.
+    bool ReadHeldBackByStop() {
+        readAsked_ = true;
+        return Failures && Failures->ReadStoppedInStep();
+    }
     // The kept failure's line the last read ended with in place of its "Ok!"; empty when it ended with its own.
     const std::string& KeptLineAtEnd() const { return keptAtEnd_; }
     // Ends one write step that left by an exception (the write guard's work).

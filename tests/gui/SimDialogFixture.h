@@ -65,6 +65,8 @@ inline constexpr int StaticBindingsStatus = 4;
 // DHCP excluded ranges: two keys and the RowStatus column only.
 inline constexpr const char* ExcludedRanges = "1.3.6.1.4.1.32473.12.38.3.1.1";
 
+inline std::vector<std::string> Varbinds(const std::string& line);  // below
+
 class SimDialogTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -155,6 +157,13 @@ protected:
         for (size_t i = logStart_; i < lines.size(); ++i)
             if (kind.empty() || lines[i].rfind(kind + " ", 0) == 0) result.push_back(lines[i]);
         return result;
+    }
+    // The varbinds of every SET since the mark, in order.
+    std::vector<std::string> SetVarbinds() const {
+        std::vector<std::string> varbinds;
+        for (const std::string& line : Pdus("SET"))
+            for (std::string& varbind : Varbinds(line)) varbinds.push_back(std::move(varbind));
+        return varbinds;
     }
     void MarkLog() { logStart_ = sim_->PduLog().size(); }
 

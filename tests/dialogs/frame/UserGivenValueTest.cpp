@@ -22,7 +22,6 @@
 namespace {
 
 using namespace dialogtest;
-using simdialog::Varbinds;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -58,13 +57,6 @@ protected:
         ASSERT_TRUE(UserClick(item));
         EXPECT_TRUE(opened);
     }
-    // The varbinds of every SET since the mark.
-    std::vector<std::string> Sets() const {
-        std::vector<std::string> sets;
-        for (const std::string& line : Pdus("SET"))
-            for (const std::string& varbind : Varbinds(line)) sets.push_back(varbind);
-        return sets;
-    }
 };
 
 // The switch holds a name and two ports; the user stops the opening read (the stored name's) at its box, so no
@@ -98,7 +90,7 @@ TEST_F(UserGivenValueTest, MbaStoppedAtItsOpeningReadWritesNoPortsItNeverRead) {
             ASSERT_TRUE(UserClick(form.SetBtn));
             for (DialogTable* table : {&form.Global, &form.AuthorisedVlan, &form.DeleteState, &form.StoredName})
                 ASSERT_TRUE(WaitIdle(*table));
-            EXPECT_THAT(Sets(), IsEmpty());
+            EXPECT_THAT(SetVarbinds(), IsEmpty());
             EXPECT_EQ(Status(form), NothingToSetText);
             EXPECT_EQ(form.edtName->Text(), c.typed);
             EXPECT_EQ(form.Edit1->Text(), "auth");  // read by Set
@@ -122,7 +114,7 @@ TEST_F(UserGivenValueTest, MbaWritesNoNameOverAStoredNameNeverAnswered) {
             ASSERT_TRUE(UserClick(form.SetBtn));
             for (DialogTable* table : {&form.Global, &form.AuthorisedVlan, &form.StoredName})
                 ASSERT_TRUE(WaitIdle(*table));
-            const std::vector<std::string> sets = Sets();
+            const std::vector<std::string> sets = SetVarbinds();
             EXPECT_THAT(sets, Contains(StartsWith(Mba + "5.0=HEX:20")));
             EXPECT_THAT(sets, Not(Contains(StartsWith(Mba + "4.0="))));
         });
@@ -140,7 +132,7 @@ TEST_F(UserGivenValueTest, GuestVlansSecondDeleteAfterAnUnansweredReadWritesTheD
             EXPECT_TRUE(UserClick(form.DelBtn));
             for (DialogTable* table : {&form.NamePorts, &form.StoredName, &form.DeleteState})
                 EXPECT_TRUE(WaitIdle(*table));
-            return Sets();
+            return SetVarbinds();
         };
         const std::vector<std::string> first = deleteOnce();
         ASSERT_EQ(first.size(), 1u);
@@ -167,7 +159,7 @@ TEST_F(UserGivenValueTest, PacketStormsTrapControlChosenBackToTheFormsOwnOptionG
         MarkLog();
         ASSERT_TRUE(UserClick(form.btnSet));
         ASSERT_TRUE(WaitIdle(form.Storm));
-        EXPECT_THAT(Sets(), ElementsAre(HasSubstr(Storm + "2.0=INTEGER:")));
+        EXPECT_THAT(SetVarbinds(), ElementsAre(HasSubstr(Storm + "2.0=INTEGER:")));
         EXPECT_EQ(form.rgPktStromTrapCtrl->ItemIndex(), 0);  // read again after the SET
         EXPECT_THAT(Status(form), Not(HasSubstr(NothingToSetText)));
     });
@@ -186,7 +178,7 @@ TEST_F(UserGivenValueTest, PacketStormOpenedFromAClickWritesNotTheFormsOwnOption
             MarkLog();
             ASSERT_TRUE(UserClick(form.btnSet));
             ASSERT_TRUE(WaitIdle(form.Storm));
-            EXPECT_THAT(Sets(), ElementsAre(Storm + "4.0=INTEGER:90"));
+            EXPECT_THAT(SetVarbinds(), ElementsAre(Storm + "4.0=INTEGER:90"));
         });
     });
 }
@@ -221,7 +213,7 @@ TEST_F(UserGivenValueTest, SummerTimesStatusTickedAsShownGoes) {
             MarkLog();
             ASSERT_TRUE(UserClick(form.EditorPanel()->ButtonPanel->SetCheckedButton));
             ASSERT_TRUE(WaitIdle(*form.Request()));
-            EXPECT_THAT(Sets(), ElementsAre(Summer + "1.0=INTEGER:1"));
+            EXPECT_THAT(SetVarbinds(), ElementsAre(Summer + "1.0=INTEGER:1"));
         });
     }
 }

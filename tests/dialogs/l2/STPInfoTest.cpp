@@ -337,10 +337,7 @@ TEST_F(STPInfoTest, HelloTimeFilledWhenTheUserPicksAVersionGoesWhereTheSwitchNev
         MarkLog();
         ASSERT_TRUE(UserClick(form.BT_Set));
         ASSERT_TRUE(WaitIdle(form.SettingsRequest));
-        std::vector<std::string> sets;
-        for (const std::string& line : Pdus("SET"))
-            for (const std::string& varbind : Varbinds(line)) sets.push_back(varbind);
-        EXPECT_THAT(sets, ::testing::UnorderedElementsAre(Oid(2) + "=INTEGER:0", Oid(3) + "=INTEGER:2000",
+        EXPECT_THAT(SetVarbinds(), ::testing::UnorderedElementsAre(Oid(2) + "=INTEGER:0", Oid(3) + "=INTEGER:2000",
                                                           Oid(4) + "=INTEGER:200", Oid(5) + "=INTEGER:1500",
                                                           Oid(6) + "=INTEGER:20", Oid(10) + "=INTEGER:60"))
             << Status(form);
