@@ -110,8 +110,9 @@ void TPortTrunkForm::RowSelectionChanged(bool selected) {
     const UnitPort master = UnitPortOf(static_cast<int>(TextToIntDef(ED_MasterPort->Text(), 0)));
     UnitEdit->SetText(std::to_string(master.Unit));
     PortEdit->SetText(std::to_string(master.Port));
-    const std::string state = ChosenText(Combo_State);
-    if (state == "enable" || state == "disable") ComboBox1->SetItemIndex(ComboBox1->Items().IndexOf(state));
+    // Status shows this row's state alone: no choice for a state other than enable or disable, so that Set never
+    // writes another row's state, or an earlier pick, to this row.
+    ComboBox1->SetItemIndex(ComboBox1->Items().IndexOf(ChosenText(Combo_State)));
 }
 
 void TPortTrunkForm::BT_GetClick() {

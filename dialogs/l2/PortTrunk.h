@@ -11,6 +11,9 @@
 //   Nothing is sent after a refusal.
 // - Add creates the trunk with state createAndGo and, when "Status" reads "enable", sends the state enable after it;
 //   Delete sends the trunk state destroy alone. Each write is followed by a Refresh.
+// - A selected row's "Status" shows that row's state when it is enable or disable, else no choice; Set writes the
+//   state chosen there, and without a choice gives the row's state back as read (nothing for a state never answered
+//   or an action such as createAndGo).
 // - The unit and port edits take digits and backspace only; any other key is dropped with a beep.
 #include "DedicatedForm.h"
 #include "StackUnits.h"

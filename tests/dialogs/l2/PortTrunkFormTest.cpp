@@ -14,6 +14,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace dialogtest;
@@ -259,6 +261,69 @@ TEST_F(PortTrunkFormTest, SetWithNoStatusChosenKeepsTheRowsState) {
         for (const std::string& varbind : Varbinds(sets[0])) EXPECT_EQ(varbind.find(Column(7)), std::string::npos);
     });
     EXPECT_THAT(BoxTexts(boxes), ::testing::IsEmpty());
+}
+
+// Status shows the selected row's own state. After a row showing "disable", or the user's pick for it, a row whose
+// state is neither enable nor disable shows no choice, and Set untouched gives that row's state back as the switch
+// holds it: nothing for a state never answered, the number for a state the list lacks; never the other row's.
+TEST_F(PortTrunkFormTest, StatusShowsTheClickedRowsOwnStateAndSetUntouchedWritesNoOtherRowsState) {
+    struct Case {
+        const char* name;
+        const char* firstRowPick;  // "": none
+        const char* secondState;   // null: never answered
+        const char* refusal;       // the switch's answer to the SET; null: taken
+    };
+    const char* const badValue = "(SNMP) Cannot modify variable: Bad Value! (Trunk State)";
+    const Case cases[] = {
+        {"never answered, after a disabled row", "", nullptr, nullptr},
+        {"never answered, after the user's pick for the first row", "enable", nullptr, nullptr},
+        {"a state the list lacks, after a disabled row", "", "3", badValue},  // the switch's own value, refused
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SeedRows(Entry, "1-2");
+        for (const std::string& directive : {"set-rw " + Column(3) + "1 int 1", "set-rw " + Column(4) + "1 hex C000000000000000",
+                                             "set-rw " + Column(7) + "1 int 2", "set-rw " + Column(3) + "2 int 3",
+                                             "set-rw " + Column(4) + "2 hex 3000000000000000",
+                                             c.secondState ? "set-rw " + Column(7) + "2 int " + c.secondState
+                                                           : "remove " + Column(7) + "2"})
+            ASSERT_EQ(Control(directive), "ok") << directive;
+        ui::MessageBoxRecorder boxes;
+        Open([&](TPortTrunkForm& form) {
+            ASSERT_EQ(form.LV_PortTrunk->Items().Count(), 2);
+            EXPECT_EQ(form.LV_PortTrunk->Items()[1]->ColumnText(5), c.secondState ? c.secondState : "(NOTDONE)");
+            UserClickRow(*form.LV_PortTrunk, 0);
+            EXPECT_EQ(form.ComboBox1->Text(), "disable");
+            if (*c.firstRowPick) ChooseItem(form.ComboBox1, c.firstRowPick);
+            UserClickRow(*form.LV_PortTrunk, 1);
+            EXPECT_EQ(form.ED_Index->Text(), "2");
+            EXPECT_EQ(form.ComboBox1->ItemIndex(), -1) << form.ComboBox1->Text();
+            EXPECT_EQ(form.ComboBox1->Text(), "");
+            MarkLog();
+            ASSERT_TRUE(UserClick(form.SetBtn));
+            const std::vector<std::string> sets = Pdus("SET");
+            ASSERT_EQ(sets.size(), 1u);
+            const std::vector<std::string> sent = Varbinds(sets[0]);
+            EXPECT_EQ(sent.front(), Column(3) + "2=INTEGER:3");
+            const auto state = std::find_if(sent.begin(), sent.end(),
+                                            [](const std::string& varbind) { return varbind.starts_with(Column(7)); });
+            EXPECT_EQ(state == sent.end() ? std::string() : *state,
+                      c.secondState ? Column(7) + "2=INTEGER:" + c.secondState : std::string());
+            // Each trunk keeps its own state.
+            ASSERT_EQ(form.LV_PortTrunk->Items().Count(), 2);
+            EXPECT_EQ(form.LV_PortTrunk->Items()[0]->ColumnText(5), "disable");
+            EXPECT_EQ(form.LV_PortTrunk->Items()[1]->ColumnText(5), c.secondState ? c.secondState : "(NOTDONE)");
+            if (c.refusal) {
+                EXPECT_THAT(Status(form), ::testing::StartsWith(std::string("Set: ") + c.refusal));
+                return;
+            }
+            // Read again: the editors show no row.
+            EXPECT_THAT(Status(form), ::testing::StartsWith("Get: Ok!"));
+            EXPECT_EQ(form.ED_Index->Text(), "");
+            EXPECT_FALSE(form.SetBtn->Enabled());
+        });
+        EXPECT_EQ(BoxTexts(boxes), c.refusal ? std::vector<std::string>{c.refusal} : std::vector<std::string>{});
+    }
 }
 
 TEST_F(PortTrunkFormTest, TheUnitAndPortEditsDropOtherKeysWithABeep) {
