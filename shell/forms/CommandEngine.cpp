@@ -21,6 +21,20 @@ std::map<std::string, ui::Form*>& InstancePointers() {
     return pointers;
 }
 
+int& OpenCommandDialogs() {
+    static int open = 0;
+    return open;
+}
+
+// Counts a command's dialog from before it is created to after it is freed, however the command ends.
+class CommandDialogScope {
+public:
+    CommandDialogScope() { ++OpenCommandDialogs(); }
+    ~CommandDialogScope() { --OpenCommandDialogs(); }
+    CommandDialogScope(const CommandDialogScope&) = delete;
+    CommandDialogScope& operator=(const CommandDialogScope&) = delete;
+};
+
 void RunStep(const CommandContext& context, MainWindowStep step) {
     if (step != MainWindowStep::None && context.RunStep) context.RunStep(step);
 }
@@ -90,7 +104,10 @@ void RunSpecial(const MenuCommand& command, const CommandContext& context) {
         break;
     case SpecialCommand::Help: OpenHelpFile(context.ModuleDirectory); break;
     case SpecialCommand::About:
-        if (context.About) context.About();
+        if (context.About) {
+            const CommandDialogScope open;
+            context.About();
+        }
         break;
     case SpecialCommand::None: break;
     }
@@ -106,6 +123,7 @@ void RunDialogCommand(const MenuCommand& command, const CommandContext& context,
                       const std::function<void()>& openDialog) {
     RunStep(context, command.Extras.Before);
     {
+        const CommandDialogScope open;
         const V2cAtLeastScope version(command.Extras.V2cAtLeast);
         openDialog();
     }
@@ -137,6 +155,8 @@ V2cAtLeastScope::V2cAtLeastScope(bool active) : active_(active) {
 V2cAtLeastScope::~V2cAtLeastScope() {
     if (active_) DefaultSNMPSecurity.Version = saved_;
 }
+
+bool CommandDialogOpen() { return OpenCommandDialogs() > 0; }
 
 void SetGenericDialogRunner(GenericDialogRunner runner) { CurrentRunner() = std::move(runner); }
 

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "ComCtrls.h"
+#include "CommandEngine.h"
 #include "Dialogs.h"
 #include "Exception.h"
 #include "ExtCtrls.h"
@@ -333,6 +334,7 @@ void TMainForm::FormCreate(ui::Component*) {
     firstInit_ = true;
     Activated = false;
     OnActivate = [this](ui::Component* sender) { FormActivate(sender); };
+    OnCloseQuery = [this](ui::Component* sender, bool& canClose) { FormCloseQuery(sender, canClose); };
     OnClose = [this](ui::Component* sender, ui::CloseAction& action) { FormClose(sender, action); };
     SetStackState(this);
     SetDeviceWindow(this);
@@ -663,6 +665,11 @@ void TMainForm::UpdateStackMenus() { UpdateStateMenus(DeviceStateRule::Stacking,
 void TMainForm::UpdateRmonMenus() { UpdateStateMenus(DeviceStateRule::Rmon, RmonStateRequest, ST_RmonState); }
 
 void TMainForm::Update8021xMenus() { UpdateStateMenus(DeviceStateRule::Dot1x, Dot1xStateRequest, ST_8021xStatus); }
+
+// A dialog is modal: the window it stands over, its views and the device state it reads stay until it has closed.
+// The window's own reads are no dialog: a close during one stops its request (FormClose), and the module ends once
+// the request is idle.
+void TMainForm::FormCloseQuery(ui::Component*, bool& canClose) { canClose = !CommandDialogOpen(); }
 
 // Stops the unit-table request and every view (its LED polling and requests) while the window and its status
 // bar still exist; the views would otherwise go on polling into a freed window.

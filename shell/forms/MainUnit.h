@@ -104,6 +104,8 @@ public:
     void FormCreate(ui::Component* sender);
     // The first activation builds the views inside the waiting form; later ones do nothing.
     void FormActivate(ui::Component* sender);
+    // Refuses the close, without a word, while a command's dialog is being opened or is open.
+    void FormCloseQuery(ui::Component* sender, bool& canClose);
     // Stops every request and every view's LED polling before anything they write to goes away.
     void FormClose(ui::Component* sender, ui::CloseAction& action);
 

@@ -21,6 +21,7 @@
 #include "PanelQSW2126PFormUnit.h"
 #include "PanelQSW2150FormUnit.h"
 #include "PanelQSW2126FormUnit.h"
+#include "PortTrunk.h"
 #include "Program.h"
 #include "ScrollBox.h"
 #include "Shape.h"
@@ -28,10 +29,16 @@
 #include "StdCtrls.h"
 #include "TestHooks.h"
 #include "UserInput.h"
+#include "WindowManagerClose.h"
+#include "ReadWaitBox.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPointer>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QMenu>
@@ -54,6 +61,7 @@ namespace fs = std::filesystem;
 constexpr const char* DeviceLedOid = "1.3.6.1.4.1.32473.11.70.7.2.1.1.6.0";
 constexpr const char* UnitEntry = "1.3.6.1.4.1.32473.12.11.1.9.4.1";
 constexpr const char* StackModeOid = "1.3.6.1.4.1.32473.12.11.1.2.0";
+constexpr const char* TrunkEntry = "1.3.6.1.4.1.32473.11.70.7.2.9.3.1";
 
 constexpr int32_t Black = 0x000000;
 constexpr int32_t Green = 0x00FF00;
@@ -99,6 +107,34 @@ NxLedBinding* Led(NxSNMPRequest2Leds* request, ui::Panel* panel, size_t i) {
     for (auto& led : request->Leds)
         if (led->Shape->Parent() == panel && seen++ == i) return led.get();
     return nullptr;
+}
+
+// Counts the close events that reach window (a close box's, or a window manager's close request let through).
+class CloseEvents : public QObject {
+public:
+    explicit CloseEvents(QWidget* window) : window_(window) { window_->installEventFilter(this); }
+    ~CloseEvents() override {
+        if (window_) window_->removeEventFilter(this);
+    }
+    int Count() const { return count_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Close) ++count_;
+        return false;
+    }
+
+private:
+    QPointer<QWidget> window_;
+    int count_ = 0;
+};
+
+// The user closes window: by its title bar's close button where a window manager frames it (the close arrives once
+// the window manager has passed it on), else by the close event its close box gives.
+void UserCloses(QWidget& window) {
+    if (QGuiApplication::platformName() == "xcb" && testsupport::AskWindowManagerToClose(window)) return;
+    QCloseEvent close;
+    QCoreApplication::sendEvent(&window, &close);
 }
 
 // The module started against a simulator with the lines of a scenario; the host's settings file names the
@@ -766,6 +802,123 @@ TEST_F(MainWindowTest, EachWaitedReadLetsEventsRunAndTakesNoClickWhileItWaits) {
         EXPECT_FALSE(menuOpened);
         StopModule();
     }
+}
+
+// A dialog is modal: the window's close while a dialog's opening read waits, in its first moment before the box and
+// while the box shows, is refused without a word. The window, its views and its unit request stay and the module goes
+// on; the read ends as it would have (its held answer let go, or the box's Stop), the dialog shows and the user closes
+// it; then the window's close ends the module.
+TEST_F(MainWindowTest, TheWindowsCloseWhileADialogOpensIsRefusedAndTakenOnceTheDialogHasClosed) {
+    struct Case {
+        const char* name;
+        bool whileTheBoxShows;
+    };
+    for (const Case& c : {Case{"in the read's first moment, before its box", false}, Case{"while its box shows", true}}) {
+        SCOPED_TRACE(c.name);
+        StartSim(ScenarioLines("standalone-qsw2126p.scn"));
+        StartModule();
+        ASSERT_EQ(form->PanelFormList.size(), 1u);
+        const std::weak_ptr<void> windowLife = form->LifeToken();
+        const std::weak_ptr<void> viewLife = form->PanelFormList.front()->LifeToken();
+        const CloseEvents closes(form->Widget());
+        ASSERT_EQ(sim->Control(std::string("hold ") + TrunkEntry), "ok");
+        const size_t logAtHold = sim->PduLog().size();
+        const auto readAsked = [&] {
+            const std::vector<std::string> log = sim->PduLog();
+            return std::any_of(log.begin() + static_cast<std::ptrdiff_t>(logAtHold), log.end(),
+                               [](const std::string& line) { return line.find(TrunkEntry) != std::string::npos; });
+        };
+        bool closeAsked = false;
+        bool boxAtClose = false;
+        bool refused = false;
+        bool readEnded = false;
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            const bool boxShows = ReadWaitForm && ReadWaitForm->Showing();
+            if (!closeAsked) {
+                if (!readAsked() || boxShows != c.whileTheBoxShows) return;
+                closeAsked = true;
+                boxAtClose = boxShows;
+                // The title bar's close where a window manager runs; the box's moment has passed already.
+                if (c.whileTheBoxShows)
+                    UserCloses(*form->Widget());
+                else {
+                    QCloseEvent close;
+                    QCoreApplication::sendEvent(form->Widget(), &close);
+                }
+                return;
+            }
+            if (readEnded || closes.Count() == 0) return;
+            // The close has reached the window.
+            refused = !windowLife.expired() && !ui::Application::Instance().Terminated() && form->UnitRequest &&
+                      form->PanelFormList.size() == 1u && !viewLife.expired();
+            readEnded = true;
+            if (c.whileTheBoxShows && boxShows)
+                testsupport::WindowClickAt(ReadWaitForm->StopButton->Widget(),
+                                           QRectF(ReadWaitForm->StopButton->Widget()->rect()).center());
+            else
+                EXPECT_EQ(sim->Control("release"), "ok");
+        });
+        user.start(5);
+        bool shown = false;
+        std::string status;
+        ui::TestHooks::RunInNextModal([&](ui::Form& dialog) {
+            shown = dialog.Showing();
+            auto* trunks = dynamic_cast<TPortTrunkForm*>(&dialog);
+            ASSERT_NE(trunks, nullptr);
+            status = trunks->StatusBar1->Panels()[0]->Text();
+            EXPECT_TRUE(testsupport::UserClick(trunks->BT_Close));
+        });
+        ASSERT_TRUE(Pick("PortTrunk2"));
+        user.stop();
+        EXPECT_EQ(sim->Control("clear"), "ok");
+        ASSERT_TRUE(closeAsked) << "the read ended before the close";
+        EXPECT_EQ(boxAtClose, c.whileTheBoxShows);
+        EXPECT_EQ(closes.Count(), 1) << "the close did not reach the window";
+        EXPECT_TRUE(refused) << "the close was taken while the dialog opened";
+        EXPECT_TRUE(shown) << "the dialog did not show after its read";
+        EXPECT_THAT(status, ::testing::StartsWith(c.whileTheBoxShows ? "Get: Read stopped after 0 rows." : "Get: Ok!"));
+        ASSERT_FALSE(windowLife.expired());
+        EXPECT_FALSE(ui::Application::Instance().Terminated());
+        EXPECT_EQ(form->PanelFormList.size(), 1u);
+        EXPECT_TRUE(boxes.Calls().empty()) << ::testing::PrintToString(boxes.Calls().size());
+        // The dialog closed: the window's close is taken.
+        UserCloses(*form->Widget());
+        EXPECT_TRUE(RunUntil([] { return ui::Application::Instance().Terminated(); }))
+            << "the window's close was not taken after the dialog closed";
+        EXPECT_TRUE(form->PanelFormList.empty());
+        StopModule();
+    }
+}
+
+// The window's own reads are no dialog: a close during Refresh Panel's walk of the unit table is taken, the walk sends
+// nothing after the answer it waits for, and the module ends once the request is idle.
+TEST_F(MainWindowTest, ACloseDuringTheWindowsOwnUnitTableWalkEndsTheModuleOnceTheRequestIsIdle) {
+    StartSim(ScenarioLines("stack-3-units.scn"));
+    StartModule();
+    ASSERT_NE(form->UnitRequest, nullptr);
+    ASSERT_EQ(sim->Control(std::string("hold ") + UnitEntry), "ok");
+    const int readsBefore = UnitReads();
+    int readsAtClose = -1;
+    bool endingAtClose = true;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (readsAtClose >= 0 || !form->UnitRequest || !form->UnitRequest->Busy || UnitReads() == readsBefore) return;
+        endingAtClose = ui::Application::Instance().Terminated();
+        QCloseEvent close;  // the waiting form is modal: a window manager's close would not pass
+        QCoreApplication::sendEvent(form->Widget(), &close);
+        readsAtClose = UnitReads();
+        EXPECT_EQ(sim->Control("release"), "ok");
+    });
+    user.start(5);
+    ASSERT_TRUE(Pick(ItemVisible("RefreshPanel1") ? "RefreshPanel1" : "RefreshPanel2"));
+    user.stop();
+    ASSERT_GE(readsAtClose, 0) << "the walk ended before the close";
+    EXPECT_FALSE(endingAtClose);
+    EXPECT_TRUE(ui::Application::Instance().Terminated());
+    testsupport::PumpEvents(300);
+    EXPECT_EQ(UnitReads(), readsAtClose) << "the walk went on after the close";
+    EXPECT_TRUE(form->UnitRequest == nullptr || !form->UnitRequest->Busy);
 }
 
 // The steps the RMON and 802.1X settings dialogs run when they close read the switch again and set their items.
