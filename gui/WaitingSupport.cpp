@@ -15,6 +15,14 @@ void BuildAndHook(PanelBuildSteps& steps) {
     steps.SetPortButtonClick();
 }
 
+// The unit information read, and the module not ending meanwhile: a close of the main window during the reads ends
+// it once they are idle, with no view built and nothing more read.
+bool UnitInformationRead(PanelBuildSteps& steps) {
+    if (!steps.InitUnitInformation()) return false;
+    auto* app = ui::Application::InstanceOrNull();
+    return !(app && app->Terminated());
+}
+
 void ClearOldPanels(PanelBuildSteps& steps) {
     steps.ClosePanels();
     steps.ClearPortButtonList();
@@ -23,7 +31,7 @@ void ClearOldPanels(PanelBuildSteps& steps) {
 
 void RunPanelBuild(PanelBuildSteps& steps) {
     const bool firstBuild = steps.FirstInit();
-    if (!steps.InitUnitInformation()) return;
+    if (!UnitInformationRead(steps)) return;
     if (!firstBuild) ClearOldPanels(steps);
     BuildAndHook(steps);
     steps.UpdateRmonMenus();
@@ -33,7 +41,7 @@ void RunPanelBuild(PanelBuildSteps& steps) {
 
 void RunTimedPanelBuild(PanelBuildSteps& steps) {
     const bool firstBuild = steps.FirstInit();
-    if (!steps.InitUnitInformation()) return;
+    if (!UnitInformationRead(steps)) return;
     if (!firstBuild) ClearOldPanels(steps);
     BuildAndHook(steps);
     steps.Update8021xMenus();

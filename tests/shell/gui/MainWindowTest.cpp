@@ -900,6 +900,7 @@ TEST_F(MainWindowTest, ACloseDuringTheWindowsOwnUnitTableWalkEndsTheModuleOnceTh
     ASSERT_EQ(sim->Control(std::string("hold ") + UnitEntry), "ok");
     const int readsBefore = UnitReads();
     int readsAtClose = -1;
+    size_t logAtClose = 0;
     bool endingAtClose = true;
     QTimer user;
     QObject::connect(&user, &QTimer::timeout, [&] {
@@ -908,6 +909,7 @@ TEST_F(MainWindowTest, ACloseDuringTheWindowsOwnUnitTableWalkEndsTheModuleOnceTh
         QCloseEvent close;  // the waiting form is modal: a window manager's close would not pass
         QCoreApplication::sendEvent(form->Widget(), &close);
         readsAtClose = UnitReads();
+        logAtClose = sim->PduLog().size();
         EXPECT_EQ(sim->Control("release"), "ok");
     });
     user.start(5);
@@ -919,6 +921,10 @@ TEST_F(MainWindowTest, ACloseDuringTheWindowsOwnUnitTableWalkEndsTheModuleOnceTh
     testsupport::PumpEvents(300);
     EXPECT_EQ(UnitReads(), readsAtClose) << "the walk went on after the close";
     EXPECT_TRUE(form->UnitRequest == nullptr || !form->UnitRequest->Busy);
+    // Nothing else was read or built for a window that is closing.
+    const std::vector<std::string> log = sim->PduLog();
+    EXPECT_EQ(log.size(), logAtClose) << log.back();
+    EXPECT_TRUE(form->PanelFormList.empty());
 }
 
 // The steps the RMON and 802.1X settings dialogs run when they close read the switch again and set their items.
