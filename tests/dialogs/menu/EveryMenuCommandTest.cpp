@@ -2,7 +2,8 @@
 // run as the menu runs it against the switch simulator: its dialog shows with its caption and, once its reads have
 // ended, closes at the first asking, is freed with its instance pointer cleared and leaves no request running; no
 // message box shows on the way. A dedicated dialog or dialog function that no area registers fails the test unless
-// the README's limits name its command ("Menu commands without a dialog"), the one list of them.
+// the README's limits name its command ("Menu commands without a dialog"), the one list of them. While each dialog is
+// open the main window's close is refused (CommandDialogOpen), and taken again once it has closed.
 #include "DedicatedDialogFixture.h"
 #include "DeviceWindow.h"
 #include "NxSNMPSession.h"
@@ -79,6 +80,8 @@ bool NothingOutstanding() {
 // What one command's dialog did.
 struct Outcome {
     bool shown = false;
+    bool closeRefusedWhileOpen = false;
+    bool closeTakenAfter = false;
     std::string caption;
     bool readsEnded = false;
     int closeRequests = 0;  // the user's close asked for this many times before the dialog went
@@ -120,6 +123,7 @@ protected:
         ui::TestHooks::RunInNextModal([&](ui::Form& form) {
             outcome.shown = true;
             outcome.caption = form.Caption();
+            outcome.closeRefusedWhileOpen = CommandDialogOpen();
             life = form.LifeToken();
             outcome.readsEnded = RunUntil(NothingOutstanding);
             CloseWhenAllowed(form, outcome);
@@ -129,6 +133,7 @@ protected:
         else
             RunMenuCommand(command, DeviceContext());
         ui::TestHooks::ClearModalDrivers();
+        outcome.closeTakenAfter = !CommandDialogOpen();
         outcome.freed = outcome.shown && life.expired();
         if (command.InstancePointer)
             outcome.pointerCleared = DedicatedDialogInstance(command.InstancePointer) == nullptr;
@@ -169,6 +174,8 @@ TEST_F(EveryMenuCommandTest, EachDialogCommandOpensItsDialogWithItsCaptionAndClo
             std::printf("  %-40s %s\n", command.Handler, outcome.caption.c_str());
             EXPECT_EQ(outcome.caption, ExpectedCaption(command));
             EXPECT_TRUE(outcome.readsEnded) << "its reads did not end";
+            EXPECT_TRUE(outcome.closeRefusedWhileOpen) << "the main window's close is taken while it is open";
+            EXPECT_TRUE(outcome.closeTakenAfter) << "the main window's close is refused after it closed";
             EXPECT_EQ(outcome.closeRequests, 1) << "the close was refused";
             EXPECT_TRUE(outcome.freed) << "the dialog outlived its command";
             EXPECT_TRUE(outcome.pointerCleared) << command.InstancePointer << " still names the dialog";
