@@ -23,6 +23,7 @@
 #include "PanelQSW2126FormUnit.h"
 #include "PortTrunk.h"
 #include "Program.h"
+#include "ReadWaitBox.h"
 #include "ScrollBox.h"
 #include "Shape.h"
 #include "SimProcess.h"
@@ -30,7 +31,6 @@
 #include "TestHooks.h"
 #include "UserInput.h"
 #include "WindowManagerClose.h"
-#include "ReadWaitBox.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -831,7 +831,7 @@ TEST_F(MainWindowTest, TheWindowsCloseWhileADialogOpensIsRefusedAndTakenOnceTheD
         bool closeAsked = false;
         bool boxAtClose = false;
         bool refused = false;
-        bool readEnded = false;
+        bool readLetGo = false;
         QTimer user;
         QObject::connect(&user, &QTimer::timeout, [&] {
             const bool boxShows = ReadWaitForm && ReadWaitForm->Showing();
@@ -839,7 +839,8 @@ TEST_F(MainWindowTest, TheWindowsCloseWhileADialogOpensIsRefusedAndTakenOnceTheD
                 if (!readAsked() || boxShows != c.whileTheBoxShows) return;
                 closeAsked = true;
                 boxAtClose = boxShows;
-                // The title bar's close where a window manager runs; the box's moment has passed already.
+                // While the box shows, the title bar's close where a window manager runs. Before the box, the close
+                // event at once: a window manager's round trip could bring it only after the box's moment.
                 if (c.whileTheBoxShows)
                     UserCloses(*form->Widget());
                 else {
@@ -848,11 +849,11 @@ TEST_F(MainWindowTest, TheWindowsCloseWhileADialogOpensIsRefusedAndTakenOnceTheD
                 }
                 return;
             }
-            if (readEnded || closes.Count() == 0) return;
+            if (readLetGo || closes.Count() == 0) return;
             // The close has reached the window.
             refused = !windowLife.expired() && !ui::Application::Instance().Terminated() && form->UnitRequest &&
                       form->PanelFormList.size() == 1u && !viewLife.expired();
-            readEnded = true;
+            readLetGo = true;
             if (c.whileTheBoxShows && boxShows)
                 testsupport::WindowClickAt(ReadWaitForm->StopButton->Widget(),
                                            QRectF(ReadWaitForm->StopButton->Widget()->rect()).center());
