@@ -56,6 +56,14 @@ protected:
             session_.ProcessPendingEvents();
     }
 
+    // Runs the pump until end: what falls due meanwhile (a retry) goes out.
+    void PumpUntil(std::chrono::steady_clock::time_point end) {
+        while (std::chrono::steady_clock::now() < end) {
+            session_.ProcessPendingEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
     SnmpdAgent& agent_ = SnmpdAgent::Shared();
     int status_ = -1;
     Session session_{status_};
@@ -297,10 +305,7 @@ TEST_F(SnmpSessionTest, ABlockingReadGivenUpByItsWaiterEndsAtOnceAndSendsNothing
         EXPECT_TRUE(simtest::Eventually([&] { return agent.Requests() >= before + 1; }));
         if (!c.answersLate) {
             // Past the try's time-out, with the pump running: no retry went out.
-            while (std::chrono::steady_clock::now() < sent + tryTime + std::chrono::milliseconds(300)) {
-                session_.ProcessPendingEvents();
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            }
+            PumpUntil(sent + tryTime + std::chrono::milliseconds(300));
             EXPECT_EQ(agent.Requests(), before + 1);
             continue;
         }
@@ -325,7 +330,8 @@ TEST_F(SnmpSessionTest, AWaiterThatRaisesGivesTheReadUpAndClosesItsSessionFirst)
         return reply;
     });
     Target target = CommunityTarget(Version2c, agent.Port());
-    target.timeout = 20;  // 0.2 s per try
+    // A try far longer than the waiter's two turns: the read is given up before its retry is due.
+    target.timeout = 200;  // 2 s per try
     target.retries = 1;
     const size_t socketsBefore = session_.Sockets().size();
 
@@ -335,6 +341,7 @@ TEST_F(SnmpSessionTest, AWaiterThatRaisesGivesTheReadUpAndClosesItsSessionFirst)
         return true;
     };
     Pdu pdu = RequestOf({SysDescr});
+    const auto sent = std::chrono::steady_clock::now();
     try {
         session_.Get(pdu, target, raises);
         ADD_FAILURE() << "the waiter's exception did not reach the reader";
@@ -343,9 +350,9 @@ TEST_F(SnmpSessionTest, AWaiterThatRaisesGivesTheReadUpAndClosesItsSessionFirst)
     }
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(session_.Sockets().size(), socketsBefore) << "the session of the read given up is still open";
-    // Past the time-out and the retry, with the pump running: nothing more went out.
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(700);
-    while (std::chrono::steady_clock::now() < end) session_.ProcessPendingEvents();
+    EXPECT_TRUE(simtest::Eventually([&] { return agent.Requests() >= 1; }));
+    // Past the try's time-out, with the pump running: nothing more went out.
+    PumpUntil(sent + std::chrono::milliseconds(2300));
     EXPECT_EQ(agent.Requests(), 1);
 
     silent = false;
