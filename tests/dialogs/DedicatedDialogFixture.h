@@ -253,15 +253,14 @@ protected:
     }
 
     // Starts a walk of table by a click on refresh and holds it after its first row: the answer to the request that
-    // names heldOid (the first column the walk reads, at the first row's instance) is held for holdMs milliseconds,
-    // or until released ("release" or "clear") when holdMs is 0. The request's time-out is made long enough that the
-    // held request is not sent again. True once the first row is listed in list, the simulator has the held request
-    // and the walk is still under way.
+    // names heldOid (the first column the walk reads, at the first row's instance) is held until released ("release"
+    // or "clear"). The request's time-out is made long enough that the held request is not sent again. True once the
+    // first row is listed in list, the simulator has the held request and the walk is still under way.
     ::testing::AssertionResult HoldWalkAfterFirstRow(DialogTable& table, const ui::ListView& list, ui::Button* refresh,
-                                                     const std::string& heldOid, int holdMs = 0) const {
+                                                     const std::string& heldOid) const {
         if (!table.HasRequest()) return ::testing::AssertionFailure() << "the table has no request";
         table.Request()->Request.Timeout = HeldAnswerTimeout;
-        const std::string hold = "hold " + heldOid + (holdMs > 0 ? " " + std::to_string(holdMs) : "");
+        const std::string hold = "hold " + heldOid;
         if (Control(hold) != "ok") return ::testing::AssertionFailure() << hold;
         const size_t logStart = sim_->PduLog().size();
         if (!UserClick(refresh)) return ::testing::AssertionFailure() << "refresh not clicked";

@@ -256,13 +256,16 @@ TEST_F(PanelViewTest, PoeToggleFlipsTheModeTheSwitchReportsAtTheClick) {
     ASSERT_TRUE(RunUntil([&] { return view->cmbxPOE->Text() == "disabled" && !view->PoeModeRequest->Busy; }));
     ASSERT_TRUE(view->Timer1->Enabled());
     ASSERT_EQ(sim->Control(std::string("set-rw ") + PoeModeOid + ".1 int 1"), "ok");
-    ASSERT_EQ(sim->Control(std::string("hold ") + PoeModeOid + " 300"), "ok");
+    ASSERT_EQ(sim->Control(std::string("hold ") + PoeModeOid), "ok");  // until seen from the click's wait
     FireTimer(view->Timer1);
     ASSERT_TRUE(view->PoeModeRequest->Busy);
     const size_t mark = sim->PduLog().size();
     bool ranWhileWaiting = false;
     QObject context;
-    QTimer::singleShot(50, &context, [&] { ranWhileWaiting = !view->Timer1->Enabled(); });
+    QTimer::singleShot(50, &context, [&] {
+        ranWhileWaiting = !view->Timer1->Enabled();
+        EXPECT_EQ(sim->Control("release"), "ok");
+    });
 
     ASSERT_TRUE(testsupport::UserClick(view->Image3));
     EXPECT_TRUE(ranWhileWaiting);
@@ -326,10 +329,11 @@ TEST_F(PanelViewTest, ViewFreedWhileAToggleWaitsEndsTheToggleQuietly) {
     sim = StartSim(StandaloneScenario(2));
     auto* view = Build<TPanelQSW2126PForm>();
     ASSERT_TRUE(RunUntil([&] { return !view->PoeModeRequest->Busy; }));
-    ASSERT_EQ(sim->Control(std::string("hold ") + PoeModeOid + " 400"), "ok");
+    ASSERT_EQ(sim->Control(std::string("hold ") + PoeModeOid), "ok");  // until the view is closed
     const std::weak_ptr<void> life = view->LifeToken();
     QObject context;
     QTimer::singleShot(50, &context, [&] {
+        EXPECT_EQ(sim->Control("release"), "ok");  // the close waits for the answer
         ui::CloseAction action = ui::caHide;
         view->FormClose(view, action);
         delete view;

@@ -44,6 +44,25 @@ inline void PumpEvents(int ms) {
     while (timer.elapsed() < ms) WaitForEvents(static_cast<int>(std::max<qint64>(1, ms - timer.elapsed())));
 }
 
+// Runs action once, at the first tick of the event loop (a handler's wait included) at which when() holds: for a
+// step that must follow an event inside a wait, such as letting a held answer go once a click was made.
+class OnceWhen {
+public:
+    OnceWhen(std::function<bool()> when, std::function<void()> action) {
+        QObject::connect(&tick_, &QTimer::timeout, [this, when = std::move(when), action = std::move(action)] {
+            if (done_ || !when()) return;
+            done_ = true;
+            action();
+        });
+        tick_.start(5);
+    }
+    bool Done() const { return done_; }
+
+private:
+    QTimer tick_;
+    bool done_ = false;
+};
+
 // A file in the build directory, for screenshots a person looks at.
 inline std::string OutputPath(const std::string& name) { return simtest::BuildDirectory() + "/" + name; }
 

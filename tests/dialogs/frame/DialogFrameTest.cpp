@@ -468,9 +468,12 @@ TEST_F(DialogFrameSimTest, AWaitedSetIsFollowedByAReadUnlessItWasStopped) {
     Run(dialog, dialog.Table, [&] {
         dialog.TableList->SetItemIndex(0);
         dialog.Table.Request()->Request.Timeout = 1000;
-        ASSERT_EQ(Control(std::string("hold ") + BindingEntry + " 200"), "ok");
+        ASSERT_EQ(Control(std::string("hold ") + BindingEntry), "ok");  // until the wait has been seen
         bool waited = false;
-        Then([&] { waited = dialog.Table.Waiting() && !dialog.Table.Complete(); });
+        Then([&] {
+            waited = dialog.Table.Waiting() && !dialog.Table.Complete();
+            EXPECT_EQ(Control("release"), "ok");
+        });
         EXPECT_TRUE(dialog.SetWaitThenReread(dialog.Table, {3}));
         EXPECT_TRUE(waited);
         ASSERT_TRUE(RunUntil([&] { return dialog.Table.Complete() && !dialog.Table.Busy(); }));
@@ -479,9 +482,11 @@ TEST_F(DialogFrameSimTest, AWaitedSetIsFollowedByAReadUnlessItWasStopped) {
         // Stopped during the wait: no read, and the flag is set at once.
         MarkLog();
         dialog.TableList->SetItemIndex(0);
+        ASSERT_EQ(Control(std::string("hold ") + BindingEntry), "ok");  // until the stop
         Then([&] { dialog.Table.Stop(); });
         EXPECT_FALSE(dialog.SetWaitThenReread(dialog.Table, {3}));
         EXPECT_TRUE(dialog.Table.Complete());
+        ASSERT_EQ(Control("release"), "ok");
         ASSERT_TRUE(RunUntil([&] { return !dialog.Table.Busy(); }));
         EXPECT_EQ(Walks(walkStart), 0);
         EXPECT_TRUE(boxes.Calls().empty());
@@ -838,7 +843,7 @@ TEST_F(FrameApiTest, AReadAskedForWhileABlockingWalkWaitsIsNotStartedInsideIt) {
         ASSERT_GE(steps.size(), 2u);
         const std::string second = simdialog::Varbinds(steps[1]).at(0);
         const std::string held = second.substr(0, second.find('='));
-        ASSERT_EQ(Control("hold " + held + " 400"), "ok");
+        ASSERT_EQ(Control("hold " + held), "ok");  // until the read was asked for
         MarkLog();
         int asked = 0;
         QTimer tick;
@@ -847,6 +852,7 @@ TEST_F(FrameApiTest, AReadAskedForWhileABlockingWalkWaitsIsNotStartedInsideIt) {
                 if (asked == 0 && line.find(" " + held + "=") != std::string::npos) {
                     ++asked;
                     probe.Table.ReadAgain();
+                    EXPECT_EQ(Control("release"), "ok");
                 }
         });
         tick.start(5);

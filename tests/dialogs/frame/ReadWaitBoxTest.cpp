@@ -11,6 +11,7 @@
 // Should no box show, or a stopped read go on, the agent ends its table: the read ends and the test fails within
 // seconds.
 #include "DedicatedDialogFixture.h"
+#include "EventWait.h"
 #include "Diagnosticsinformationformunit.h"
 #include "EndlessTableAgent.h"
 #include "Ipmacbindingipv6formunit.h"
@@ -724,11 +725,11 @@ TEST_F(ClickDuringReadTest, ADeleteClickedWhileAReadWaitsIsNotTaken) {
     struct Agent {
         const char* name;
         std::string rule;  // the simulator's control word for the walk's second step
-        bool answers;
+        bool answers;      // the held answer is let go once the click was made
         int timeout;  // hundredths of a second per try: a silent read ends before its box
     };
     for (const BoxedDialog* dialog : {&IpRules, &IpProfiles}) {
-        for (const Agent& agent : {Agent{"slow", "hold %s 600", true, 100}, Agent{"silent", "drop %s 2", false, 30}}) {
+        for (const Agent& agent : {Agent{"slow", "hold %s", true, 100}, Agent{"silent", "drop %s 2", false, 30}}) {
             SCOPED_TRACE(std::string(dialog->handler) + ", " + agent.name + " agent");
             SeedRows(dialog->entry, dialog->rows);
             ui::MessageBoxRecorder boxes(ui::mrOk);
@@ -748,6 +749,8 @@ TEST_F(ClickDuringReadTest, ADeleteClickedWhileAReadWaitsIsNotTaken) {
                     boxShown = ReadWaitForm != nullptr;
                     return Naming(held) > 0;
                 });
+                const testsupport::OnceWhen answer([&] { return agent.answers && click.Clicked(); },
+                                                   [&] { EXPECT_EQ(Control("release"), "ok"); });
                 ASSERT_TRUE(UserClick(form.RoleButton(ButtonRole::Refresh)));
                 ASSERT_TRUE(click.Clicked()) << "the read ended before the held request";
                 EXPECT_FALSE(boxShown);  // the click came before the box

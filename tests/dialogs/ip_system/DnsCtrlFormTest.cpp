@@ -84,11 +84,13 @@ TEST_F(DnsCtrlFormTest, AnAddWritesValidAndTheTableIsReadOnceItHasAnswered) {
 
 TEST_F(DnsCtrlFormTest, AnAddDuringTheFirstWalkStopsItAndTheListShowsEachRowOnce) {
     ui::MessageBoxRecorder boxes;
-    ASSERT_EQ(Control("hold " + Entry + ".3." + First + " 300"), "ok");
+    const LongTries longTries;  // the held answer is not asked for again
+    ASSERT_EQ(Control("hold " + Entry + ".3." + First), "ok");  // until the add
     RunCommand<TDNSCtrlForm>(Handler, [&](TDNSCtrlForm& form) {
         form.DnsTable.Request()->Request.Timeout = HeldAnswerTimeout;
         ASSERT_TRUE(RunUntil([&] { return form.ListView1->Items().Count() == 1; }));
         ASSERT_TRUE(form.DnsTable.Busy());
+        Then([&] { EXPECT_EQ(Control("release"), "ok"); });  // the add's stop waits for the held answer
         AddEntry(form, "d.example", "10.0.0.4");
         ASSERT_TRUE(RunUntil([&] { return form.ListView1->Items().Count() == 4 && !form.DnsTable.Busy(); }));
         EXPECT_THAT(BoxTexts(boxes), IsEmpty());
@@ -102,9 +104,10 @@ TEST_F(DnsCtrlFormTest, DeleteDuringAWalkWaitsWritesInvalidAndReadsOnce) {
     OpenWhenIdle<TDNSCtrlForm>(
         Handler, [](TDNSCtrlForm& form) -> DialogTable& { return form.DnsTable; },
         [&](TDNSCtrlForm& form) {
-            ASSERT_TRUE(HoldWalkAfterFirstRow(form.DnsTable, *form.ListView1, form.btnGet, Entry + ".3." + First, 300));
+            ASSERT_TRUE(HoldWalkAfterFirstRow(form.DnsTable, *form.ListView1, form.btnGet, Entry + ".3." + First));
             form.ListView1->SetItemIndex(0);
             MarkLog();
+            Then([&] { EXPECT_EQ(Control("release"), "ok"); });  // once the click was made
             ASSERT_TRUE(UserClick(form.btnDelete));
             ASSERT_TRUE(RunUntil([&] { return form.ListView1->Items().Count() == 2 && !form.DnsTable.Busy(); }));
             const std::vector<std::string> sets = Pdus("SET");

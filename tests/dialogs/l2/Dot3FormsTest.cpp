@@ -3,6 +3,7 @@
 // show, and the pause admin mode written alone.
 #include "BoxesLeftUp.h"
 #include "DedicatedDialogFixture.h"
+#include "EventWait.h"
 #include "dot3ControlFormUnit.h"
 #include "dot3PauseFormUnit.h"
 
@@ -258,9 +259,11 @@ TEST_F(Dot3FormsTest, APortClickedWhileCountersAreReadIsNotTakenInsideTheRead) {
                 ASSERT_EQ(Values(form), (std::vector<std::string>{"17", "5"}));
                 ChooseItem(form.cbxInterval, "2s");
             }
-            ASSERT_EQ(Control("hold " + InPause + "2 300"), "ok");
+            ASSERT_EQ(Control("hold " + InPause + "2"), "ok");  // until the click was made
             MarkLog();
             const ClickRowWhen click(form.ListView1, 2, [&] { return CounterReads(InPause + "2") > 0; });
+            const testsupport::OnceWhen answer([&] { return click.Clicked(); },
+                                               [&] { EXPECT_EQ(Control("release"), "ok"); });
             if (!c.byTick) {
                 ASSERT_TRUE(UserClickRow(form.ListView1, 1));
             }

@@ -81,9 +81,12 @@ TEST_F(LldpDot1ConfigFormsTest, SetWritesTheTxValueWaitsForTheAnswerAndReadsTheT
         EXPECT_EQ(form.PortNumberText->Caption(), "3");
         EXPECT_EQ(form.IndexText->Caption(), "2");
         form.ConfigTable.Request()->Request.Timeout = 1000;
-        ASSERT_EQ(Control("hold " + ProtocolTx + ".3.2 200"), "ok");
+        ASSERT_EQ(Control("hold " + ProtocolTx + ".3.2"), "ok");  // until the wait has been seen
         bool waited = false;
-        Then([&] { waited = form.ConfigTable.Waiting(); });
+        Then([&] {
+            waited = form.ConfigTable.Waiting();
+            EXPECT_EQ(Control("release"), "ok");
+        });
         ASSERT_TRUE(UserClick(form.SetButton));
         EXPECT_TRUE(waited);
         ExpectCleared(form);

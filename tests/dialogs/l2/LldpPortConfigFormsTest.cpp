@@ -267,12 +267,13 @@ TEST_F(LldpPortConfigFormsTest, RefreshDuringAWalkStartsNoSecondWalkAndLeavesThe
     Open<TLLDPPortConfigForm>("PortConfig2Click", [&](TLLDPPortConfigForm& form) {
         form.ListView1->SetItemIndex(0);
         ASSERT_TRUE(HoldWalkAfterFirstRow(form.PortConfigTable, *form.ListView1, form.GetButton,
-                                          Column(PortEntry, 2) + "1", 300));
+                                          Column(PortEntry, 2) + "1"));
         form.ListView1->SetItemIndex(0);
         ASSERT_EQ(form.PortText->Caption(), "1");
         ASSERT_TRUE(UserClick(form.GetButton));
         EXPECT_EQ(form.PortText->Caption(), "1");
         EXPECT_TRUE(form.EditButton->Enabled());
+        ASSERT_EQ(Control("release"), "ok");
         ASSERT_TRUE(WaitIdle(form.PortConfigTable));
         EXPECT_EQ(Walks(Column(PortEntry, 2).substr(0, Column(PortEntry, 2).size() - 1)), 1);
         EXPECT_EQ(form.ListView1->Items().Count(), 3);

@@ -144,8 +144,9 @@ TEST_F(LldpSystemDataFormsTest, NoNeighbourShowsAnEmptyListAndRefreshDuringAWalk
         SeedRows(RemoteEntry, "100.3.1 100.5.2");
         const std::string firstColumn = std::string(RemoteEntry) + ".4";
         ASSERT_TRUE(
-            HoldWalkAfterFirstRow(form.RemoteTable, *form.ListView1, form.GetButton, firstColumn + ".100.3.1", 300));
+            HoldWalkAfterFirstRow(form.RemoteTable, *form.ListView1, form.GetButton, firstColumn + ".100.3.1"));
         ASSERT_TRUE(UserClick(form.GetButton));
+        ASSERT_EQ(Control("release"), "ok");
         ASSERT_TRUE(WaitIdle(form.RemoteTable));
         EXPECT_EQ(Walks(firstColumn), 1);
         EXPECT_EQ(form.ListView1->Items().Count(), 2);

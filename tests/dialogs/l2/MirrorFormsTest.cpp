@@ -108,7 +108,7 @@ TEST_F(MirrorGroupFormTest, WhileAWalkRunsAddDeleteAndCloseAreRefused) {
     ui::MessageBoxRecorder boxes;
     Open([&](TMirrorGroupForm& form) {
         ASSERT_TRUE(HoldWalkAfterFirstRow(form.MirrorTable, *form.ListView1, form.RefreshBtn,
-                                          Column(MirrorEntry, 2) + "1", 300));
+                                          Column(MirrorEntry, 2) + "1"));
         form.ED_GroupID->SetText("3");
         ASSERT_TRUE(UserClick(form.btnAdd));
         EXPECT_EQ(BoxTexts(boxes), std::vector<std::string>{"Get data not complete"});
@@ -116,6 +116,7 @@ TEST_F(MirrorGroupFormTest, WhileAWalkRunsAddDeleteAndCloseAreRefused) {
         Then([&] {
             EXPECT_EQ(boxes.Calls().size(), 2u);
             EXPECT_TRUE(form.Visible());
+            ASSERT_EQ(Control("release"), "ok");
             ASSERT_TRUE(WaitWalk(form.MirrorTable));
             EXPECT_TRUE(Pdus("SET").empty());
         });
@@ -125,12 +126,13 @@ TEST_F(MirrorGroupFormTest, WhileAWalkRunsAddDeleteAndCloseAreRefused) {
 TEST_F(MirrorGroupFormTest, ARefusedRefreshLeavesTheSelectedRowOpen) {
     Open([&](TMirrorGroupForm& form) {
         ASSERT_TRUE(HoldWalkAfterFirstRow(form.MirrorTable, *form.ListView1, form.RefreshBtn,
-                                          Column(MirrorEntry, 2) + "1", 300));
+                                          Column(MirrorEntry, 2) + "1"));
         form.ListView1->SetItemIndex(0);
         ASSERT_FALSE(Locked(form));
         ASSERT_TRUE(UserClick(form.RefreshBtn));  // refused: the walk runs
         EXPECT_FALSE(Locked(form));
         EXPECT_TRUE(form.btnSet->Enabled());
+        ASSERT_EQ(Control("release"), "ok");
         ASSERT_TRUE(WaitWalk(form.MirrorTable));
         EXPECT_FALSE(Locked(form));
     });
@@ -248,7 +250,7 @@ TEST_F(RspanFormTest, AGroupOfZeroIsLeftOutAndOneOutsideOneToFourIsRefused) {
 TEST_F(RspanFormTest, ARefusedRefreshLeavesTheSelectedRowOpen) {
     Open([&](TRSPANForm& form) {
         ASSERT_TRUE(HoldWalkAfterFirstRow(form.RspanTable, *form.ListView1, form.RefreshBtn,
-                                          Column(RspanEntry, 2) + "10", 300));
+                                          Column(RspanEntry, 2) + "10"));
         Select(form, "10");
         ASSERT_TRUE(form.RedirectPorts->PortCheckBoxes.Box(0)->Enabled());
         const bool sourcesOpen = SourcesOpen(form);
@@ -257,6 +259,7 @@ TEST_F(RspanFormTest, ARefusedRefreshLeavesTheSelectedRowOpen) {
         EXPECT_EQ(SourcesOpen(form), sourcesOpen);
         EXPECT_TRUE(form.MirrorIDEdit->Enabled());
         EXPECT_TRUE(form.btnSet->Enabled());
+        ASSERT_EQ(Control("release"), "ok");
         ASSERT_TRUE(WaitWalk(form.RspanTable));
     });
 }

@@ -97,10 +97,11 @@ TEST_P(SnoopingDataDrivenGroupTest, ClearSendsClearGroupAloneWaitsForTheAnswerTh
             MarkLog();
             form.ListView1->SetItemIndex(1);
             ChooseItem(form.CBoxClear, c.choice);
-            ASSERT_EQ(Control("hold " + ClearColumn() + " 300"), "ok");
+            ASSERT_EQ(Control("hold " + ClearColumn()), "ok");  // until the wait has been seen
             bool waitedWithoutReading = false;
             QTimer::singleShot(100, [&, life = form.LifeToken()] {
                 waitedWithoutReading = !life.expired() && form.DataDrivenTable.Waiting() && WalkStarts() == 0;
+                EXPECT_EQ(Control("release"), "ok");
             });
             ASSERT_TRUE(UserClick(form.btnSet));
             EXPECT_TRUE(waitedWithoutReading);

@@ -137,12 +137,16 @@ TEST_P(SnoopingRouterPortsTest, ClosingDuringAWalk) {
     bool judged = false;
     Open([&](TSnoopingRouterPortsForm& form) {
         ASSERT_TRUE(
-            HoldWalkAfterFirstRow(form.RouterPortsTable, *form.ListView1, form.btnGet, Column(twin(), 2) + "1", 300));
+            HoldWalkAfterFirstRow(form.RouterPortsTable, *form.ListView1, form.btnGet, Column(twin(), 2) + "1"));
         ASSERT_TRUE(UserClick(form.btnClose));
         Then([&, life = form.LifeToken()] {
             judged = true;
             closed = life.expired() || form.PortSelectors.empty();  // closing has begun
-            if (closed) return;
+            if (closed) {
+                // The close waits for the held answer.
+                EXPECT_EQ(Control("release"), "ok");
+                return;
+            }
             ASSERT_EQ(Control("release"), "ok");
             ASSERT_TRUE(WaitWalk(form.RouterPortsTable));
             ASSERT_TRUE(UserClick(form.btnClose));

@@ -48,7 +48,8 @@ protected:
 
 TEST_F(TrafficSegmentationFormTest, RefreshAndSetAreRefusedUntilTheFirstWalkEnds) {
     ui::MessageBoxRecorder boxes;
-    ASSERT_EQ(Control("hold " + PortColumn + ".1 300"), "ok");  // the first walk's second answer comes late
+    const LongTries longTries;  // the held answer is not asked for again
+    ASSERT_EQ(Control("hold " + PortColumn + ".1"), "ok");  // the first walk's second answer, until released
     RunCommand<TTrafficSegmentationForm>(Handler, [&](TTrafficSegmentationForm& form) {
         EXPECT_EQ(form.Caption(), "Traffic Segmentation Table: 127.0.0.1");
         EXPECT_EQ(TrafficSegmentationForm, nullptr);  // the command keeps no pointer
@@ -60,6 +61,7 @@ TEST_F(TrafficSegmentationFormTest, RefreshAndSetAreRefusedUntilTheFirstWalkEnds
         form.LV_TrafficForward->SetItemIndex(0);
         ASSERT_TRUE(UserClick(form.BT_Set));
         EXPECT_EQ(BoxTexts(boxes), (std::vector<std::string>{"Refresh not complete", "Refresh not complete"}));
+        ASSERT_EQ(Control("release"), "ok");
         ASSERT_TRUE(WaitWalk(form));
         EXPECT_EQ(form.LV_TrafficForward->Items().Count(), 5);
         EXPECT_EQ(form.StaticText1->Caption(), "5");

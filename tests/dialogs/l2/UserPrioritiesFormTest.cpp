@@ -100,9 +100,12 @@ TEST_F(UserPrioritiesFormTest, SetWritesTheClassWaitsForTheAnswerAndThenReadsThe
     Open([&](TUserPrioritiesForm& form) {
         EditLastRow(form, "2");
         form.TrafficClassRequest.Request()->Request.Timeout = 1000;
-        ASSERT_EQ(Control("hold " + MappedClass + "3.5 200"), "ok");  // the SET's answer comes late
+        ASSERT_EQ(Control("hold " + MappedClass + "3.5"), "ok");  // the SET's answer, until the wait has been seen
         bool waited = false;
-        Then([&] { waited = form.TrafficClassRequest.Waiting(); });  // runs inside the click
+        Then([&] {  // runs inside the click
+            waited = form.TrafficClassRequest.Waiting();
+            EXPECT_EQ(Control("release"), "ok");
+        });
         ASSERT_TRUE(UserClick(form.SetButton));
         EXPECT_TRUE(waited);
         EXPECT_FALSE(form.TrafficClassRequest.Waiting());
@@ -166,8 +169,12 @@ TEST_F(UserPrioritiesFormTest, StopDuringTheWaitEndsItWithoutAReadAndACloseIsDon
         Open([&](TUserPrioritiesForm& form) {
             EditLastRow(form, "2");
             form.TrafficClassRequest.Request()->Request.Timeout = 1000;
-            ASSERT_EQ(Control("hold " + MappedClass + "3.5" + (c.closed ? " 300" : "")), "ok");
-            Then([&] { c.duringWait(form); });  // runs inside the wait
+            ASSERT_EQ(Control("hold " + MappedClass + "3.5"), "ok");  // until released
+            Then([&] {                                                // runs inside the wait
+                // The close waits for the held answer: it is let go once the click is under way.
+                if (c.closed) Then([&] { EXPECT_EQ(Control("release"), "ok"); });
+                c.duringWait(form);
+            });
             ASSERT_TRUE(UserClick(form.SetButton));
             if (c.closed) return;  // the modal loop closes the dialog once the click is over
             EXPECT_TRUE(form.TrafficClassRequest.Complete());

@@ -94,8 +94,9 @@ TEST_F(VLanCurrentTableFormTest, CloseDuringAWalkStopsItAndWaits) {
     ui::MessageBoxRecorder boxes;
     Open([&](TVLanCurrentTableForm& form) {
         ASSERT_TRUE(HoldWalkAfterFirstRow(form.CurrentTable, *form.LV_dot1qVlanCurrentEntry, form.RefreshBtn,
-                                          CurrentEntry + ".3.0.7", 300));
+                                          CurrentEntry + ".3.0.7"));
         EXPECT_TRUE(UserClick(form.btnClose));
+        Then([&] { EXPECT_EQ(Control("release"), "ok"); });  // the close waits for the held answer
     });
     EXPECT_TRUE(boxes.Calls().empty());
     MarkLog();

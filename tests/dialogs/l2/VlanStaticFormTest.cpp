@@ -186,10 +186,11 @@ TEST_F(VlanStaticFormTest, CloseAfterStopWaitsForTheOutstandingAnswer) {
     ui::MessageBoxRecorder boxes;
     Open([&](TVlanStaticForm& form) {
         form.StaticTable.Request()->Request.Timeout = 1000;
-        ASSERT_EQ(Control(std::string("hold ") + Name + "1 300"), "ok");
+        ASSERT_EQ(Control(std::string("hold ") + Name + "1"), "ok");  // until the stop
         ASSERT_TRUE(UserClick(form.RefreshBtn));
         ASSERT_TRUE(RunUntil([&] { return form.LV_dot1qVlanStaticEntry->Items().Count() == 1; }));
         ASSERT_TRUE(UserClick(form.btnStop));
+        ASSERT_EQ(Control("release"), "ok");
         ASSERT_TRUE(WaitWalk(form));
         EXPECT_TRUE(UserClick(form.btnClose));
     });

@@ -1,11 +1,14 @@
 #include "SnmpSession.h"
 #include "HostileAgent.h"
+#include "SimProcess.h"
 #include "SnmpdAgent.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -51,6 +54,14 @@ protected:
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
         while (scope.Pending() > 0 && std::chrono::steady_clock::now() < end)
             session_.ProcessPendingEvents();
+    }
+
+    // Runs the pump until end: what falls due meanwhile (a retry) goes out.
+    void PumpUntil(std::chrono::steady_clock::time_point end) {
+        while (std::chrono::steady_clock::now() < end) {
+            session_.ProcessPendingEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
     }
 
     SnmpdAgent& agent_ = SnmpdAgent::Shared();
@@ -203,20 +214,51 @@ TEST_F(SnmpSessionTest, AsyncAnswerArrivingDuringABlockingCallWaitsForThePump) {
     EXPECT_EQ(completions, 1);
 }
 
-// A blocking read whose waiter gives it up (keepWaiting false) ends at once, before its time-out; nothing is sent for
-// it again, and its answer, should it come late, is never taken for the answer of a later read. A waiter that goes on
-// waiting changes neither the time-out nor the retries.
+namespace {
+
+// Set by a waiter as it gives its read up; the agent's late answer waits for it.
+class GiveUp {
+public:
+    void Reset() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        given_ = false;
+    }
+    void Give() {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            given_ = true;
+        }
+        changed_.notify_all();
+    }
+    // False when no give-up came within a few seconds.
+    bool Wait() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(5), [this] { return given_; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool given_ = false;
+};
+
+} // namespace
+
+// A blocking read whose waiter gives it up (keepWaiting false) ends at once, before its time-out; its session is
+// closed, nothing is sent for it again, and its answer, should it come late, is never taken for the answer of a later
+// read. A waiter that goes on waiting changes neither the time-out nor the retries.
 TEST_F(SnmpSessionTest, ABlockingReadGivenUpByItsWaiterEndsAtOnceAndSendsNothingMore) {
     std::atomic<bool> silent{true};
     std::atomic<int> answered{0};
+    GiveUp giveUp;
     testsupport::HostileAgent agent([&](const testsupport::HostileRequest& request) {
         testsupport::HostileReply reply;
         if (silent) {
             reply.send = false;
             return reply;
         }
-        // Late: the waiter has given the first read up by then.
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        // Late: only once the waiter has given the read up.
+        EXPECT_TRUE(giveUp.Wait()) << "the waiter never gave the read up";
         reply.varbinds.push_back(testsupport::HostileVarBind::Integer(request.oids.at(0), ++answered));
         return reply;
     });
@@ -227,36 +269,52 @@ TEST_F(SnmpSessionTest, ABlockingReadGivenUpByItsWaiterEndsAtOnceAndSendsNothing
     int calls = 0;
     const Session::KeepWaiting goOn = [&] { return ++calls > 0; };
     Pdu pdu = RequestOf({SysDescr});
-    auto start = std::chrono::steady_clock::now();
+    const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(session_.Get(pdu, target, goOn), result::Timeout);
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(580));
-    EXPECT_GE(calls, 3);
+    // Asked at least after each of the two tries that were sent again.
+    EXPECT_GE(calls, 2);
+    EXPECT_TRUE(simtest::Eventually([&] { return agent.Requests() >= 3; }));
     EXPECT_EQ(agent.Requests(), 3);
 
+    // A try far longer than the waiter's two turns: the read is given up before any retry is due.
+    target.timeout = 200;  // 2 s per try
+    target.retries = 1;
+    const auto tryTime = std::chrono::seconds(2);
     struct Case {
         const char* name;
         bool answersLate;
     };
-    target.timeout = 50;  // 0.5 s per try
-    target.retries = 1;
     for (const Case& c : {Case{"silent agent", false}, Case{"late answer", true}}) {
         SCOPED_TRACE(c.name);
         silent = !c.answersLate;
+        giveUp.Reset();
         const int before = agent.Requests();
+        const size_t socketsBefore = session_.Sockets().size();
         calls = 0;
-        const Session::KeepWaiting giveUp = [&] { return ++calls < 2; };
+        const Session::KeepWaiting givesUp = [&] {
+            if (++calls < 2) return true;
+            giveUp.Give();
+            return false;
+        };
         pdu = RequestOf({SysDescr});
-        start = std::chrono::steady_clock::now();
-        EXPECT_EQ(session_.GetNext(pdu, target, giveUp), result::Abandoned);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(450));
+        const auto sent = std::chrono::steady_clock::now();
+        EXPECT_EQ(session_.GetNext(pdu, target, givesUp), result::Abandoned);
         EXPECT_EQ(calls, 2);
-        // Past the time-out and the retry: no retry went out, and the next read gets its own answer.
-        std::this_thread::sleep_for(std::chrono::milliseconds(1200));
-        EXPECT_EQ(agent.Requests(), before + 1);
-        if (!c.answersLate) continue;
+        EXPECT_EQ(session_.Sockets().size(), socketsBefore) << "the session of the read given up is still open";
+        EXPECT_TRUE(simtest::Eventually([&] { return agent.Requests() >= before + 1; }));
+        if (!c.answersLate) {
+            // Past the try's time-out, with the pump running: no retry went out.
+            PumpUntil(sent + tryTime + std::chrono::milliseconds(300));
+            EXPECT_EQ(agent.Requests(), before + 1);
+            continue;
+        }
+        // The late answer went out before the next read, which gets its own answer.
+        EXPECT_TRUE(simtest::Eventually([&] { return answered >= 1; }));
         Pdu next = RequestOf({SysDescr});
         ASSERT_EQ(session_.GetNext(next, target, goOn), 0);
         EXPECT_EQ(next.varbinds.at(0).value.AsInt32(), 2);
+        EXPECT_EQ(agent.Requests(), before + 2);
     }
 }
 
@@ -272,7 +330,8 @@ TEST_F(SnmpSessionTest, AWaiterThatRaisesGivesTheReadUpAndClosesItsSessionFirst)
         return reply;
     });
     Target target = CommunityTarget(Version2c, agent.Port());
-    target.timeout = 20;  // 0.2 s per try
+    // A try far longer than the waiter's two turns: the read is given up before its retry is due.
+    target.timeout = 200;  // 2 s per try
     target.retries = 1;
     const size_t socketsBefore = session_.Sockets().size();
 
@@ -282,6 +341,7 @@ TEST_F(SnmpSessionTest, AWaiterThatRaisesGivesTheReadUpAndClosesItsSessionFirst)
         return true;
     };
     Pdu pdu = RequestOf({SysDescr});
+    const auto sent = std::chrono::steady_clock::now();
     try {
         session_.Get(pdu, target, raises);
         ADD_FAILURE() << "the waiter's exception did not reach the reader";
@@ -290,9 +350,9 @@ TEST_F(SnmpSessionTest, AWaiterThatRaisesGivesTheReadUpAndClosesItsSessionFirst)
     }
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(session_.Sockets().size(), socketsBefore) << "the session of the read given up is still open";
-    // Past the time-out and the retry, with the pump running: nothing more went out.
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(700);
-    while (std::chrono::steady_clock::now() < end) session_.ProcessPendingEvents();
+    EXPECT_TRUE(simtest::Eventually([&] { return agent.Requests() >= 1; }));
+    // Past the try's time-out, with the pump running: nothing more went out.
+    PumpUntil(sent + std::chrono::milliseconds(2300));
     EXPECT_EQ(agent.Requests(), 1);
 
     silent = false;

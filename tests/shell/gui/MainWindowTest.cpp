@@ -702,10 +702,10 @@ TEST_F(MainWindowTest, EachWaitedReadLetsEventsRunAndTakesNoClickWhileItWaits) {
         hold();
         pickRefreshPanel();
     });
-    // Refresh Panel whose first view's first combo probe (port 21, medium 2, of unit 1) waits a moment: the views'
-    // build has begun there, the unit table's walk is over.
+    // Refresh Panel whose first view's first combo probe (port 21, medium 2, of unit 1) waits until the hold begins:
+    // the views' build has begun there, the unit table's walk is over.
     const Road refreshPanelProbeSlow = afterStart([&](const Hold& hold) {
-        ASSERT_EQ(sim->Control("hold " + linkStatus + ".5.21.2 200"), "ok");
+        ASSERT_EQ(sim->Control("hold " + linkStatus + ".5.21.2"), "ok");
         hold();
         pickRefreshPanel();
     });
@@ -765,6 +765,9 @@ TEST_F(MainWindowTest, EachWaitedReadLetsEventsRunAndTakesNoClickWhileItWaits) {
         bool held = false;
         bool holdDue = false;
         const Hold holdNow = [&] {
+            if (c.holdWhen) {
+                ASSERT_EQ(sim->Control("release"), "ok");  // the road's own hold, which kept it there
+            }
             ASSERT_EQ(sim->Control("hold " + c.held), "ok");
             logAtHold = sim->PduLog().size();
             held = true;

@@ -293,9 +293,10 @@ TEST_F(LedsTest, APollTickWhileAReadingIsOutSendsNothing) {
     Sim().Control(std::string("set ") + kLedOid + ".0 hex 02");
     request->Request.Timeout = 200;
     request->AddLeds(0, "0", &portMap, panel, 1, 10, 0, 6, 6);
-    Sim().Control(std::string("hold ") + kLedOid + " 400");
+    Sim().Control(std::string("hold ") + kLedOid);  // until the end
     const size_t before = Sim().PduLog().size();
     request->StartPolling(2);  // a tick every 20 ms while the first reading is held
+    ASSERT_TRUE(RunUntil([&] { return Sim().PduLog().size() > before; }));
     Pump(200);
     EXPECT_EQ(Sim().PduLog().size(), before + 1);
     request->StopPolling();
