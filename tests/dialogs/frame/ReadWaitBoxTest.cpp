@@ -634,8 +634,10 @@ TEST_F(ReadWaitBoxTest, AReadStoppedAfterARefusedWriteSaysSoAfterTheWritesFailur
 
 // The agent falls silent after some rows: while the read waits for an answer, the box still takes Stop, and the read
 // ends then with the rows read and the stop line; nothing more is sent. (With the box frozen until the request's
-// time-out and retry, two seconds here, no Stop could be clicked and the read ends with the time-out.)
+// time-out and retry no Stop could be clicked, and the read ends with the time-out.) The tries are long, so that a
+// stop seen only at the awaited request's time-out comes seconds after the click at any speed.
 TEST_F(ReadWaitBoxTest, AStopWhileTheAgentIsSilentIsTakenAtOnce) {
+    const LongTries tries;  // 3 s
     EndlessTable agent(Oid_acl::E_12_9_3_2_1, 2, SlowAnswer);
     DefaultSNMPDevice.Port = agent.Port();
     ui::MessageBoxRecorder boxes;
@@ -651,12 +653,12 @@ TEST_F(ReadWaitBoxTest, AStopWhileTheAgentIsSilentIsTakenAtOnce) {
         requestsAtStop = watch.RequestsAtStop();
     }
     ASSERT_GE(sinceStop, 0) << "no Stop was clicked while an answer was awaited";
-    EXPECT_LT(sinceStop, 1000) << "the read ended " << sinceStop << " ms after the Stop click";
+    EXPECT_LT(sinceStop, 2000) << "the read ended " << sinceStop << " ms after the Stop click";
     ASSERT_TRUE(opened.Ran);
     EXPECT_GT(opened.Rows, 0);
     EXPECT_THAT(opened.Status, HasSubstr(ReadStoppedText(opened.Rows)));
     // Nothing more went out: no next step, and no retry of the request given up once its time-out has passed.
-    EXPECT_FALSE(RunUntil([&] { return agent.Requests() > requestsAtStop; }, std::chrono::milliseconds(1500)));
+    EXPECT_FALSE(RunUntil([&] { return agent.Requests() > requestsAtStop; }, std::chrono::milliseconds(3500)));
     EXPECT_TRUE(boxes.Calls().empty()) << ::testing::PrintToString(BoxTexts(boxes));
 }
 
