@@ -67,9 +67,9 @@ void SetGenericDialogRunner(GenericDialogRunner runner);
 ui::Form* DedicatedDialogInstance(const std::string& instancePointer);
 
 void RunMenuCommand(const MenuCommand& command, const CommandContext& context);
+// One of the port buttons' popup commands, for the port whose hint is portHint.
+void RunPortRowCommand(const MenuCommand& command, const std::string& portHint, const CommandContext& context);
 
 // Whether a command's dialog is being opened or is open, its opening read included (the About box too). The main
 // window refuses its close meanwhile: the dialog and its read go on, and the user closes the window afterwards.
 bool CommandDialogOpen();
-// One of the port buttons' popup commands, for the port whose hint is portHint.
-void RunPortRowCommand(const MenuCommand& command, const std::string& portHint, const CommandContext& context);
