@@ -11,6 +11,7 @@
 
 #include "Exception.h"
 #include "StdCtrls.h"
+#include "WindowManagerClose.h"
 
 #include <gmock/gmock.h>
 
@@ -479,8 +480,7 @@ TEST_F(ListViewPanelTest, AfterARefusalTheUsersNextStepInTheEditFormDecidesTheLi
          true},
         {"close box",
          [](ui::Form& form, TSNMPPanel&) {
-             QCloseEvent event;  // what the window's close box sends
-             QApplication::sendEvent(form.Widget(), &event);
+             testsupport::SendCloseEvent(*form.Widget());
          },
          true},
     };

@@ -2,9 +2,18 @@
 // The close a window's title bar gives under a window manager: the test asks the window manager to close the window
 // (_NET_CLOSE_WINDOW), as its close button does, and the window manager sends the window its close request
 // (WM_DELETE_WINDOW), which Qt delivers as the window's close event, or drops while a modal window blocks it.
-// Header-only: a suite that includes it links xcb and defines QSW_TEST_XCB (tests/dialogs/frame/CMakeLists.txt).
+// Header-only: a suite that asks the window manager links xcb and defines QSW_TEST_XCB
+// (tests/dialogs/frame/CMakeLists.txt); without it the close event stands for the title bar's close.
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QObject>
+#include <QPointer>
 #include <QWidget>
+
+#include <functional>
+#include <utility>
 
 #ifndef QSW_TEST_XCB
 #define QSW_TEST_XCB 0
@@ -51,5 +60,45 @@ inline bool AskWindowManagerToClose(QWidget& window) {
     return false;
 #endif
 }
+
+// The close event a window's close box gives, sent to window.
+inline void SendCloseEvent(QWidget& window) {
+    QCloseEvent close;
+    QCoreApplication::sendEvent(&window, &close);
+}
+
+// The user closes window by its title bar's close button: through the window manager where one frames it (the close
+// arrives once the window manager has passed it on), else by the close event its close box gives.
+inline void CloseByTitleBar(QWidget& window) {
+    if (QGuiApplication::platformName() == "xcb" && AskWindowManagerToClose(window)) return;
+    SendCloseEvent(window);
+}
+
+// Counts the close events that reach window (a close box's, or a window manager's close request let through), running
+// seen at each.
+class CloseEventsSeen : public QObject {
+public:
+    explicit CloseEventsSeen(QWidget* window, std::function<void()> seen = {})
+        : window_(window), seen_(std::move(seen)) {
+        window_->installEventFilter(this);
+    }
+    ~CloseEventsSeen() override {
+        if (window_) window_->removeEventFilter(this);
+    }
+    int Count() const { return count_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != window_ || event->type() != QEvent::Close) return false;
+        ++count_;
+        if (seen_) seen_();
+        return false;
+    }
+
+private:
+    QPointer<QWidget> window_;
+    std::function<void()> seen_;
+    int count_ = 0;
+};
 
 }  // namespace testsupport

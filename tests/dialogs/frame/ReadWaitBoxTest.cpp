@@ -36,7 +36,6 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -416,27 +415,6 @@ void PressEscape() {
     }
 }
 
-// Runs seen when window gets its close event (a window manager's close request reaching it).
-class CloseEventSeen : public QObject {
-public:
-    CloseEventSeen(QWidget* window, std::function<void()> seen) : window_(window), seen_(std::move(seen)) {
-        window_->installEventFilter(this);
-    }
-    ~CloseEventSeen() override {
-        if (window_) window_->removeEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == window_ && event->type() == QEvent::Close) seen_();
-        return false;
-    }
-
-private:
-    QPointer<QWidget> window_;
-    std::function<void()> seen_;
-};
-
 enum class CloseBy { Button, TitleBar };
 
 // How a dialog's close, asked while the box of its Refresh's read showed, went.
@@ -455,7 +433,7 @@ protected:
     // CloseWaitMs after it was asked.
     static void CloseWhileTheBoxShows(TLoginMethodListForm& form, EndlessTable& agent, CloseBy by,
                                       CloseUnderBox& closing) {
-        const CloseEventSeen reached(form.Widget(), [&] {
+        const testsupport::CloseEventsSeen reached(form.Widget(), [&] {
             if (closing.StepsAtClose < 0) closing.StepsAtClose = agent.Steps();
         });
         QElapsedTimer sinceAsked;

@@ -10,6 +10,7 @@
 #include "DialogPause.h"
 #include "NxSNMPSession.h"
 #include "StdCtrls.h"
+#include "WindowManagerClose.h"
 
 #include <gmock/gmock.h>
 
@@ -344,8 +345,7 @@ TEST_F(Layer2ControlFormTest, AClosingAskedForDuringThePauseIsDoneAfterIt) {
     bool closing = false;
     Open([&](TLayer2ControlForm& form) {
         duringPause_ = [&] {
-            QCloseEvent event;  // what the window's close box sends
-            QApplication::sendEvent(form.Widget(), &event);
+            testsupport::SendCloseEvent(*form.Widget());
             ui::Application::Instance().ProcessMessages();
             openThroughThePause = form.Visible() && form.ModalResult() != ui::mrNone;
         };

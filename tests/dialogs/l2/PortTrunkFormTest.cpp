@@ -1,6 +1,7 @@
 // The port trunk table against the simulator, opened through its menu command: the master port split into unit and
 // port and composed back (standalone and stacked), the checks of Add and Set with their focus, the member count,
 // what Add and Delete send, the unit and port keys, and the unit table read again when the stack counts no unit.
+#include "BoxesLeftUp.h"
 #include "CheckGrid.h"
 #include "DedicatedDialogFixture.h"
 #include "PortTrunk.h"
@@ -289,6 +290,7 @@ TEST_F(PortTrunkFormTest, StatusShowsTheClickedRowsOwnStateAndSetUntouchedWrites
                                                            : "remove " + Column(7) + "2"})
             ASSERT_EQ(Control(directive), "ok") << directive;
         ui::MessageBoxRecorder boxes;
+        const testsupport::BoxesLeftUp leftUp;  // the refusal's box stays up a second, as a user leaves it
         Open([&](TPortTrunkForm& form) {
             ASSERT_EQ(form.LV_PortTrunk->Items().Count(), 2);
             EXPECT_EQ(form.LV_PortTrunk->Items()[1]->ColumnText(5), c.secondState ? c.secondState : "(NOTDONE)");

@@ -10,6 +10,7 @@
 #include "ListView.h"
 #include "StackingPortUitFormUnit.h"
 #include "StdCtrls.h"
+#include "WindowManagerClose.h"
 
 #include <gmock/gmock.h>
 
@@ -183,8 +184,7 @@ TEST_P(SnoopingDataDrivenGroupTest, ACloseAskedForDuringTheWaitClosesOnceTheAnsw
         {"Close button", [](TSnoopingDataDrivenGroupForm& form) { return UserClick(form.btnClose); }},
         {"close box",
          [](TSnoopingDataDrivenGroupForm& form) {
-             QCloseEvent event;
-             QApplication::sendEvent(form.Widget(), &event);
+             testsupport::SendCloseEvent(*form.Widget());
              return true;
          }},
     };

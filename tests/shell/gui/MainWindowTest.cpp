@@ -36,9 +36,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QCloseEvent>
-#include <QGuiApplication>
-#include <QPointer>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QMenu>
@@ -107,34 +104,6 @@ NxLedBinding* Led(NxSNMPRequest2Leds* request, ui::Panel* panel, size_t i) {
     for (auto& led : request->Leds)
         if (led->Shape->Parent() == panel && seen++ == i) return led.get();
     return nullptr;
-}
-
-// Counts the close events that reach window (a close box's, or a window manager's close request let through).
-class CloseEvents : public QObject {
-public:
-    explicit CloseEvents(QWidget* window) : window_(window) { window_->installEventFilter(this); }
-    ~CloseEvents() override {
-        if (window_) window_->removeEventFilter(this);
-    }
-    int Count() const { return count_; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == window_ && event->type() == QEvent::Close) ++count_;
-        return false;
-    }
-
-private:
-    QPointer<QWidget> window_;
-    int count_ = 0;
-};
-
-// The user closes window: by its title bar's close button where a window manager frames it (the close arrives once
-// the window manager has passed it on), else by the close event its close box gives.
-void UserCloses(QWidget& window) {
-    if (QGuiApplication::platformName() == "xcb" && testsupport::AskWindowManagerToClose(window)) return;
-    QCloseEvent close;
-    QCoreApplication::sendEvent(&window, &close);
 }
 
 // The module started against a simulator with the lines of a scenario; the host's settings file names the
@@ -823,7 +792,7 @@ TEST_F(MainWindowTest, TheWindowsCloseWhileADialogOpensIsRefusedAndTakenOnceTheD
         ASSERT_EQ(form->PanelFormList.size(), 1u);
         const std::weak_ptr<void> windowLife = form->LifeToken();
         const std::weak_ptr<void> viewLife = form->PanelFormList.front()->LifeToken();
-        const CloseEvents closes(form->Widget());
+        const testsupport::CloseEventsSeen closes(form->Widget());
         ASSERT_EQ(sim->Control(std::string("hold ") + TrunkEntry), "ok");
         const size_t logAtHold = sim->PduLog().size();
         const auto readAsked = [&] {
@@ -845,11 +814,9 @@ TEST_F(MainWindowTest, TheWindowsCloseWhileADialogOpensIsRefusedAndTakenOnceTheD
                 // While the box shows, the title bar's close where a window manager runs. Before the box, the close
                 // event at once: a window manager's round trip could bring it only after the box's moment.
                 if (c.whileTheBoxShows)
-                    UserCloses(*form->Widget());
-                else {
-                    QCloseEvent close;
-                    QCoreApplication::sendEvent(form->Widget(), &close);
-                }
+                    testsupport::CloseByTitleBar(*form->Widget());
+                else
+                    testsupport::SendCloseEvent(*form->Widget());
                 return;
             }
             if (readLetGo || closes.Count() == 0) return;
@@ -887,7 +854,7 @@ TEST_F(MainWindowTest, TheWindowsCloseWhileADialogOpensIsRefusedAndTakenOnceTheD
         EXPECT_EQ(form->PanelFormList.size(), 1u);
         EXPECT_TRUE(boxes.Calls().empty()) << ::testing::PrintToString(boxes.Calls().size());
         // The dialog closed: the window's close is taken.
-        UserCloses(*form->Widget());
+        testsupport::CloseByTitleBar(*form->Widget());
         EXPECT_TRUE(RunUntil([] { return ui::Application::Instance().Terminated(); }))
             << "the window's close was not taken after the dialog closed";
         EXPECT_TRUE(form->PanelFormList.empty());
@@ -910,8 +877,7 @@ TEST_F(MainWindowTest, ACloseDuringTheWindowsOwnUnitTableWalkEndsTheModuleOnceTh
     QObject::connect(&user, &QTimer::timeout, [&] {
         if (readsAtClose >= 0 || !form->UnitRequest || !form->UnitRequest->Busy || UnitReads() == readsBefore) return;
         endingAtClose = ui::Application::Instance().Terminated();
-        QCloseEvent close;  // the waiting form is modal: a window manager's close would not pass
-        QCoreApplication::sendEvent(form->Widget(), &close);
+        testsupport::SendCloseEvent(*form->Widget());  // the waiting form is modal: a window manager's would not pass
         readsAtClose = UnitReads();
         logAtClose = sim->PduLog().size();
         EXPECT_EQ(sim->Control("release"), "ok");
