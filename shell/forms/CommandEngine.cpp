@@ -26,7 +26,8 @@ int& OpenCommandDialogs() {
     return open;
 }
 
-// Counts a command's dialog from before it is created to after it is freed, however the command ends.
+// Counts a command's dialog from its first step (a read before the dialog is created) to after it is freed, however
+// the command ends.
 class CommandDialogScope {
 public:
     CommandDialogScope() { ++OpenCommandDialogs(); }
@@ -118,12 +119,13 @@ void RunHostTool(const MenuCommand& command, const CommandContext& context) {
     RunMibBrowser(command.PageOption, *context.SettingTexts, DefaultSNMPSecurity.Version, context.ToolDirectories);
 }
 
-// The steps around any dialog: before, the SNMP version switch, after close.
+// The steps around any dialog: before, the SNMP version switch, after close. The command counts as a dialog from
+// its step before the dialog; the step after close is the main window's own.
 void RunDialogCommand(const MenuCommand& command, const CommandContext& context,
                       const std::function<void()>& openDialog) {
-    RunStep(context, command.Extras.Before);
     {
         const CommandDialogScope open;
+        RunStep(context, command.Extras.Before);
         const V2cAtLeastScope version(command.Extras.V2cAtLeast);
         openDialog();
     }

@@ -70,6 +70,7 @@ void RunMenuCommand(const MenuCommand& command, const CommandContext& context);
 // One of the port buttons' popup commands, for the port whose hint is portHint.
 void RunPortRowCommand(const MenuCommand& command, const std::string& portHint, const CommandContext& context);
 
-// Whether a command's dialog is being opened or is open, its opening read included (the About box too). The main
-// window refuses its close meanwhile: the dialog and its read go on, and the user closes the window afterwards.
+// Whether a command's dialog is being opened or is open: from the command's read before the dialog (the STP version),
+// the dialog's opening read included (the About box too). The main window refuses its close meanwhile: the read and
+// the dialog go on, and the user closes the window afterwards.
 bool CommandDialogOpen();

@@ -20,6 +20,7 @@
 #include "StdCtrls.h"
 #include "TestHooks.h"
 #include "UserInput.h"
+#include "WindowManagerClose.h"
 
 #include <gtest/gtest.h>
 
@@ -573,6 +574,10 @@ TEST_F(MainWindowCommandTest, AboutShowsTheReleaseAndShiftAltF3TheBuild) {
             EXPECT_EQ(about.VersionLabel->Caption(), AboutReleaseVersion);
             if (pressF3) PressKey(*about.BT_Ok, Qt::Key_F3, Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier);
             versions.push_back(about.VersionLabel->Caption());
+            // The box is a command's dialog: the main window's close is refused while it shows.
+            testsupport::SendCloseEvent(*form->Widget());
+            EXPECT_FALSE(ui::Application::Instance().Terminated()) << "the main window's close was taken";
+            EXPECT_TRUE(about.Showing());
             ASSERT_TRUE(testsupport::UserClick(about.BT_Ok));
         });
         ASSERT_TRUE(Pick("About1"));
