@@ -73,6 +73,8 @@ int CellNumber(const std::string& text) {
 // A read that got no answer at all: every try timed out, or nothing could be sent.
 bool GaveNoAnswer(NxSNMPErrorCode code) { return code == NxErrTimeout || code == NxErrTransportFailed; }
 
+bool ModuleEnding() { return ui::Application::Instance().Terminated(); }
+
 bool UnitPresent(const ui::ListItem& row) {
     const std::string state = SubItem(row, ucExistState);
     return state != "no-exist" && state != "(NOTDONE)";
@@ -345,7 +347,7 @@ void TMainForm::FormCreate(ui::Component*) {
         ModelNames = {"QSW-2327", "QSW-2327G", "QSW-2350", "QSW-2126",  "QSW-2127",
                       "QSW-2150", "QSW-2126P", "QSW-2312G", "QSW-2312", "QSW-2126G"};
         // A start that is ending (no command line) reads nothing from the device.
-        if (ui::Application::Instance().Terminated()) return;
+        if (ModuleEnding()) return;
         CreateStateRequests();
         InitUnitInformation();
         UpdateStackMenus();
@@ -423,7 +425,10 @@ DeviceWindow::UnitTableRead TMainForm::RereadUnitTable() {
     return result;
 }
 
+// A close taken during a read of the window (FormClose) frees the idle unit request: once the module is ending, no
+// request is made, read or waited for.
 bool TMainForm::InitUnitInformation() {
+    if (ModuleEnding()) return false;
     if (!UnitRequest) {
         try {
             auto* request = new NxSNMPRequest2Edits(this);
@@ -459,6 +464,7 @@ bool TMainForm::InitUnitInformation() {
         if (!deviceSilent_) {
             GetWaited(*StackModeRequest);
             deviceSilent_ = GaveNoAnswer(StackModeRequest->Request.LastCode);
+            if (ModuleEnding()) return false;
         }
         ::StackModeText = ST_StackMode->Caption();
         // A rebuild reads the rows again too, so that added and removed units show.

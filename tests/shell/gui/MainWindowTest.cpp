@@ -9,6 +9,7 @@
 #include "ExtCtrls.h"
 #include "GUIConfigForm.h"
 #include "ListView.h"
+#include "MainMenuData.h"
 #include "MainUnit.h"
 #include "MenuCommandTable.h"
 #include "Menus.h"
@@ -30,6 +31,7 @@
 #include "StdCtrls.h"
 #include "TestHooks.h"
 #include "UserInput.h"
+#include "WaitingFormUnit.h"
 #include "WindowManagerClose.h"
 
 #include <gmock/gmock.h>
@@ -99,6 +101,25 @@ void SaveScreenshot(TMainForm& form, const std::string& name) {
     EXPECT_TRUE(form.Widget()->grab().save(QString::fromStdString(OutputPath(name))));
 }
 
+// The shown button captioned "Close" of a dialog, among everything it owns; null when it has none.
+ui::Button* CloseButtonOf(const ui::Component& owner) {
+    for (int i = 0; i < owner.ComponentCount(); ++i) {
+        ui::Component* component = owner.Components(i);
+        if (auto* button = dynamic_cast<ui::Button*>(component); button && button->Caption() == "Close" &&
+                                                                  button->Showing())
+            return button;
+        if (ui::Button* found = CloseButtonOf(*component)) return found;
+    }
+    return nullptr;
+}
+
+// Whether the user can reach item in the menu: it and every menu on its way show.
+bool UserCanPick(const ui::MenuItem& item) {
+    for (const ui::MenuItem* step = &item; step->Parent(); step = step->Parent())
+        if (!step->Visible()) return false;
+    return true;
+}
+
 NxLedBinding* Led(NxSNMPRequest2Leds* request, ui::Panel* panel, size_t i) {
     size_t seen = 0;
     for (auto& led : request->Leds)
@@ -150,8 +171,8 @@ protected:
     }
 
     // Creates the window (its creation step reads the device) and shows it: the first activation builds the
-    // views inside the waiting form.
-    void StartModule() {
+    // views inside the waiting form. beforeWindow runs once the application exists, before the window is made.
+    void StartModule(const std::function<void()>& beforeWindow = {}) {
         const std::string dir = work.File("conf") + "/";
         fs::create_directories(dir);
         std::ofstream(work.File("registry.ini"))
@@ -163,6 +184,7 @@ protected:
         units = std::make_unique<ModuleUnits>(*app);
         app->SetTitle(ApplicationTitle);
         SetProgramArguments({"/I127.0.0.1", "/Rtundra", "/Wharbour"});
+        if (beforeWindow) beforeWindow();
         form = app->CreateForm<TMainForm>();
         form->Show();
     }
@@ -862,6 +884,80 @@ TEST_F(MainWindowTest, TheWindowsCloseWhileADialogOpensIsRefusedAndTakenOnceTheD
     }
 }
 
+// A command's read before its dialog (the STP version) counts as its dialog: the window's close while it waits for its
+// answer is refused, the read goes on and the dialog shows; once its Close has closed it, the window's close is taken.
+// Every command with a step before its dialog; one hidden in the menu by design no user can pick runs its command.
+TEST_F(MainWindowTest, TheWindowsCloseDuringACommandsReadBeforeItsDialogIsRefusedAndTakenOnceTheDialogHasClosed) {
+    const std::string stpVersion = "1.3.6.1.4.1.32473.12.15.1.2";
+    int commands = 0;
+    for (const MainMenuItem* item : AllMainMenuItems()) {
+        const MenuCommand* command = item->HasCommand() ? FindMenuCommand(item->Handler) : nullptr;
+        if (command == nullptr || command->Extras.Before == MainWindowStep::None) continue;
+        SCOPED_TRACE(item->Name);
+        ++commands;
+        StartSim(ScenarioLines("standalone-qsw2126p.scn"));
+        StartModule();
+        ASSERT_EQ(form->PanelFormList.size(), 1u);
+        const std::weak_ptr<void> windowLife = form->LifeToken();
+        const testsupport::CloseEventsSeen closes(form->Widget());
+        ASSERT_EQ(sim->Control("hold " + stpVersion), "ok");
+        const size_t logAtHold = sim->PduLog().size();
+        const auto readAsked = [&] {
+            const std::vector<std::string> log = sim->PduLog();
+            return std::any_of(log.begin() + static_cast<std::ptrdiff_t>(logAtHold), log.end(),
+                               [&](const std::string& line) { return line.find(stpVersion) != std::string::npos; });
+        };
+        bool closeAsked = false;
+        bool refused = false;
+        bool readLetGo = false;
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            if (!closeAsked) {
+                if (!readAsked()) return;
+                closeAsked = true;
+                testsupport::CloseByTitleBar(*form->Widget());
+                return;
+            }
+            if (readLetGo || closes.Count() == 0) return;
+            refused = !windowLife.expired() && !ui::Application::Instance().Terminated() && form->UnitRequest &&
+                      form->PanelFormList.size() == 1u;
+            readLetGo = true;
+            EXPECT_EQ(sim->Control("release"), "ok");
+        });
+        user.start(5);
+        bool shown = false;
+        ui::TestHooks::RunInNextModal([&](ui::Form& dialog) {
+            shown = dialog.Showing();
+            ui::Button* close = CloseButtonOf(dialog);
+            ASSERT_NE(close, nullptr);
+            EXPECT_TRUE(testsupport::UserClick(close));
+        });
+        ui::MenuItem* menuItem = form->FindMenuItem(item->Name);
+        ASSERT_NE(menuItem, nullptr);
+        if (UserCanPick(*menuItem))
+            ASSERT_TRUE(Pick(item->Name));
+        else
+            menuItem->Click();
+        ui::TestHooks::ClearModalDrivers();
+        user.stop();
+        EXPECT_EQ(sim->Control("clear"), "ok");
+        ASSERT_TRUE(closeAsked) << "the read before the dialog was not asked";
+        EXPECT_EQ(closes.Count(), 1) << "the close did not reach the window";
+        EXPECT_TRUE(refused) << "the close was taken while the command read before its dialog";
+        EXPECT_TRUE(shown) << "the dialog did not show after the read";
+        ASSERT_FALSE(windowLife.expired());
+        EXPECT_FALSE(ui::Application::Instance().Terminated());
+        EXPECT_EQ(form->PanelFormList.size(), 1u);
+        EXPECT_TRUE(boxes.Calls().empty()) << ::testing::PrintToString(boxes.Calls().size());
+        testsupport::CloseByTitleBar(*form->Widget());
+        EXPECT_TRUE(RunUntil([] { return ui::Application::Instance().Terminated(); }))
+            << "the window's close was not taken after the dialog closed";
+        EXPECT_TRUE(form->PanelFormList.empty());
+        StopModule();
+    }
+    EXPECT_EQ(commands, 2);
+}
+
 // The window's own reads are no dialog: a close during Refresh Panel's walk of the unit table is taken, the walk sends
 // nothing after the answer it waits for, and the module ends once the request is idle.
 TEST_F(MainWindowTest, ACloseDuringTheWindowsOwnUnitTableWalkEndsTheModuleOnceTheRequestIsIdle) {
@@ -895,6 +991,76 @@ TEST_F(MainWindowTest, ACloseDuringTheWindowsOwnUnitTableWalkEndsTheModuleOnceTh
     const std::vector<std::string> log = sim->PduLog();
     EXPECT_EQ(log.size(), logAtClose) << log.back();
     EXPECT_TRUE(form->PanelFormList.empty());
+}
+
+// A close event while the panel build waits for one of its reads, at start-up under "Initializing Panel" and on
+// Refresh Panel: the module ends once the read is idle, with no view built and nothing more read. The held object's
+// answers before the build's are let go at once; a unit walk at start-up is the build's when the window's first walk
+// failed.
+TEST_F(MainWindowTest, ACloseWhileThePanelBuildWaitsForItsReadEndsTheModuleWithNoViewAndNothingMoreRead) {
+    struct Case {
+        const char* name;
+        std::string held;
+        bool onRefresh;
+        std::vector<std::string> controls;
+    };
+    const std::string walk = std::string(UnitEntry) + ".2";
+    const Case cases[] = {
+        {"the stacking mode at start-up", StackModeOid, false, {}},
+        {"the stacking mode on Refresh Panel", StackModeOid, true, {}},
+        {"the unit walk at start-up, the window's first walk failed", walk, false, {"error " + walk + " genErr 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> controls = c.controls;
+        controls.push_back("hold " + c.held);
+        StartSim(ScenarioLines("stack-3-units.scn"), controls);
+        const auto heldAsked = [&] {
+            int count = 0;
+            for (const std::string& line : sim->PduLog()) count += line.find(c.held) != std::string::npos;
+            return count;
+        };
+        bool armed = !c.onRefresh;
+        int answered = 0;
+        size_t logAtClose = 0;
+        bool closed = false;
+        bool endingAtClose = true;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (closed || heldAsked() == answered) return;
+            if (!(armed && form && WaitingForm && WaitingForm->Showing())) {
+                // Not the build's read: its answer goes, and the next one is held again.
+                answered = heldAsked();
+                EXPECT_EQ(sim->Control("release"), "ok");
+                EXPECT_EQ(sim->Control("hold " + c.held), "ok");
+                return;
+            }
+            closed = true;
+            endingAtClose = ui::Application::Instance().Terminated();
+            testsupport::SendCloseEvent(*form->Widget());  // the waiting form is modal: a window manager's would not pass
+            logAtClose = sim->PduLog().size();
+            EXPECT_EQ(sim->Control("release"), "ok");
+        });
+        StartModule([&] { watch.start(5); });
+        if (c.onRefresh) {
+            ASSERT_EQ(form->PanelFormList.size(), 2u);
+            armed = true;
+            ASSERT_TRUE(Pick("RefreshPanel2"));
+        }
+        EXPECT_TRUE(RunUntil([&] { return closed && ui::Application::Instance().Terminated(); }))
+            << "closed " << closed;
+        watch.stop();
+        ASSERT_TRUE(closed) << "the build's read ended before the close";
+        EXPECT_FALSE(endingAtClose);
+        testsupport::PumpEvents(300);
+        // Nothing was read after the held answer, and no view was built for a window that is closing.
+        const std::vector<std::string> log = sim->PduLog();
+        for (size_t i = logAtClose; i < log.size(); ++i)
+            EXPECT_NE(log[i].find(c.held), std::string::npos) << "read after the close: " << log[i];
+        EXPECT_TRUE(form->PanelFormList.empty());
+        EXPECT_TRUE(form->UnitRequest == nullptr || !form->UnitRequest->Busy);
+        StopModule();
+    }
 }
 
 // The steps the RMON and 802.1X settings dialogs run when they close read the switch again and set their items.
