@@ -189,6 +189,18 @@ protected:
         form->Show();
     }
 
+    // After a close refused while a dialog opened: the window, its one view and the application stay, and no box
+    // showed. The dialog has closed: the window's title bar close is taken now.
+    void ExpectTheWindowStayedAndItsCloseIsTakenNow(const std::weak_ptr<void>& windowLife) {
+        ASSERT_FALSE(windowLife.expired());
+        EXPECT_FALSE(ui::Application::Instance().Terminated());
+        EXPECT_EQ(form->PanelFormList.size(), 1u);
+        EXPECT_TRUE(boxes.Calls().empty()) << ::testing::PrintToString(boxes.Calls().size());
+        testsupport::CloseByTitleBar(*form->Widget());
+        EXPECT_TRUE(RunUntil([] { return ui::Application::Instance().Terminated(); }))
+            << "the window's close was not taken after the dialog closed";
+        EXPECT_TRUE(form->PanelFormList.empty());
+    }
     std::string Status() const { return form->StatusBar->Panels()[0]->Text(); }
     bool ItemVisible(const char* item) const { return form->FindMenuItem(item)->Visible(); }
     bool ItemEnabled(const char* item) const { return form->FindMenuItem(item)->Enabled(); }
@@ -871,15 +883,7 @@ TEST_F(MainWindowTest, TheWindowsCloseWhileADialogOpensIsRefusedAndTakenOnceTheD
         EXPECT_TRUE(refused) << "the close was taken while the dialog opened";
         EXPECT_TRUE(shown) << "the dialog did not show after its read";
         EXPECT_THAT(status, ::testing::StartsWith(c.whileTheBoxShows ? "Get: Read stopped after 0 rows." : "Get: Ok!"));
-        ASSERT_FALSE(windowLife.expired());
-        EXPECT_FALSE(ui::Application::Instance().Terminated());
-        EXPECT_EQ(form->PanelFormList.size(), 1u);
-        EXPECT_TRUE(boxes.Calls().empty()) << ::testing::PrintToString(boxes.Calls().size());
-        // The dialog closed: the window's close is taken.
-        testsupport::CloseByTitleBar(*form->Widget());
-        EXPECT_TRUE(RunUntil([] { return ui::Application::Instance().Terminated(); }))
-            << "the window's close was not taken after the dialog closed";
-        EXPECT_TRUE(form->PanelFormList.empty());
+        ExpectTheWindowStayedAndItsCloseIsTakenNow(windowLife);
         StopModule();
     }
 }
@@ -945,14 +949,7 @@ TEST_F(MainWindowTest, TheWindowsCloseDuringACommandsReadBeforeItsDialogIsRefuse
         EXPECT_EQ(closes.Count(), 1) << "the close did not reach the window";
         EXPECT_TRUE(refused) << "the close was taken while the command read before its dialog";
         EXPECT_TRUE(shown) << "the dialog did not show after the read";
-        ASSERT_FALSE(windowLife.expired());
-        EXPECT_FALSE(ui::Application::Instance().Terminated());
-        EXPECT_EQ(form->PanelFormList.size(), 1u);
-        EXPECT_TRUE(boxes.Calls().empty()) << ::testing::PrintToString(boxes.Calls().size());
-        testsupport::CloseByTitleBar(*form->Widget());
-        EXPECT_TRUE(RunUntil([] { return ui::Application::Instance().Terminated(); }))
-            << "the window's close was not taken after the dialog closed";
-        EXPECT_TRUE(form->PanelFormList.empty());
+        ExpectTheWindowStayedAndItsCloseIsTakenNow(windowLife);
         StopModule();
     }
     EXPECT_EQ(commands, 2);
