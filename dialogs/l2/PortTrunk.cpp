@@ -11,6 +11,7 @@
 #include "StdCtrls.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace {
@@ -29,6 +30,13 @@ constexpr const char* InvalidMasterText = "set valid master port";
 std::string ChosenText(const ui::ComboBox* combo) {
     const int index = combo->ItemIndex();
     return index >= 0 ? combo->Items()[index] : std::string();
+}
+
+// The state "Status" shows; none without a choice.
+std::optional<int> StatusState(const ui::ComboBox* status) {
+    const std::string text = ChosenText(status);
+    if (text.empty()) return std::nullopt;
+    return text == "enable" ? StateEnable : StateDisable;
 }
 
 }  // namespace
@@ -178,12 +186,12 @@ bool TPortTrunkForm::MasterPortListed(int masterPort) const {
     return false;
 }
 
-// The trunk's SET (and, after a create, the state enable in a second one); false after a caught exception.
-bool TPortTrunkForm::WriteTrunk(bool enableAfterCreate) {
+// The trunk's SET and, after a create the agent took, the state given in a second one: a create refused writes
+// nothing to a trunk that does not exist. False after a caught exception.
+bool TPortTrunkForm::WriteTrunk(std::optional<int> stateAfterCreate) {
     return TrunkTable.WriteOnly([&] {
-        TrunkTable.Send();
-        if (!enableAfterCreate) return;
-        TrunkTable.SelectStatusValue(StateEnable);
+        if (!TrunkTable.Send() || !stateAfterCreate) return;
+        TrunkTable.SelectStatusValue(*stateAfterCreate);
         TrunkTable.Send();
     });
 }
@@ -203,7 +211,8 @@ void TPortTrunkForm::BT_SetClick() {
     ED_MasterPort->SetText(std::to_string(master));
     TrunkTable.SelectStatusValue(StateCreateAndGo);
     if (!CheckTrunkMembers(unit)) return;
-    if (!WriteTrunk(ChosenText(ComboBox1) == "enable")) return AfterFailedWrite();
+    // The agent makes the trunk as it likes; "Status" with a choice sets the state after it.
+    if (!WriteTrunk(StatusState(ComboBox1))) return AfterFailedWrite();
     BT_GetClick();
 }
 
@@ -212,8 +221,7 @@ void TPortTrunkForm::SetBtnClick() {
     if (UnitEdit->Text().empty()) return RefuseInput(this, "The Unit Edit should not be empty", UnitEdit);
     if (PortEdit->Text().empty()) return RefuseInput(this, "The Port Edit should not be empty", PortEdit);
     // "Status" decides the state written; without a choice the row's own stays.
-    const std::string status = ChosenText(ComboBox1);
-    if (!status.empty()) TrunkTable.SelectStatusValue(status == "enable" ? StateEnable : StateDisable);
+    if (const std::optional<int> state = StatusState(ComboBox1)) TrunkTable.SelectStatusValue(*state);
     const long long unit = TextToIntDef(UnitEdit->Text(), -1);
     const long long port = TextToIntDef(PortEdit->Text(), -1);
     if (!CheckMasterUnitPort(unit, port)) return;
@@ -221,7 +229,7 @@ void TPortTrunkForm::SetBtnClick() {
     ED_MasterPort->SetText(std::to_string(master));
     if (!MasterPortIsMember(master)) return;
     if (!CheckTrunkMembers(unit)) return;
-    if (!WriteTrunk(false)) return AfterFailedWrite();
+    if (!WriteTrunk(std::nullopt)) return AfterFailedWrite();
     BT_GetClick();
 }
 

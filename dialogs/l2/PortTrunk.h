@@ -9,8 +9,9 @@
 // - Add and Set check the master port (present unit, port within the unit's model), that it is a member, and 2 to 8
 //   members (the ninth ticked box is cleared); Add also refuses a listed index or master port and a missing type.
 //   Nothing is sent after a refusal.
-// - Add creates the trunk with state createAndGo and, when "Status" reads "enable", sends the state enable after it;
-//   Delete sends the trunk state destroy alone. Each write is followed by a Refresh.
+// - Add creates the trunk with state createAndGo and, when "Status" shows a choice (enable or disable) and the
+//   agent took the create, sends that state after it; Delete sends the trunk state destroy alone. Each write is
+//   followed by a Refresh.
 // - A selected row's "Status" shows that row's state when it is enable or disable, else no choice; Set writes the
 //   state chosen there, and without a choice gives the row's state back as read (nothing for a state never answered
 //   or an action such as createAndGo).
@@ -18,6 +19,7 @@
 #include "DedicatedForm.h"
 #include "StackUnits.h"
 
+#include <optional>
 #include <vector>
 
 namespace ui {
@@ -71,6 +73,6 @@ private:
     bool CheckTrunkMembers(long long unit);
     bool MasterPortIsMember(int masterPort);
     bool MasterPortListed(int masterPort) const;
-    bool WriteTrunk(bool enableAfterCreate);
+    bool WriteTrunk(std::optional<int> stateAfterCreate);
     void AfterFailedWrite();
 };

@@ -16,6 +16,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -33,6 +34,10 @@ class PortTrunkFormTest : public DedicatedDialogTest {
 protected:
     void SetUp() override {
         DedicatedDialogTest::SetUp();
+        SeedTrunks();
+    }
+    // Trunks 1-3 with the master ports 0, 64 and 65.
+    static void SeedTrunks() {
         SeedRows(Entry, "1-3");
         for (const auto& [row, master] : {std::pair{1, 0}, std::pair{2, 64}, std::pair{3, 65}})
             ASSERT_EQ(Control("set-rw " + Column(3) + std::to_string(row) + " int " + std::to_string(master)), "ok");
@@ -183,32 +188,67 @@ TEST_F(PortTrunkFormTest, ATrunkHasTwoToEightMembersAndTheNinthTickIsCleared) {
     }
 }
 
+// Add creates the trunk with createAndGo, which this agent makes enabled; the state "Status" shows, picked or kept
+// from a row clicked before, follows in a second SET once the agent took the create, and the list then shows the
+// trunk's state as the agent holds it. A create the agent refuses is reported, and nothing is written after it.
 TEST_F(PortTrunkFormTest, AddSendsCreateAndGoThenEnableWhenAskedAndDeleteSendsDestroyAlone) {
     struct Case {
-        const char* status;  // "" : none chosen
-        int sets;
+        const char* name;
+        const char* pick;     // chosen in "Status"; "": none
+        bool keptFromRow;     // "Status" as a disabled row's click left it
+        const char* refusal;  // the agent's answer to the create; null: taken
+        const char* state;    // the state the second SET carries; null: no second SET
+        const char* listed;   // the new trunk's state in the list; null: not listed
     };
-    const Case cases[] = {{"enable", 2}, {"disable", 1}, {"", 1}};
+    const std::string refusal = "(SNMP) Cannot perform operation, General Error! (Trunk State)";
+    const Case cases[] = {
+        {"enable", "enable", false, nullptr, "1", "enable"},
+        {"disable", "disable", false, nullptr, "2", "disable"},
+        {"disable kept from a row", "", true, nullptr, "2", "disable"},
+        {"no choice", "", false, nullptr, nullptr, "enable"},
+        {"enable, the create refused", "enable", false, refusal.c_str(), nullptr, nullptr},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.status);
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(Control("clear"), "ok");
+        SeedTrunks();
+        ASSERT_EQ(Control("set-rw " + Column(7) + "1 int 2"), "ok");
+        if (c.refusal) {
+            ASSERT_EQ(Control("error " + Column(7) + "5 genErr 1"), "ok");
+        }
         ui::MessageBoxRecorder boxes;
+        std::optional<testsupport::BoxesLeftUp> leftUp;  // the refusal's box stays up a second, as a user leaves it
+        if (c.refusal) leftUp.emplace();
         Open([&](TPortTrunkForm& form) {
-            FillNewTrunk(form, "1", "10", {9, 10});
-            if (*c.status) {
-                ChooseItem(form.ComboBox1, c.status);
+            if (c.keptFromRow) {
+                UserClickRow(*form.LV_PortTrunk, 0);
+                EXPECT_EQ(form.ComboBox1->Text(), "disable");
+                UserClickBesideTheRows(*form.LV_PortTrunk);
             }
+            FillNewTrunk(form, "1", "10", {9, 10});
+            if (*c.pick) ChooseItem(form.ComboBox1, c.pick);
             ASSERT_TRUE(UserClick(form.BT_Set));
             const std::vector<std::string> sets = Pdus("SET");
-            ASSERT_EQ(sets.size(), static_cast<size_t>(c.sets));
-            EXPECT_THAT(Varbinds(sets[0]), ElementsAre(Column(3) + "5=INTEGER:10", Column(4) + "5=HEX:0060000000000000",
-                                                       Column(6) + "5=INTEGER:2", Column(7) + "5=INTEGER:4"));
-            if (c.sets == 2) {
-                EXPECT_EQ(Varbinds(sets[1]).back(), Column(7) + "5=INTEGER:1");
+            ASSERT_EQ(sets.size(), c.state ? 2u : 1u);
+            const std::string members = Column(4) + "5=HEX:0060000000000000";
+            EXPECT_THAT(Varbinds(sets[0]), ElementsAre(Column(3) + "5=INTEGER:10", members, Column(6) + "5=INTEGER:2",
+                                                       Column(7) + "5=INTEGER:4"));
+            if (c.state) {
+                EXPECT_THAT(Varbinds(sets[1]),
+                            ElementsAre(Column(3) + "5=INTEGER:10", members, Column(6) + "5=INTEGER:2",
+                                        Column(7) + "5=INTEGER:" + c.state));
             }
-            EXPECT_TRUE(boxes.Calls().empty());
-            // Read again: the new trunk is listed and the editors are empty.
-            ASSERT_EQ(form.LV_PortTrunk->Items().Count(), 4);
+            // Read again: the new trunk listed with its state, the editors empty.
             EXPECT_EQ(form.ED_Index->Text(), "");
+            if (!c.listed) {
+                EXPECT_EQ(form.LV_PortTrunk->Items().Count(), 3);
+                EXPECT_THAT(Status(form), ::testing::StartsWith("Set: " + std::string(c.refusal)));
+                return;
+            }
+            EXPECT_THAT(Status(form), ::testing::StartsWith("Get: Ok!"));
+            ASSERT_EQ(form.LV_PortTrunk->Items().Count(), 4);
+            EXPECT_EQ(form.LV_PortTrunk->Items()[3]->ColumnText(0), "5");
+            EXPECT_EQ(form.LV_PortTrunk->Items()[3]->ColumnText(5), c.listed);
             MarkLog();
             form.LV_PortTrunk->SetItemIndex(3);
             ASSERT_TRUE(UserClick(form.BT_Delete));
@@ -220,6 +260,7 @@ TEST_F(PortTrunkFormTest, AddSendsCreateAndGoThenEnableWhenAskedAndDeleteSendsDe
             EXPECT_EQ(form.StaticText1->Caption(), "3");
             EXPECT_TRUE(NoInvalidBits(form.TrunkTable));
         });
+        EXPECT_EQ(BoxTexts(boxes), c.refusal ? std::vector<std::string>{c.refusal} : std::vector<std::string>{});
     }
 }
 
@@ -266,19 +307,23 @@ TEST_F(PortTrunkFormTest, SetWithNoStatusChosenKeepsTheRowsState) {
 
 // Status shows the selected row's own state. After a row showing "disable", or the user's pick for it, a row whose
 // state is neither enable nor disable shows no choice, and Set untouched gives that row's state back as the switch
-// holds it: nothing for a state never answered, the number for a state the list lacks; never the other row's.
+// holds it: nothing for a state never answered or a row action the switch reports, the number for a state the list
+// lacks; never the other row's.
 TEST_F(PortTrunkFormTest, StatusShowsTheClickedRowsOwnStateAndSetUntouchedWritesNoOtherRowsState) {
     struct Case {
         const char* name;
         const char* firstRowPick;  // "": none
         const char* secondState;   // null: never answered
+        const char* listed;        // the second row's state in the list
+        const char* sent;          // the state the SET carries; null: none
         const char* refusal;       // the switch's answer to the SET; null: taken
     };
     const char* const badValue = "(SNMP) Cannot modify variable: Bad Value! (Trunk State)";
     const Case cases[] = {
-        {"never answered, after a disabled row", "", nullptr, nullptr},
-        {"never answered, after the user's pick for the first row", "enable", nullptr, nullptr},
-        {"a state the list lacks, after a disabled row", "", "3", badValue},  // the switch's own value, refused
+        {"never answered, after a disabled row", "", nullptr, "(NOTDONE)", nullptr, nullptr},
+        {"never answered, after the user's pick for the first row", "enable", nullptr, "(NOTDONE)", nullptr, nullptr},
+        {"a state the list lacks, after a disabled row", "", "3", "3", "3", badValue},  // the switch's own, refused
+        {"a row action, after a disabled row", "", "5", "createAndWait", nullptr, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -293,7 +338,7 @@ TEST_F(PortTrunkFormTest, StatusShowsTheClickedRowsOwnStateAndSetUntouchedWrites
         const testsupport::BoxesLeftUp leftUp;  // the refusal's box stays up a second, as a user leaves it
         Open([&](TPortTrunkForm& form) {
             ASSERT_EQ(form.LV_PortTrunk->Items().Count(), 2);
-            EXPECT_EQ(form.LV_PortTrunk->Items()[1]->ColumnText(5), c.secondState ? c.secondState : "(NOTDONE)");
+            EXPECT_EQ(form.LV_PortTrunk->Items()[1]->ColumnText(5), c.listed);
             UserClickRow(*form.LV_PortTrunk, 0);
             EXPECT_EQ(form.ComboBox1->Text(), "disable");
             if (*c.firstRowPick) ChooseItem(form.ComboBox1, c.firstRowPick);
@@ -310,11 +355,11 @@ TEST_F(PortTrunkFormTest, StatusShowsTheClickedRowsOwnStateAndSetUntouchedWrites
             const auto state = std::find_if(sent.begin(), sent.end(),
                                             [](const std::string& varbind) { return varbind.starts_with(Column(7)); });
             EXPECT_EQ(state == sent.end() ? std::string() : *state,
-                      c.secondState ? Column(7) + "2=INTEGER:" + c.secondState : std::string());
+                      c.sent ? Column(7) + "2=INTEGER:" + c.sent : std::string());
             // Each trunk keeps its own state.
             ASSERT_EQ(form.LV_PortTrunk->Items().Count(), 2);
             EXPECT_EQ(form.LV_PortTrunk->Items()[0]->ColumnText(5), "disable");
-            EXPECT_EQ(form.LV_PortTrunk->Items()[1]->ColumnText(5), c.secondState ? c.secondState : "(NOTDONE)");
+            EXPECT_EQ(form.LV_PortTrunk->Items()[1]->ColumnText(5), c.listed);
             if (c.refusal) {
                 EXPECT_THAT(Status(form), ::testing::StartsWith(std::string("Set: ") + c.refusal));
                 return;
