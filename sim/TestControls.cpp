@@ -118,13 +118,24 @@ CommandResult TestControls::Execute(std::string_view line, SimMib& mib) {
         if (!prefix || !injection)
             return Fail("error needs an OID prefix and an error status or exception");
         int remaining = -1;
-        if (std::string_view count = NextWord(rest); !count.empty()) {
-            auto n = Count(count);
+        int passed = 0;
+        std::string_view word = NextWord(rest);
+        if (!word.empty() && word != "after") {
+            auto n = Count(word);
             if (!n)
                 return Fail("the error count must be a number above 0");
             remaining = *n;
+            word = NextWord(rest);
         }
-        errors_.push_back({*prefix, *injection, remaining});
+        if (word == "after") {
+            auto n = Count(NextWord(rest));
+            if (!n)
+                return Fail("after needs a number of varbinds above 0");
+            passed = *n;
+        } else if (!word.empty()) {
+            return Fail("error takes a count, then after and a number");
+        }
+        errors_.push_back({*prefix, *injection, remaining, passed});
         return Ok();
     }
     if (command == "drop") {
@@ -180,6 +191,10 @@ std::optional<Injection> TestControls::TakeError(const Oid& oid, bool exceptions
     for (auto it = errors_.begin(); it != errors_.end(); ++it) {
         if (!oid.StartsWith(it->prefix) || (!exceptions && it->injection.IsException()))
             continue;
+        if (it->toPass > 0) {
+            --it->toPass;
+            continue;
+        }
         const Injection injection = it->injection;
         if (it->remaining > 0 && --it->remaining == 0)
             errors_.erase(it);

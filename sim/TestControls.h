@@ -4,9 +4,11 @@
 // control socket, one command per line:
 //   hold PREFIX [MS]          hold each matching request's reply for MS milliseconds, or until released
 //   release [PREFIX]          end the hold rules under PREFIX (all without it) and answer what they hold
-//   error PREFIX STATUS [N]   answer matching varbinds with STATUS (a number or a name such as genErr),
-//                             N times or until cleared; STATUS noSuchInstance or noSuchObject answers noError
-//                             with that exception in place of the value (a SET then leaves the object as it was)
+//   error PREFIX STATUS [N] [after K]
+//                             answer matching varbinds with STATUS (a number or a name such as genErr),
+//                             N times or until cleared, once K matching varbinds have passed; STATUS noSuchInstance
+//                             or noSuchObject answers noError with that exception in place of the value (a SET then
+//                             leaves the object as it was)
 //   drop PREFIX [N]           send no reply to the next N matching requests (1 without N)
 //   clear                     end every rule (held replies are answered)
 //   reset                     clear, and put every object back as it was when the agent started to serve
@@ -59,7 +61,8 @@ public:
     std::optional<Injection> TakeError(const snmp::Oid& oid, bool exceptions = true);
 
 private:
-    struct ErrorRule { snmp::Oid prefix; Injection injection; int remaining; };  // remaining < 0: no limit
+    // remaining < 0: no limit; toPass: matching varbinds answered as usual before the rule takes effect
+    struct ErrorRule { snmp::Oid prefix; Injection injection; int remaining; int toPass; };
     struct DropRule { snmp::Oid prefix; int remaining; };
 
     std::vector<HoldRule> holds_;

@@ -21,6 +21,8 @@ TEST(TestControls, CommandsAnswerOkOrSayWhatIsWrong) {
         {"ping", true}, {"hold 1.3.6.1.2.1.1", true}, {"hold 1.3.6.1.2.1.1 250", true}, {"hold", false},
         {"hold 1.3.6 -5", false}, {"release", true}, {"release 1.3.6", true}, {"release x", false},
         {"error 1.3.6 genErr", true}, {"error 1.3.6 13 2", true}, {"error 1.3.6 bogus", false}, {"error 1.3.6 19", false},
+        {"error 1.3.6 genErr 1 after 2", true}, {"error 1.3.6 genErr after 1", true}, {"error 1.3.6 genErr after", false},
+        {"error 1.3.6 genErr 1 after 0", false}, {"error 1.3.6 genErr 1 later 2", false},
         {"drop 1.3.6", true}, {"drop 1.3.6 0", false}, {"clear", true},
         {"set 1.3.6.1.2.1.1.4.0 str x", true}, {"frobnicate", false},
     };
@@ -64,6 +66,13 @@ TEST(TestControls, ErrorsAndDropsAreUsedUpByTheirCount) {
         EXPECT_EQ(status("1.3.6.1.2.1.1.1.0"), GenErr);
     controls.Execute("clear", mib);
     EXPECT_FALSE(controls.TakeError(O("1.3.6.1.2.1.1.1.0")));
+    // After K: the first K matching varbinds pass, the next N are refused.
+    controls.Execute("error 1.3.6.1.2.1.1.5 genErr 1 after 2", mib);
+    EXPECT_FALSE(status("1.3.6.1.2.1.1.4.0"));
+    EXPECT_FALSE(status("1.3.6.1.2.1.1.5.0"));
+    EXPECT_FALSE(status("1.3.6.1.2.1.1.5.0"));
+    EXPECT_EQ(status("1.3.6.1.2.1.1.5.0"), GenErr);
+    EXPECT_FALSE(status("1.3.6.1.2.1.1.5.0"));
 }
 
 // Reset goes back to the state kept at start, whatever directives and SETs changed since, and ends every rule.

@@ -196,8 +196,8 @@ TEST_F(PortTrunkFormTest, AddSendsCreateAndGoThenEnableWhenAskedAndDeleteSendsDe
         const char* name;
         const char* pick;     // chosen in "Status"; "": none
         bool keptFromRow;     // "Status" as a disabled row's click left it
-        const char* refusal;  // the agent's answer to the create; null: taken
-        const char* state;    // the state the second SET carries; null: no second SET
+        const char* refusing;  // the agent's rule refusing a SET of the state (genErr); null: none
+        const char* state;     // the state the second SET carries; null: no second SET
         const char* listed;   // the new trunk's state in the list; null: not listed
     };
     const std::string refusal = "(SNMP) Cannot perform operation, General Error! (Trunk State)";
@@ -206,19 +206,21 @@ TEST_F(PortTrunkFormTest, AddSendsCreateAndGoThenEnableWhenAskedAndDeleteSendsDe
         {"disable", "disable", false, nullptr, "2", "disable"},
         {"disable kept from a row", "", true, nullptr, "2", "disable"},
         {"no choice", "", false, nullptr, nullptr, "enable"},
-        {"enable, the create refused", "enable", false, refusal.c_str(), nullptr, nullptr},
+        {"enable, the create refused", "enable", false, "genErr 1", nullptr, nullptr},
+        // The trunk exists as the agent made it; its state was not set, and the line says so.
+        {"disable, its state's SET refused", "disable", false, "genErr 1 after 1", "2", "enable"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(Control("clear"), "ok");
         SeedTrunks();
         ASSERT_EQ(Control("set-rw " + Column(7) + "1 int 2"), "ok");
-        if (c.refusal) {
-            ASSERT_EQ(Control("error " + Column(7) + "5 genErr 1"), "ok");
+        if (c.refusing) {
+            ASSERT_EQ(Control("error " + Column(7) + "5 " + c.refusing), "ok");
         }
         ui::MessageBoxRecorder boxes;
         std::optional<testsupport::BoxesLeftUp> leftUp;  // the refusal's box stays up a second, as a user leaves it
-        if (c.refusal) leftUp.emplace();
+        if (c.refusing) leftUp.emplace();
         Open([&](TPortTrunkForm& form) {
             if (c.keptFromRow) {
                 UserClickRow(*form.LV_PortTrunk, 0);
@@ -240,12 +242,11 @@ TEST_F(PortTrunkFormTest, AddSendsCreateAndGoThenEnableWhenAskedAndDeleteSendsDe
             }
             // Read again: the new trunk listed with its state, the editors empty.
             EXPECT_EQ(form.ED_Index->Text(), "");
+            EXPECT_THAT(Status(form), ::testing::StartsWith(c.refusing ? "Set: " + refusal : "Get: Ok!"));
             if (!c.listed) {
                 EXPECT_EQ(form.LV_PortTrunk->Items().Count(), 3);
-                EXPECT_THAT(Status(form), ::testing::StartsWith("Set: " + std::string(c.refusal)));
                 return;
             }
-            EXPECT_THAT(Status(form), ::testing::StartsWith("Get: Ok!"));
             ASSERT_EQ(form.LV_PortTrunk->Items().Count(), 4);
             EXPECT_EQ(form.LV_PortTrunk->Items()[3]->ColumnText(0), "5");
             EXPECT_EQ(form.LV_PortTrunk->Items()[3]->ColumnText(5), c.listed);
@@ -260,7 +261,7 @@ TEST_F(PortTrunkFormTest, AddSendsCreateAndGoThenEnableWhenAskedAndDeleteSendsDe
             EXPECT_EQ(form.StaticText1->Caption(), "3");
             EXPECT_TRUE(NoInvalidBits(form.TrunkTable));
         });
-        EXPECT_EQ(BoxTexts(boxes), c.refusal ? std::vector<std::string>{c.refusal} : std::vector<std::string>{});
+        EXPECT_EQ(BoxTexts(boxes), c.refusing ? std::vector<std::string>{refusal} : std::vector<std::string>{});
     }
 }
 
