@@ -612,9 +612,11 @@ void TMainForm::EmbedPanel(TPanelForm& view, int height, int width) {
     PanelFormList.push_back(&view);
 }
 
+// No view starts a request once any view waits for its own.
 void TMainForm::ClosePanels() {
+    for (TPanelForm* view : PanelFormList) view->StopStartingRequests();
     for (TPanelForm* view : PanelFormList) {
-        view->Close();  // its close step stops its LED polling and waits for its requests
+        view->Close();  // waits for its requests
         delete view;
     }
     PanelFormList.clear();
