@@ -1039,11 +1039,11 @@ TEST_F(MainWindowTest, ClosingDuringAPollStopsEveryViewBeforeItIsFreed) {
 
 // The window's close while a view's LED read waits for an answer that never comes: the close waits for that read's
 // tries, and meanwhile no view starts a request (the PoE view's mode read and the other views' LED polls included),
-// nor does the user's click on the PoE toggle then. Only the awaited read's retry goes out, and the module ends once
-// the read is idle. The row where the user acts waits for shorter tries: what it shows does not depend on the timers
-// ticking meanwhile.
+// nor does what the user does then: a click on the PoE toggle, on a port button of the view still waiting, or the
+// close again. Only the awaited read's retry goes out, and the module ends once the read is idle. The rows where the
+// user acts wait for shorter tries: what they show does not depend on the timers ticking meanwhile.
 TEST_F(MainWindowTest, ACloseWhileALedReadWaitsStartsNoRequestAndEndsTheModuleOnceTheReadIsIdle) {
-    enum class During { Nothing, PoeToggleClick };
+    enum class During { Nothing, PoeToggleClick, PortClickAndCloseAgain };
     struct Case {
         const char* Scenario;
         size_t Views;
@@ -1055,6 +1055,8 @@ TEST_F(MainWindowTest, ACloseWhileALedReadWaitsStartsNoRequestAndEndsTheModuleOn
     const std::string unitLed = std::string(UnitEntry) + ".5.";
     const Case cases[] = {
         {"standalone-qsw2126p.scn", 1, DeviceLedOid, 0, During::PoeToggleClick, 100},
+        // The PoE view is closed and freed first: the second view waits alone.
+        {"stack-3-units.scn", 2, unitLed + "2", 1, During::PortClickAndCloseAgain, 100},
         {"standalone-qsw2126p.scn", 1, DeviceLedOid, 0, During::Nothing, 300},
         {"stack-3-units.scn", 2, unitLed + "1", 0, During::Nothing, 300},
     };
@@ -1096,6 +1098,10 @@ TEST_F(MainWindowTest, ACloseWhileALedReadWaitsStartsNoRequestAndEndsTheModuleOn
             switch (c.User) {
             case During::Nothing: break;
             case During::PoeToggleClick: EXPECT_TRUE(testsupport::UserClick(poe->Image3)); break;
+            case During::PortClickAndCloseAgain:
+                EXPECT_TRUE(testsupport::UserClick(waiting->PortButton(1)));
+                testsupport::SendCloseEvent(*form->Widget());
+                break;
             }
         };
         bool closing = false;  // while the close waits
