@@ -301,8 +301,12 @@ void TPanelForm::DrawUnitPicture() {
     Image2->Picture().Assign(picture);
 }
 
-void TPanelForm::FormClose(ui::Component*, ui::CloseAction& action) {
+void TPanelForm::StopStartingRequests() {
     if (LedRequest) LedRequest->StopPolling();
+}
+
+void TPanelForm::FormClose(ui::Component*, ui::CloseAction& action) {
+    StopStartingRequests();
     StopAndFree(LedRequest);
     StopAndFree(ComboProbeRequest);
     action = ui::caFree;

@@ -42,7 +42,10 @@ public:
     virtual void InitPanelLeds();
     // Hints, registration of the buttons with the main window, unit picture. Called once after InitPanelLeds.
     virtual void InitPortButtons();
-    // The close handler: stops polling, waits until each request is idle, frees it; the view frees itself.
+    // Stops what sends requests on its own (the LED poll, a view's timers); the requests already out go on.
+    virtual void StopStartingRequests();
+    // The close handler: stops starting requests, waits until each request is idle, frees it; the view frees
+    // itself.
     virtual void FormClose(ui::Component* sender, ui::CloseAction& action);
 
     const panels::PanelGeometry& Geometry() const { return geometry_; }

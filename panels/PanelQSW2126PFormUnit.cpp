@@ -168,7 +168,7 @@ void TPanelQSW2126PForm::AddPoeLeds() {
 // let events run, so the window keeps painting and the view may be closed meanwhile. The 2-second refresh runs
 // again on every path but a close.
 void TPanelQSW2126PForm::TogglePoeLedMode() {
-    if (toggling_) return;  // a click while the toggle waits
+    if (toggling_ || closed_) return;  // a click while the toggle waits, or once the view is closing
     const std::weak_ptr<void> life = LifeToken();
     toggling_ = true;
     Timer1->SetEnabled(false);
@@ -214,12 +214,13 @@ void TPanelQSW2126PForm::Timer1Timer(ui::Component*) {
 
 void TPanelQSW2126PForm::Note(const std::string& message) { AddMemoLine(*Memo1, message); }
 
-void TPanelQSW2126PForm::FormClose(ui::Component*, ui::CloseAction& action) {
-    if (LedRequest) LedRequest->StopPolling();
-    StopAndFree(LedRequest);
-    StopAndFree(ComboProbeRequest);
-    StopAndFree(PoeModeRequest);
+void TPanelQSW2126PForm::StopStartingRequests() {
+    TPanelForm::StopStartingRequests();
     closed_ = true;
     Timer1->SetEnabled(false);
-    action = ui::caFree;
+}
+
+void TPanelQSW2126PForm::FormClose(ui::Component* sender, ui::CloseAction& action) {
+    TPanelForm::FormClose(sender, action);
+    StopAndFree(PoeModeRequest);
 }

@@ -22,6 +22,7 @@ public:
     ~TPanelQSW2126PForm() override;
 
     void InitPanelLeds() override;
+    void StopStartingRequests() override;  // the LED poll and Timer1; a click on Image3 then starts nothing
     void FormClose(ui::Component* sender, ui::CloseAction& action) override;
     void RefreshPoeLedMode();
     void TogglePoeLedMode();

@@ -618,13 +618,18 @@ void TMainForm::EmbedPanel(TPanelForm& view, int height, int width) {
     PanelFormList.push_back(&view);
 }
 
+// The views and their buttons leave the lists first: what runs while a view waits (a close arriving then, a port
+// button's click) meets no view already freed. No view starts a request once any view waits for its own.
 void TMainForm::ClosePanels() {
-    for (TPanelForm* view : PanelFormList) {
-        view->Close();  // its close step stops its LED polling and waits for its requests
+    std::vector<TPanelForm*> views;
+    views.swap(PanelFormList);
+    portButtons_.clear();
+    LastPanel = nullptr;
+    for (TPanelForm* view : views) view->StopStartingRequests();
+    for (TPanelForm* view : views) {
+        view->Close();  // waits for its requests
         delete view;
     }
-    PanelFormList.clear();
-    LastPanel = nullptr;
 }
 
 void TMainForm::AssignPortPopup() {
@@ -682,6 +687,5 @@ void TMainForm::FormCloseQuery(ui::Component*, bool& canClose) { canClose = !Com
 void TMainForm::FormClose(ui::Component*, ui::CloseAction& action) {
     FreeUnitRequest();
     ClosePanels();
-    portButtons_.clear();
     action = ui::caFree;
 }

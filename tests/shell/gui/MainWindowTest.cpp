@@ -8,6 +8,7 @@
 #include "DedicatedForm.h"
 #include "ExtCtrls.h"
 #include "GUIConfigForm.h"
+#include "Image.h"
 #include "ListView.h"
 #include "MainMenuData.h"
 #include "MainUnit.h"
@@ -1197,6 +1198,93 @@ TEST_F(MainWindowTest, ClosingDuringAPollStopsEveryViewBeforeItIsFreed) {
     ASSERT_EQ(sim->Control("release"), "ok");
     testsupport::PumpEvents(500);
     EXPECT_EQ(Status(), status);
+}
+
+// The window's close while a view's LED read waits for an answer that never comes: the close waits for that read's
+// tries, and meanwhile no view starts a request (the PoE view's mode read and the other views' LED polls included),
+// nor does what the user does then: a click on the PoE toggle, on a port button of the view still waiting, or the
+// close again. Only the awaited read's retry goes out, and the module ends once the read is idle. The rows where the
+// user acts wait for shorter tries: what they show does not depend on the timers ticking meanwhile.
+TEST_F(MainWindowTest, ACloseWhileALedReadWaitsStartsNoRequestAndEndsTheModuleOnceTheReadIsIdle) {
+    enum class During { Nothing, PoeToggleClick, PortClickAndCloseAgain };
+    struct Case {
+        const char* Scenario;
+        size_t Views;
+        std::string HeldLed;  // the LED variable of the view whose read waits
+        size_t WaitingView;   // that view's place in the window
+        During User;          // what the user does while the close waits
+        int Timeout;          // of each try of the held read, in hundredths of a second
+    };
+    const std::string unitLed = std::string(UnitEntry) + ".5.";
+    const Case cases[] = {
+        {"standalone-qsw2126p.scn", 1, DeviceLedOid, 0, During::PoeToggleClick, 100},
+        // The PoE view is closed and freed first: the second view waits alone.
+        {"stack-3-units.scn", 2, unitLed + "2", 1, During::PortClickAndCloseAgain, 100},
+        {"standalone-qsw2126p.scn", 1, DeviceLedOid, 0, During::Nothing, 300},
+        {"stack-3-units.scn", 2, unitLed + "1", 0, During::Nothing, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Scenario) + ", " + c.HeldLed + ", user " + std::to_string(static_cast<int>(c.User)));
+        StartSim(ScenarioLines(c.Scenario));
+        StartModule();
+        const std::vector<TPanelForm*> views = form->PanelFormList;
+        ASSERT_EQ(views.size(), c.Views);
+        auto* poe = dynamic_cast<TPanelQSW2126PForm*>(views[0]);
+        ASSERT_NE(poe, nullptr);
+        ASSERT_TRUE(poe->Timer1->Enabled());
+        TPanelForm* waiting = views[c.WaitingView];
+        waiting->LedRequest->Request.Timeout = c.Timeout;
+        const std::weak_ptr<void> firstView = views[0]->LifeToken();
+
+        // The close comes once the held read is out and nothing else of the module waits for an answer.
+        ASSERT_EQ(sim->Control("hold " + c.HeldLed), "ok");
+        const size_t held = sim->PduLog().size();
+        std::string heldRead;  // the read whose answer is held, as logged
+        const auto heldReadOut = [&] {
+            const std::vector<std::string> log = sim->PduLog();
+            const auto read =
+                std::find_if(log.begin() + static_cast<std::ptrdiff_t>(held), log.end(),
+                             [&](const std::string& line) { return line.find(c.HeldLed + "=") != std::string::npos; });
+            if (read != log.end()) heldRead = *read;
+            return waiting->LedRequest->Busy && !heldRead.empty();
+        };
+        const auto restIdle = [&] {
+            for (TPanelForm* view : views)
+                if (view != waiting && view->LedRequest->Busy) return false;
+            return !poe->PoeModeRequest->Busy;
+        };
+        ASSERT_TRUE(RunUntil([&] { return heldReadOut() && restIdle(); }));
+
+        bool endedWhileWaiting = true;
+        const auto userStep = [&] {
+            endedWhileWaiting = ui::Application::Instance().Terminated();
+            switch (c.User) {
+            case During::Nothing: break;
+            case During::PoeToggleClick: EXPECT_TRUE(testsupport::UserClick(poe->Image3)); break;
+            case During::PortClickAndCloseAgain:
+                EXPECT_TRUE(testsupport::UserClick(waiting->PortButton(1)));
+                testsupport::SendCloseEvent(*form->Widget());
+                break;
+            }
+        };
+        bool closing = false;  // while the close waits
+        testsupport::OnceWhen user([&] { return closing && firstView.expired() == (c.WaitingView > 0); }, userStep);
+        const size_t atClose = sim->PduLog().size();
+        closing = true;
+        testsupport::SendCloseEvent(*form->Widget());
+        closing = false;
+        EXPECT_TRUE(user.Done());
+        EXPECT_FALSE(endedWhileWaiting);
+        EXPECT_TRUE(ui::Application::Instance().Terminated());
+        EXPECT_TRUE(form->PanelFormList.empty());
+        EXPECT_TRUE(firstView.expired());
+        testsupport::PumpEvents(300);  // nothing is due later either
+        const std::vector<std::string> log = sim->PduLog();
+        const std::vector<std::string> after(log.begin() + static_cast<std::ptrdiff_t>(atClose), log.end());
+        // The same request again (its retry), and nothing else.
+        EXPECT_THAT(after, ::testing::ElementsAre(heldRead));
+        StopModule();
+    }
 }
 
 TEST_F(MainWindowTest, SwitchThatDoesNotAnswerStillGetsItsViewAndATimeOutLine) {
