@@ -15,13 +15,14 @@ void BuildAndHook(PanelBuildSteps& steps) {
     steps.SetPortButtonClick();
 }
 
-// The unit information read, and the module not ending meanwhile: a close of the main window during the reads ends
-// it once they are idle, with no view built and nothing more read.
-bool UnitInformationRead(PanelBuildSteps& steps) {
-    if (!steps.InitUnitInformation()) return false;
+// A close of the main window during the build's reads ends the module once they are idle: nothing more is read or
+// built.
+bool ModuleEnding() {
     auto* app = ui::Application::InstanceOrNull();
-    return !(app && app->Terminated());
+    return app && app->Terminated();
 }
+
+bool UnitInformationRead(PanelBuildSteps& steps) { return steps.InitUnitInformation() && !ModuleEnding(); }
 
 void ClearOldPanels(PanelBuildSteps& steps) {
     steps.ClosePanels();
@@ -34,6 +35,7 @@ void RunPanelBuild(PanelBuildSteps& steps) {
     if (!UnitInformationRead(steps)) return;
     if (!firstBuild) ClearOldPanels(steps);
     BuildAndHook(steps);
+    if (ModuleEnding()) return;
     steps.UpdateRmonMenus();
     steps.Update8021xMenus();
     steps.UpdateStackMenus();
@@ -44,6 +46,7 @@ void RunTimedPanelBuild(PanelBuildSteps& steps) {
     if (!UnitInformationRead(steps)) return;
     if (!firstBuild) ClearOldPanels(steps);
     BuildAndHook(steps);
+    if (ModuleEnding()) return;
     steps.Update8021xMenus();
     if (firstBuild) steps.UpdateStackMenus();
 }

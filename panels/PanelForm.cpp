@@ -191,7 +191,7 @@ void TPanelForm::InitPanelLeds() {
         AddLedOnlyLeds(*LedRequest, "");
         LedRequest->SetStatusPanel(Host().LedStatusPanel());
         LedRequest->Request.Vars.Name = " Led Status";
-        LedRequest->StartPolling(300);
+        StartLedPolling();
     } catch (const std::exception&) {
         // What was built stays; the main window's own StartPolling reports a lasting failure.
     }
@@ -211,7 +211,7 @@ void TPanelForm::RunComboProbe() {
         ComboProbeRequest = new NxSNMPRequest2Edits(this);
         ComboProbeRequest->Request.Vars = NxSNMPVarList(PanelCatalogTable(LinkStatusTable), MVT_SV, 0);
         const std::string medium = std::to_string(geometry_.ProbeMedium);
-        for (size_t k = 0; k < geometry_.Combos.size() && k < 4; ++k) {
+        for (size_t k = 0; k < geometry_.Combos.size() && k < 4 && startsRequests_; ++k) {
             ComboProbeRequest->Request.Vars.Instance =
                 std::to_string(panels::GlobalPortNumber(UnitNumber, geometry_.Combos[k].Port)) + "." + medium;
             if (k == 0) {
@@ -302,7 +302,12 @@ void TPanelForm::DrawUnitPicture() {
 }
 
 void TPanelForm::StopStartingRequests() {
+    startsRequests_ = false;
     if (LedRequest) LedRequest->StopPolling();
+}
+
+void TPanelForm::StartLedPolling() {
+    if (startsRequests_ && LedRequest) LedRequest->StartPolling(300);
 }
 
 void TPanelForm::FormClose(ui::Component*, ui::CloseAction& action) {

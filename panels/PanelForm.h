@@ -42,8 +42,10 @@ public:
     virtual void InitPanelLeds();
     // Hints, registration of the buttons with the main window, unit picture. Called once after InitPanelLeds.
     virtual void InitPortButtons();
-    // Stops what sends requests on its own (the LED poll, a view's timers); the requests already out go on.
+    // From now on the view starts no request: its LED poll and timers stop and, for a view still being built, its
+    // probes end and its poll does not start. The requests already out go on.
     virtual void StopStartingRequests();
+    bool StartsRequests() const { return startsRequests_; }
     // The close handler: stops starting requests, waits until each request is idle, frees it; the view frees
     // itself.
     virtual void FormClose(ui::Component* sender, ui::CloseAction& action);
@@ -77,6 +79,7 @@ protected:
     void ProbeComboPorts();        // an exception clears the four combo flags
     void RunComboProbe();          // the probe itself; raises what it meets
     std::unique_ptr<NxSNMPRequest2Leds> NewLedRequest();
+    void StartLedPolling();  // unless the view starts no request
     // Assigns the LED variable of this unit (device or stack-unit LED column) to a request.
     void AssignLedVariable(NxSNMPRequest2Controls& request) const;
     void AddLedGroup(NxSNMPRequest2Leds& request, const panels::LedGroup& group, const std::string& suffix,
@@ -96,4 +99,5 @@ private:
     TPanelHost& host_;
     const panels::PanelGeometry& geometry_;
     std::vector<ui::SpeedButton*> buttons_;
+    bool startsRequests_ = true;
 };

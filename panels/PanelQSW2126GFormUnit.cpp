@@ -74,7 +74,7 @@ void TPanelQSW2126GForm::InitPanelLeds() {
         DrawUnitPicture();
         LedRequest->SetStatusPanel(Host().LedStatusPanel());
         LedRequest->Request.Vars.Name = " Led Status";
-        LedRequest->StartPolling(300);
+        StartLedPolling();
     } catch (const std::exception&) {
         // What was built stays; the main window's own StartPolling reports a lasting failure.
     }
@@ -88,7 +88,7 @@ void TPanelQSW2126GForm::ReadLedText() {
     AssignLedVariable(*LedTextRequest);
     LedTextRequest->Request.Vars.GetVar(0)->Syntax = sxOctetStr;
     LedTextRequest->BindControl(0, portspeedled);
-    GetWaited(*LedTextRequest);
+    if (StartsRequests()) GetWaited(*LedTextRequest);
 }
 
 std::string TPanelQSW2126GForm::PortCode(int port) const {

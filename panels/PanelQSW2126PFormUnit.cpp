@@ -96,7 +96,8 @@ void TPanelQSW2126PForm::InitPanelLeds() {
         if (poeSetMade_) AddPoeLeds();
         LedRequest->SetStatusPanel(Host().LedStatusPanel());
         LedRequest->Request.Vars.Name = " Led Status";
-        LedRequest->StartPolling(300);
+        StartLedPolling();
+        if (!StartsRequests()) return;
         RefreshPoeLedMode();
         Timer1->SetEnabled(true);
     } catch (const std::exception&) {

@@ -75,6 +75,18 @@ bool GaveNoAnswer(NxSNMPErrorCode code) { return code == NxErrTimeout || code ==
 
 bool ModuleEnding() { return ui::Application::Instance().Terminated(); }
 
+// Names the view being built while its reads run, so that a close then stops it with the listed views.
+class ViewInBuildScope {
+public:
+    ViewInBuildScope(TPanelForm*& slot, TPanelForm* view) : slot_(slot) { slot_ = view; }
+    ~ViewInBuildScope() { slot_ = nullptr; }
+    ViewInBuildScope(const ViewInBuildScope&) = delete;
+    ViewInBuildScope& operator=(const ViewInBuildScope&) = delete;
+
+private:
+    TPanelForm*& slot_;
+};
+
 bool UnitPresent(const ui::ListItem& row) {
     const std::string state = SubItem(row, ucExistState);
     return state != "no-exist" && state != "(NOTDONE)";
@@ -539,7 +551,7 @@ void TMainForm::BuildPanels() {
         return;
     }
     try {
-        for (int i = 0; i < UnitListView->Items().Count(); ++i) {
+        for (int i = 0; i < UnitListView->Items().Count() && !ModuleEnding(); ++i) {
             const ui::ListItem& row = *UnitListView->Items()[i];
             if (!UnitPresent(row)) continue;
             CellNumber(SubItem(row, ucStartPort));
@@ -561,6 +573,7 @@ void TMainForm::CreateUnitPanel(const std::string& model, const std::string& cap
     const int height = view->ClientHeight();
     const int width = view->ClientWidth();
     try {
+        const ViewInBuildScope building(viewInBuild_, view);
         view->UnitNumber = CellNumber(caption);
         view->InitPanelLeds();
         if (model != "QSW-2126G") view->InitPortButtons();
@@ -577,6 +590,7 @@ void TMainForm::CreateStandalonePanel() {
     const int height = view->ClientHeight();
     const int width = view->ClientWidth();
     try {
+        const ViewInBuildScope building(viewInBuild_, view);
         view->UnitNumber = 1;
         view->InitPanelLeds();
         view->InitPortButtons();
@@ -590,7 +604,7 @@ void TMainForm::CreateStandalonePanel() {
 }
 
 void TMainForm::StartViewPolling(TPanelForm& view) {
-    if (!view.LedRequest) return;
+    if (!view.LedRequest || !view.StartsRequests()) return;
     try {
         view.LedRequest->StartPolling(LedPollInterval);
     } catch (const std::exception& error) {
@@ -625,6 +639,7 @@ void TMainForm::ClosePanels() {
     views.swap(PanelFormList);
     portButtons_.clear();
     LastPanel = nullptr;
+    if (viewInBuild_) viewInBuild_->StopStartingRequests();  // it is freed with the window
     for (TPanelForm* view : views) view->StopStartingRequests();
     for (TPanelForm* view : views) {
         view->Close();  // waits for its requests

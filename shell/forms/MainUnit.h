@@ -193,6 +193,7 @@ private:
     bool deviceSilent_ = false;  // the switch gave no answer during this build of the window: ask no more
     std::string unitTableFailure_;  // the status line of the last unit-table read, when it failed
     std::vector<ui::SpeedButton*> portButtons_;
+    TPanelForm* viewInBuild_ = nullptr;  // between its creation and its place in PanelFormList
     ui::ImageList* imageList1_ = nullptr;
     ui::ImageList* imageList2_ = nullptr;
 };

@@ -992,9 +992,9 @@ TEST_F(MainWindowTest, ACloseDuringTheWindowsOwnUnitTableWalkEndsTheModuleOnceTh
 }
 
 // A close event while the panel build waits for one of its reads, at start-up under "Initializing Panel" and on
-// Refresh Panel: the module ends once the read is idle, with no view built and nothing more read. The held object's
-// answers before the build's are let go at once; a unit walk at start-up is the build's when the window's first walk
-// failed.
+// Refresh Panel: the module ends once the read is idle, with no view built (or none polling, for the view whose probe
+// was read) and nothing more read. The held object's answers before the build's are let go at once; a unit walk at
+// start-up is the build's when the window's first walk failed.
 TEST_F(MainWindowTest, ACloseWhileThePanelBuildWaitsForItsReadEndsTheModuleWithNoViewAndNothingMoreRead) {
     struct Case {
         const char* name;
@@ -1003,10 +1003,13 @@ TEST_F(MainWindowTest, ACloseWhileThePanelBuildWaitsForItsReadEndsTheModuleWithN
         std::vector<std::string> controls;
     };
     const std::string walk = std::string(UnitEntry) + ".2";
+    const std::string comboProbe = "1.3.6.1.4.1.32473.11.70.7.2.3.1.1";
     const Case cases[] = {
         {"the stacking mode at start-up", StackModeOid, false, {}},
         {"the stacking mode on Refresh Panel", StackModeOid, true, {}},
         {"the unit walk at start-up, the window's first walk failed", walk, false, {"error " + walk + " genErr 1"}},
+        {"the first view's combo probe at start-up", comboProbe, false, {}},
+        {"the first view's combo probe on Refresh Panel", comboProbe, true, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1021,6 +1024,7 @@ TEST_F(MainWindowTest, ACloseWhileThePanelBuildWaitsForItsReadEndsTheModuleWithN
         bool armed = !c.onRefresh;
         int answered = 0;
         size_t logAtClose = 0;
+        std::string heldRead;  // the read the close waits for
         bool closed = false;
         bool endingAtClose = true;
         QTimer watch;
@@ -1036,7 +1040,10 @@ TEST_F(MainWindowTest, ACloseWhileThePanelBuildWaitsForItsReadEndsTheModuleWithN
             closed = true;
             endingAtClose = ui::Application::Instance().Terminated();
             testsupport::SendCloseEvent(*form->Widget());  // the waiting form is modal: a window manager's would not pass
-            logAtClose = sim->PduLog().size();
+            const std::vector<std::string> log = sim->PduLog();
+            logAtClose = log.size();
+            heldRead = *std::find_if(log.rbegin(), log.rend(),
+                                     [&](const std::string& line) { return line.find(c.held) != std::string::npos; });
             EXPECT_EQ(sim->Control("release"), "ok");
         });
         StartModule([&] { watch.start(5); });
@@ -1051,11 +1058,13 @@ TEST_F(MainWindowTest, ACloseWhileThePanelBuildWaitsForItsReadEndsTheModuleWithN
         ASSERT_TRUE(closed) << "the build's read ended before the close";
         EXPECT_FALSE(endingAtClose);
         testsupport::PumpEvents(300);
-        // Nothing was read after the held answer, and no view was built for a window that is closing.
+        // Nothing was read after the held read (its own retry may go), and no view polls for a window that is closing.
         const std::vector<std::string> log = sim->PduLog();
-        for (size_t i = logAtClose; i < log.size(); ++i)
-            EXPECT_NE(log[i].find(c.held), std::string::npos) << "read after the close: " << log[i];
-        EXPECT_TRUE(form->PanelFormList.empty());
+        for (size_t i = logAtClose; i < log.size(); ++i) EXPECT_EQ(log[i], heldRead) << "read after the close";
+        for (const TPanelForm* view : form->PanelFormList) EXPECT_FALSE(view->StartsRequests());
+        if (c.held != comboProbe) {
+            EXPECT_TRUE(form->PanelFormList.empty());
+        }
         EXPECT_TRUE(form->UnitRequest == nullptr || !form->UnitRequest->Busy);
         StopModule();
     }
