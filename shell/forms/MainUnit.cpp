@@ -8,6 +8,7 @@
 #include "ExtCtrls.h"
 #include "HostRegistry.h"
 #include "ImageList.h"
+#include "InputHold.h"
 #include "ListView.h"
 #include "MainMenuData.h"
 #include "MenuProfile.h"
@@ -700,6 +701,7 @@ void TMainForm::FormCloseQuery(ui::Component*, bool& canClose) { canClose = !Com
 // Stops the unit-table request and every view (its LED polling and requests) while the window and its status
 // bar still exist; the views would otherwise go on polling into a freed window.
 void TMainForm::FormClose(ui::Component*, ui::CloseAction& action) {
+    const ui::InputHold closing;  // while the views wait for their requests, no click starts a command
     FreeUnitRequest();
     ClosePanels();
     action = ui::caFree;

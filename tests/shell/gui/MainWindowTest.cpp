@@ -1215,7 +1215,7 @@ TEST_F(MainWindowTest, ClosingDuringAPollStopsEveryViewBeforeItIsFreed) {
 // close again. Only the awaited read's retry goes out, and the module ends once the read is idle. The rows where the
 // user acts wait for shorter tries: what they show does not depend on the timers ticking meanwhile.
 TEST_F(MainWindowTest, ACloseWhileALedReadWaitsStartsNoRequestAndEndsTheModuleOnceTheReadIsIdle) {
-    enum class During { Nothing, PoeToggleClick, PortClickAndCloseAgain };
+    enum class During { Nothing, PoeToggleClick, PortClickAndCloseAgain, MenuClick };
     struct Case {
         const char* Scenario;
         size_t Views;
@@ -1231,6 +1231,8 @@ TEST_F(MainWindowTest, ACloseWhileALedReadWaitsStartsNoRequestAndEndsTheModuleOn
         {"stack-3-units.scn", 2, unitLed + "2", 1, During::PortClickAndCloseAgain, 100},
         {"standalone-qsw2126p.scn", 1, DeviceLedOid, 0, During::Nothing, 300},
         {"stack-3-units.scn", 2, unitLed + "1", 0, During::Nothing, 300},
+        // The closing window takes no click: no command starts over it.
+        {"stack-3-units.scn", 2, unitLed + "1", 0, During::MenuClick, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Scenario) + ", " + c.HeldLed + ", user " + std::to_string(static_cast<int>(c.User)));
@@ -1265,6 +1267,7 @@ TEST_F(MainWindowTest, ACloseWhileALedReadWaitsStartsNoRequestAndEndsTheModuleOn
         ASSERT_TRUE(RunUntil([&] { return heldReadOut() && restIdle(); }));
 
         bool endedWhileWaiting = true;
+        bool menuOpened = false;
         const auto userStep = [&] {
             endedWhileWaiting = ui::Application::Instance().Terminated();
             switch (c.User) {
@@ -1274,6 +1277,7 @@ TEST_F(MainWindowTest, ACloseWhileALedReadWaitsStartsNoRequestAndEndsTheModuleOn
                 EXPECT_TRUE(testsupport::UserClick(waiting->PortButton(1)));
                 testsupport::SendCloseEvent(*form->Widget());
                 break;
+            case During::MenuClick: menuOpened = MenuOpensOnClick(); break;
             }
         };
         bool closing = false;  // while the close waits
@@ -1283,6 +1287,7 @@ TEST_F(MainWindowTest, ACloseWhileALedReadWaitsStartsNoRequestAndEndsTheModuleOn
         testsupport::SendCloseEvent(*form->Widget());
         closing = false;
         EXPECT_TRUE(user.Done());
+        EXPECT_FALSE(menuOpened) << "the closing window took a click on its menu";
         EXPECT_FALSE(endedWhileWaiting);
         EXPECT_TRUE(ui::Application::Instance().Terminated());
         EXPECT_TRUE(form->PanelFormList.empty());
