@@ -16,6 +16,7 @@
 #include "ModuleWorkspace.h"
 #include "NxSNMPRequest2Edits.h"
 #include "NxSNMPRequest2Leds.h"
+#include "NxSNMPSession.h"
 #include "PanelForm.h"
 #include "PanelQSW2126GFormUnit.h"
 #include "PanelQSW2126PFormUnit.h"
@@ -650,9 +651,11 @@ TEST_F(MainWindowTest, TheViewsPollTheirLedsWhileRefreshPanelWaitsForTheStacking
 // Each of the window's blocking reads, reached as the user reaches it, its answer held: while it waits, events run
 // (the test's timer ticks there, as the views' LED polling and the waiting form's bar go on) and the user's click on
 // a menu of the window is not taken. The test judges at its first tick after the read asked for the held object and
-// then lets the answer go; a read that lets no event run while it waits has timed out by then. Refresh Panel's reads
+// then lets the answer go. The held read's tries are long (HeldReadTry), so only that look ends its wait however
+// slowly the machine runs; a read that lets no event run while it waits has timed out by then. Refresh Panel's reads
 // run under its modal waiting form, which refuses that click as well.
 TEST_F(MainWindowTest, EachWaitedReadLetsEventsRunAndTakesNoClickWhileItWaits) {
+    constexpr int32_t HeldReadTry = 600;  // hundredths of a second per try: far beyond the test's first look
     using Hold = std::function<void()>;
     using Road = std::function<void(const Hold& hold)>;
     // The module started, the start's rules ended: the user's way to the read.
@@ -729,6 +732,10 @@ TEST_F(MainWindowTest, EachWaitedReadLetsEventsRunAndTakesNoClickWhileItWaits) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        struct DefaultTry {
+            int32_t before = DefaultSNMPTimeout;
+            ~DefaultTry() { DefaultSNMPTimeout = before; }
+        } const defaultTry;
         StartSim(ScenarioLines(c.scenario), c.startControls);
         size_t logAtHold = 0;
         bool held = false;
@@ -741,7 +748,11 @@ TEST_F(MainWindowTest, EachWaitedReadLetsEventsRunAndTakesNoClickWhileItWaits) {
             logAtHold = sim->PduLog().size();
             held = true;
         };
+        // The read waits for its held answer until the look: the window's request made already, and the views'
+        // requests made from here on, get long tries.
         const Hold hold = [&] {
+            DefaultSNMPTimeout = HeldReadTry;
+            if (NxSNMPRequest2Controls* request = c.reading()) request->Request.Timeout = HeldReadTry;
             if (c.holdWhen)
                 holdDue = true;
             else
