@@ -129,11 +129,18 @@ protected:
         StopModule();
         ui::TestHooks::SetPixelsPerInch(0);
     }
-    // The window, the module and the simulator gone, so that a test may start them again.
+    // The window, the module and the simulator gone, so that a test may start them again. What the module's process
+    // would lose at its end goes too: the SNMP session with its sockets (a set per simulator started; a long run would
+    // number them past FD_SETSIZE) and the stack's counts, which the next start reads (a unit count left over skips
+    // the unit walk of the window's creation).
     void StopModule() {
         delete form;
         form = nullptr;
         units.reset();
+        delete GlobalSnmpSession;
+        GlobalSnmpSession = nullptr;
+        StackUnitCount = 0;
+        StackModeText.clear();
         app.reset();
         sim.reset();
         SetProgramArguments({});
