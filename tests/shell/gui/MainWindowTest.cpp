@@ -689,14 +689,18 @@ TEST_F(MainWindowTest, EachWaitedReadLetsEventsRunAndTakesNoClickWhileItWaits) {
         pickRefreshPanel();
     });
     // A menu command whose dialog the user closes at once; the hold begins before the command or, inDialog, once
-    // the dialog shows, so that only the step after it meets the hold.
+    // the dialog shows and its own read (of the same objects) is over, so that only the step after it meets the hold.
     const auto closedDialog = [&](const char* item, bool inDialog) {
         return afterStart([this, item, inDialog](const Hold& hold) {
             if (!inDialog) hold();
             bool shown = false;
             ui::TestHooks::RunInNextModal([&](ui::Form& dialog) {
                 shown = true;
-                if (inDialog) hold();
+                if (inDialog) {
+                    auto* generic = dynamic_cast<TConfigForm*>(&dialog);
+                    EXPECT_TRUE(generic && RunUntil([&] { return !generic->Requests[0]->Busy; })) << item;
+                    hold();
+                }
                 dialog.Close();
             });
             ASSERT_TRUE(Pick(item));
