@@ -767,11 +767,14 @@ struct Session::Impl {
         return t ? t->sock : -1;
     }
 
+    // A large set: a socket may be numbered past FD_SETSIZE, which a plain fd_set cannot hold.
     static void ReadOne(Pooled& p, int sock) {
-        fd_set fds;
-        FD_ZERO(&fds);
-        FD_SET(sock, &fds);
-        snmp_sess_read(p.sessp, &fds);  // the library reads without waiting: nothing there is no harm
+        netsnmp_large_fd_set fds;
+        netsnmp_large_fd_set_init(&fds, FD_SETSIZE);
+        NETSNMP_LARGE_FD_ZERO(&fds);
+        NETSNMP_LARGE_FD_SET(sock, &fds);
+        snmp_sess_read2(p.sessp, &fds);  // the library reads without waiting: nothing there is no harm
+        netsnmp_large_fd_set_cleanup(&fds);
     }
 
     static bool StillReadable(int sock) {

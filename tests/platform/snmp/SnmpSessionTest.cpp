@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/select.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -212,6 +217,54 @@ TEST_F(SnmpSessionTest, AsyncAnswerArrivingDuringABlockingCallWaitsForThePump) {
     EXPECT_EQ(completions, 0);
     WaitFor(scope);
     EXPECT_EQ(completions, 1);
+}
+
+// A process with many files open gets sockets numbered past FD_SETSIZE, the limit of a plain fd_set: an answer there
+// is read like any other, by the pump told of the socket (a readiness notifier), by its poll of every socket, and by a
+// blocking read.
+TEST_F(SnmpSessionTest, AnswersOnASocketNumberedPastTheFdSetLimitAreRead) {
+    rlimit files{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
+    if (files.rlim_cur < FD_SETSIZE + 16) GTEST_SKIP() << "this process may open only " << files.rlim_cur << " files";
+    // Every number below the limit taken, so the session's socket gets one past it.
+    std::vector<int> taken;
+    struct CloseTaken {
+        std::vector<int>& fds;
+        ~CloseTaken() {
+            for (int fd : fds) close(fd);
+        }
+    } const closeTaken{taken};
+    for (int fd = -1; fd < FD_SETSIZE;) {
+        fd = open("/dev/null", O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        taken.push_back(fd);
+    }
+    close(taken.back());
+    taken.pop_back();
+
+    const Target target = CommunityTarget(Version2c, agent_.Port());
+    AsyncScope scope;
+    std::vector<AsyncResult> results;
+    const auto record = [&](const AsyncResult& r) { results.push_back(r); };
+    ASSERT_EQ(session_.GetAsync(RequestOf({SysDescr}), target, scope, record), 0);
+    ASSERT_EQ(session_.Sockets().size(), 1u);
+    const int socket = session_.Sockets()[0];
+    ASSERT_GE(socket, FD_SETSIZE);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (scope.Pending() > 0 && std::chrono::steady_clock::now() < end) session_.ProcessPendingEvents(socket);
+    ASSERT_EQ(session_.GetAsync(RequestOf({SysObjectId}), target, scope, record), 0);
+    WaitFor(scope);
+    ASSERT_EQ(results.size(), 2u);
+    for (const AsyncResult& result : results) {
+        EXPECT_EQ(result.reason, result::AsyncResponse);
+        EXPECT_EQ(result.result, 0);
+    }
+    EXPECT_EQ(results[0].pdu.varbinds.at(0).value.type, ValueType::OctetString);
+    EXPECT_EQ(results[1].pdu.varbinds.at(0).value.type, ValueType::ObjectId);
+
+    Pdu blocking = RequestOf({SysDescr});
+    EXPECT_EQ(session_.Get(blocking, target), 0);
+    EXPECT_EQ(blocking.varbinds.at(0).value.type, ValueType::OctetString);
 }
 
 namespace {

@@ -18,6 +18,7 @@
 #include "ModuleWorkspace.h"
 #include "NxSNMPRequest2Edits.h"
 #include "NxSNMPRequest2Leds.h"
+#include "NxSNMPSession.h"
 #include "PanelForm.h"
 #include "PanelQSW2126GFormUnit.h"
 #include "PanelQSW2126PFormUnit.h"
@@ -150,11 +151,18 @@ protected:
         StopModule();
         ui::TestHooks::SetPixelsPerInch(0);
     }
-    // The window, the module and the simulator gone, so that a test may start them again.
+    // The window, the module and the simulator gone, so that a test may start them again. What the module's process
+    // would lose at its end goes too: the SNMP session with its sockets (a set per simulator started; a long run would
+    // number them past FD_SETSIZE) and the stack's counts, which the next start reads (a unit count left over skips
+    // the unit walk of the window's creation).
     void StopModule() {
         delete form;
         form = nullptr;
         units.reset();
+        delete GlobalSnmpSession;
+        GlobalSnmpSession = nullptr;
+        StackUnitCount = 0;
+        StackModeText.clear();
         app.reset();
         sim.reset();
         SetProgramArguments({});
@@ -685,9 +693,11 @@ TEST_F(MainWindowTest, TheViewsPollTheirLedsWhileRefreshPanelWaitsForTheStacking
 // Each of the window's blocking reads, reached as the user reaches it, its answer held: while it waits, events run
 // (the test's timer ticks there, as the views' LED polling and the waiting form's bar go on) and the user's click on
 // a menu of the window is not taken. The test judges at its first tick after the read asked for the held object and
-// then lets the answer go; a read that lets no event run while it waits has timed out by then. Refresh Panel's reads
+// then lets the answer go. The held read's tries are long (HeldReadTry), so only that look ends its wait however
+// slowly the machine runs; a read that lets no event run while it waits has timed out by then. Refresh Panel's reads
 // run under its modal waiting form, which refuses that click as well.
 TEST_F(MainWindowTest, EachWaitedReadLetsEventsRunAndTakesNoClickWhileItWaits) {
+    constexpr int32_t HeldReadTry = 600;  // hundredths of a second per try: far beyond the test's first look
     using Hold = std::function<void()>;
     using Road = std::function<void(const Hold& hold)>;
     // The module started, the start's rules ended: the user's way to the read.
@@ -714,14 +724,18 @@ TEST_F(MainWindowTest, EachWaitedReadLetsEventsRunAndTakesNoClickWhileItWaits) {
         pickRefreshPanel();
     });
     // A menu command whose dialog the user closes at once; the hold begins before the command or, inDialog, once
-    // the dialog shows, so that only the step after it meets the hold.
+    // the dialog shows and its own read (of the same objects) is over, so that only the step after it meets the hold.
     const auto closedDialog = [&](const char* item, bool inDialog) {
         return afterStart([this, item, inDialog](const Hold& hold) {
             if (!inDialog) hold();
             bool shown = false;
             ui::TestHooks::RunInNextModal([&](ui::Form& dialog) {
                 shown = true;
-                if (inDialog) hold();
+                if (inDialog) {
+                    auto* generic = dynamic_cast<TConfigForm*>(&dialog);
+                    EXPECT_TRUE(generic && RunUntil([&] { return !generic->Requests[0]->Busy; })) << item;
+                    hold();
+                }
                 dialog.Close();
             });
             ASSERT_TRUE(Pick(item));
@@ -764,6 +778,10 @@ TEST_F(MainWindowTest, EachWaitedReadLetsEventsRunAndTakesNoClickWhileItWaits) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        struct DefaultTry {
+            int32_t before = DefaultSNMPTimeout;
+            ~DefaultTry() { DefaultSNMPTimeout = before; }
+        } const defaultTry;
         StartSim(ScenarioLines(c.scenario), c.startControls);
         size_t logAtHold = 0;
         bool held = false;
@@ -776,7 +794,11 @@ TEST_F(MainWindowTest, EachWaitedReadLetsEventsRunAndTakesNoClickWhileItWaits) {
             logAtHold = sim->PduLog().size();
             held = true;
         };
+        // The read waits for its held answer until the look: the window's request made already, and the views'
+        // requests made from here on, get long tries.
         const Hold hold = [&] {
+            DefaultSNMPTimeout = HeldReadTry;
+            if (NxSNMPRequest2Controls* request = c.reading()) request->Request.Timeout = HeldReadTry;
             if (c.holdWhen)
                 holdDue = true;
             else
