@@ -9,33 +9,29 @@
 namespace {
 enum class Menus { WithRmon, WithoutRmon };
 
-void BuildAndHook(PanelBuildSteps& steps) {
+// The unit information, then the views (the old ones closed on a rebuild) with their buttons hooked. False when
+// the build ends there: the unit information failed, or a close of the main window during the reads ends the module
+// once they are idle, with nothing more read or built.
+bool BuildViews(PanelBuildSteps& steps, bool firstBuild) {
+    if (!steps.InitUnitInformation() || ModuleEnding()) return false;
+    if (!firstBuild) {
+        steps.ClosePanels();
+        steps.ClearPortButtonList();
+    }
     steps.BuildPanels();
     steps.AssignPortPopup();
     steps.SetPortButtonClick();
+    return !ModuleEnding();
 }
+}  // namespace
 
-// A close of the main window during the build's reads ends the module once they are idle: nothing more is read or
-// built.
 bool ModuleEnding() {
     auto* app = ui::Application::InstanceOrNull();
     return app && app->Terminated();
 }
 
-bool UnitInformationRead(PanelBuildSteps& steps) { return steps.InitUnitInformation() && !ModuleEnding(); }
-
-void ClearOldPanels(PanelBuildSteps& steps) {
-    steps.ClosePanels();
-    steps.ClearPortButtonList();
-}
-}  // namespace
-
 void RunPanelBuild(PanelBuildSteps& steps) {
-    const bool firstBuild = steps.FirstInit();
-    if (!UnitInformationRead(steps)) return;
-    if (!firstBuild) ClearOldPanels(steps);
-    BuildAndHook(steps);
-    if (ModuleEnding()) return;
+    if (!BuildViews(steps, steps.FirstInit())) return;
     steps.UpdateRmonMenus();
     steps.Update8021xMenus();
     steps.UpdateStackMenus();
@@ -43,10 +39,7 @@ void RunPanelBuild(PanelBuildSteps& steps) {
 
 void RunTimedPanelBuild(PanelBuildSteps& steps) {
     const bool firstBuild = steps.FirstInit();
-    if (!UnitInformationRead(steps)) return;
-    if (!firstBuild) ClearOldPanels(steps);
-    BuildAndHook(steps);
-    if (ModuleEnding()) return;
+    if (!BuildViews(steps, firstBuild)) return;
     steps.Update8021xMenus();
     if (firstBuild) steps.UpdateStackMenus();
 }

@@ -27,6 +27,9 @@ public:
     virtual void UpdateStackMenus() = 0;
 };
 
+// Whether the module is ending: the main window's close was taken. The build reads and builds nothing more then.
+bool ModuleEnding();
+
 // The sequence of the waiting form: first build, or rebuild after "Refresh Panel".
 void RunPanelBuild(PanelBuildSteps& steps);
 // The shorter sequence of the timed waiting form (no RMON menus; a rebuild leaves the stack menus).

@@ -169,7 +169,7 @@ void TPanelQSW2126PForm::AddPoeLeds() {
 // let events run, so the window keeps painting and the view may be closed meanwhile. The 2-second refresh runs
 // again on every path but a close.
 void TPanelQSW2126PForm::TogglePoeLedMode() {
-    if (toggling_ || closed_) return;  // a click while the toggle waits, or once the view is closing
+    if (toggling_ || !StartsRequests()) return;  // a click while the toggle waits, or once the view is closing
     const std::weak_ptr<void> life = LifeToken();
     toggling_ = true;
     Timer1->SetEnabled(false);
@@ -189,7 +189,7 @@ void TPanelQSW2126PForm::TogglePoeLedMode() {
         Note(e.what());
     }
     toggling_ = false;
-    if (!closed_) Timer1->SetEnabled(true);
+    if (StartsRequests()) Timer1->SetEnabled(true);
 }
 
 NxSNMPRequest2Edits& TPanelQSW2126PForm::ModeRequest() const {
@@ -217,7 +217,6 @@ void TPanelQSW2126PForm::Note(const std::string& message) { AddMemoLine(*Memo1, 
 
 void TPanelQSW2126PForm::StopStartingRequests() {
     TPanelForm::StopStartingRequests();
-    closed_ = true;
     Timer1->SetEnabled(false);
 }
 

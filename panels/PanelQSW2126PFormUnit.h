@@ -53,5 +53,4 @@ private:
     std::optional<bool> shownSet_;  // the LED set ShowLedSet showed last: true for the PoE set
     bool poeSetMade_ = false;
     bool toggling_ = false;
-    bool closed_ = false;
 };

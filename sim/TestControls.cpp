@@ -118,7 +118,7 @@ CommandResult TestControls::Execute(std::string_view line, SimMib& mib) {
         if (!prefix || !injection)
             return Fail("error needs an OID prefix and an error status or exception");
         int remaining = -1;
-        int passed = 0;
+        int toPass = 0;
         std::string_view word = NextWord(rest);
         if (!word.empty() && word != "after") {
             auto n = Count(word);
@@ -131,11 +131,11 @@ CommandResult TestControls::Execute(std::string_view line, SimMib& mib) {
             auto n = Count(NextWord(rest));
             if (!n)
                 return Fail("after needs a number of varbinds above 0");
-            passed = *n;
+            toPass = *n;
         } else if (!word.empty()) {
             return Fail("error takes a count, then after and a number");
         }
-        errors_.push_back({*prefix, *injection, remaining, passed});
+        errors_.push_back({*prefix, *injection, remaining, toPass});
         return Ok();
     }
     if (command == "drop") {

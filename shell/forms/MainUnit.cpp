@@ -74,8 +74,6 @@ int CellNumber(const std::string& text) {
 // A read that got no answer at all: every try timed out, or nothing could be sent.
 bool GaveNoAnswer(NxSNMPErrorCode code) { return code == NxErrTimeout || code == NxErrTransportFailed; }
 
-bool ModuleEnding() { return ui::Application::Instance().Terminated(); }
-
 // Names the view being built while its reads run, so that a close then stops it with the listed views.
 class ViewInBuildScope {
 public:

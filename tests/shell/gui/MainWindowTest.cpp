@@ -222,12 +222,15 @@ protected:
         const std::vector<std::string> hints = Hints();
         return std::find(hints.begin(), hints.end(), hint) != hints.end();
     }
-    // Requests naming the MAC address column: only the unit-table read does.
-    int UnitReads() const {
-        int count = 0;
-        for (const std::string& line : sim->PduLog()) count += line.find(std::string(UnitEntry) + ".2") != std::string::npos;
-        return count;
+    // The logged requests, from the log's line from on, that name oid (or an object under it).
+    int Asked(const std::string& oid, size_t from = 0) const {
+        const std::vector<std::string> log = sim->PduLog();
+        return static_cast<int>(
+            std::count_if(log.begin() + static_cast<std::ptrdiff_t>(std::min(from, log.size())), log.end(),
+                          [&](const std::string& line) { return line.find(oid) != std::string::npos; }));
     }
+    // Requests naming the MAC address column: only the unit-table read does.
+    int UnitReads() const { return Asked(std::string(UnitEntry) + ".2"); }
     // The buttons pressed now, by hint.
     std::vector<std::string> DownHints() const {
         std::vector<std::string> down;
@@ -659,11 +662,7 @@ TEST_F(MainWindowTest, TheViewsPollTheirLedsWhileRefreshPanelWaitsForTheStacking
     StartSim(ScenarioLines("standalone-qsw2126p.scn"));
     StartModule();
     ASSERT_EQ(form->PanelFormList.size(), 1u);
-    const auto ledReads = [&] {
-        int count = 0;
-        for (const std::string& line : sim->PduLog()) count += line.find(DeviceLedOid) != std::string::npos;
-        return count;
-    };
+    const auto ledReads = [&] { return Asked(DeviceLedOid); };
     ASSERT_TRUE(RunUntil([&] { return ledReads() > 0; }));
     ASSERT_NE(form->StackModeRequest, nullptr);
     form->StackModeRequest->Request.Timeout = 600;  // the held answer comes within one try
@@ -852,11 +851,7 @@ TEST_F(MainWindowTest, TheWindowsCloseWhileADialogOpensIsRefusedAndTakenOnceTheD
         const testsupport::CloseEventsSeen closes(form->Widget());
         ASSERT_EQ(sim->Control(std::string("hold ") + TrunkEntry), "ok");
         const size_t logAtHold = sim->PduLog().size();
-        const auto readAsked = [&] {
-            const std::vector<std::string> log = sim->PduLog();
-            return std::any_of(log.begin() + static_cast<std::ptrdiff_t>(logAtHold), log.end(),
-                               [](const std::string& line) { return line.find(TrunkEntry) != std::string::npos; });
-        };
+        const auto readAsked = [&] { return Asked(TrunkEntry, logAtHold) > 0; };
         bool closeAsked = false;
         bool boxAtClose = false;
         bool refused = false;
@@ -929,11 +924,7 @@ TEST_F(MainWindowTest, TheWindowsCloseDuringACommandsReadBeforeItsDialogIsRefuse
         const testsupport::CloseEventsSeen closes(form->Widget());
         ASSERT_EQ(sim->Control("hold " + stpVersion), "ok");
         const size_t logAtHold = sim->PduLog().size();
-        const auto readAsked = [&] {
-            const std::vector<std::string> log = sim->PduLog();
-            return std::any_of(log.begin() + static_cast<std::ptrdiff_t>(logAtHold), log.end(),
-                               [&](const std::string& line) { return line.find(stpVersion) != std::string::npos; });
-        };
+        const auto readAsked = [&] { return Asked(stpVersion, logAtHold) > 0; };
         bool closeAsked = false;
         bool refused = false;
         bool readLetGo = false;
@@ -1038,11 +1029,7 @@ TEST_F(MainWindowTest, ACloseWhileThePanelBuildWaitsForItsReadEndsTheModuleWithN
         std::vector<std::string> controls = c.controls;
         controls.push_back("hold " + c.held);
         StartSim(ScenarioLines("stack-3-units.scn"), controls);
-        const auto heldAsked = [&] {
-            int count = 0;
-            for (const std::string& line : sim->PduLog()) count += line.find(c.held) != std::string::npos;
-            return count;
-        };
+        const auto heldAsked = [&] { return Asked(c.held); };
         bool armed = !c.onRefresh;
         int answered = 0;
         size_t logAtClose = 0;
