@@ -969,6 +969,50 @@ TEST_F(MainWindowTest, TheWindowsCloseDuringACommandsReadBeforeItsDialogIsRefuse
     EXPECT_EQ(commands, 2);
 }
 
+// The step after a dialog has closed (the 802.1X state read after its settings) is the window's own read: the
+// window's close during it is taken at once, the views stop, and the module ends once the read is idle, with nothing
+// more read.
+TEST_F(MainWindowTest, ACloseDuringTheReadAfterADialogHasClosedIsTakenAndTheModuleEndsOnceTheReadIsIdle) {
+    const std::string dot1xState = "1.0.8802.1.1.1.1.1.1";
+    StartSim(ScenarioLines("standalone-qsw2126p.scn"));
+    StartModule();
+    ASSERT_EQ(form->PanelFormList.size(), 1u);
+    size_t logAtHold = 0;
+    ui::TestHooks::RunInNextModal([&](ui::Form& dialog) {
+        auto* generic = dynamic_cast<TConfigForm*>(&dialog);
+        EXPECT_TRUE(generic && RunUntil([&] { return !generic->Requests[0]->Busy; }));
+        ASSERT_EQ(sim->Control("hold " + dot1xState), "ok");
+        logAtHold = sim->PduLog().size();
+        dialog.Close();
+    });
+    const testsupport::CloseEventsSeen closes(form->Widget());
+    size_t logAtClose = 0;
+    bool dialogOpenAtClose = true;
+    bool takenWhileTheReadWaits = false;
+    testsupport::OnceWhen user([&] { return logAtHold > 0 && Asked(dot1xState, logAtHold) > 0; },
+                               [&] {
+                                   dialogOpenAtClose = CommandDialogOpen();
+                                   logAtClose = sim->PduLog().size();
+                                   testsupport::CloseByTitleBar(*form->Widget());
+                               });
+    testsupport::OnceWhen answer([&] { return user.Done() && closes.Count() > 0; },
+                                 [&] {
+                                     takenWhileTheReadWaits = ui::Application::Instance().Terminated();
+                                     EXPECT_EQ(sim->Control("release"), "ok");
+                                 });
+    ASSERT_TRUE(Pick("Configuration2"));
+    ASSERT_TRUE(user.Done()) << "the state read after the dialog was not asked";
+    EXPECT_TRUE(RunUntil([&] { return answer.Done(); })) << "the close did not reach the window";
+    EXPECT_FALSE(dialogOpenAtClose);
+    EXPECT_TRUE(takenWhileTheReadWaits) << "the close was not taken while the read waited";
+    EXPECT_TRUE(ui::Application::Instance().Terminated());
+    EXPECT_TRUE(form->PanelFormList.empty());
+    testsupport::PumpEvents(300);
+    const std::vector<std::string> log = sim->PduLog();
+    for (size_t i = logAtClose; i < log.size(); ++i)
+        EXPECT_NE(log[i].find(dot1xState), std::string::npos) << "read after the close: " << log[i];
+}
+
 // The window's own reads are no dialog: a close during Refresh Panel's walk of the unit table is taken, the walk sends
 // nothing after the answer it waits for, and the module ends once the request is idle.
 TEST_F(MainWindowTest, ACloseDuringTheWindowsOwnUnitTableWalkEndsTheModuleOnceTheRequestIsIdle) {
